@@ -1,0 +1,332 @@
+#include "game.h"
+
+#include <algorithm>
+
+namespace kwintessa {
+
+Game::Game() : Game(std::make_unique<SeededRandom>()) {}
+
+Game::Game(std::uint64_t seed) : Game(std::make_unique<SeededRandom>(seed)) {}
+
+Game::Game(std::unique_ptr<RandomSource> random) : m_random(std::move(random))
+{
+    if (!m_random)
+        m_random = std::make_unique<SeededRandom>();
+    FormCreate();
+}
+
+DiceValues Game::diceValues() const
+{
+    DiceValues v{};
+    for (int i = 0; i < 5; ++i)
+        v[i] = m_dice[i].face();
+    return v;
+}
+
+bool Game::anyDieMoving() const
+{
+    return std::any_of(m_dice.begin(), m_dice.end(), [](const Die &d) { return d.moving(); });
+}
+
+std::string Game::rollCaption() const
+{
+    return gametexts::rollCaption(m_rollState, m_f.language);
+}
+std::string Game::rollPrompt() const
+{
+    return gametexts::rollPrompt(m_f.rollcounter, m_f.language);
+}
+std::string Game::turnText() const
+{
+    return std::to_string(m_f.turncounter);
+}
+std::string Game::rollCountText() const
+{
+    return std::to_string(m_f.rollcounter);
+}
+std::string Game::refusalText() const
+{
+    return gametexts::rollDiceFirst(m_f.language);
+}
+
+void Game::FormCreate()
+{
+    // The window as laid out: roll button ready and shown, every category
+    // open with 0, the dice on 1 and still.
+    m_rollState = RollState::Ready;
+    m_rollShown = true;
+    for (Die &d : m_dice) {
+        d = Die();
+    }
+    m_categories.fill(CategorySlot{});
+
+    m_f.firstactivate = true;
+    m_f.language = English;
+    m_undoEnabled = false;
+    resetSheet();
+    m_f.rollcounter = 0;
+    disabledbox();
+    m_extraCount = 0;
+    m_f.quintakscored = false;
+    m_f.sorteddice.fill(0);
+    m_newgameShown = false;
+}
+
+void Game::resetSheet()
+{
+    m_f.topsum = 0;
+    m_f.toptotal = 0;
+    m_f.bottomtotal = 0;
+    m_f.finalscore = 0;
+    m_f.topbonus = 0;
+    m_f.turncounter = 0;
+}
+
+void Game::newgameclick()
+{
+    resetSheet();
+    disabledbox();
+    m_extraCount = 0;
+    m_f.quintakscored = false;
+    m_f.sorteddice.fill(0);
+    m_newgameShown = false;
+    resetrollcounter();
+    m_categories.fill(CategorySlot{});
+    for (Die &d : m_dice)
+        d.setFace(1); // turning dice keep turning
+    m_undoEnabled = false;
+}
+
+bool Game::Rollclick()
+{
+    if (!m_rollShown)
+        return false;
+    m_f.extrathisturn = false;
+    m_undoEnabled = false;
+    if (isKnownLanguage(m_f.language)) {
+        if (m_rollState == RollState::Ready) {
+            // A start counts nothing: the press ends here.
+            rollStep();
+            return true;
+        }
+        rollStep();
+    }
+    if (m_f.rollcounter == 3) {
+        m_rollShown = false;
+        disabledbox();
+    }
+    return true;
+}
+
+void Game::rollStep()
+{
+    if (m_rollState == RollState::Ready) {
+        for (int i = 0; i < 5; ++i) {
+            if (!m_holds[i].ticked)
+                m_dice[i].startTurning();
+        }
+        m_rollState = RollState::Turning;
+        for (Hold &h : m_holds)
+            h.enabled = false;
+        return;
+    }
+    for (Die &d : m_dice)
+        d.requestStop();
+    m_rollState = RollState::Ready;
+    for (Hold &h : m_holds)
+        h.enabled = true;
+    ++m_f.rollcounter;
+}
+
+void Game::DiceClick(int index)
+{
+    if (index < 0 || index >= 5)
+        return;
+    if (m_rollState == RollState::Turning)
+        m_dice[index].requestStop();
+}
+
+unsigned Game::tickDice()
+{
+    unsigned changed = 0;
+    for (int i = 0; i < 5; ++i) {
+        if (m_dice[i].tick(*m_random))
+            changed |= 1u << i;
+    }
+    return changed;
+}
+
+void Game::toggleHold(int index)
+{
+    if (index >= 0 && index < 5)
+        setHold(index, !m_holds[index].ticked);
+}
+
+void Game::setHold(int index, bool ticked)
+{
+    if (index >= 0 && index < 5 && m_holds[index].enabled)
+        m_holds[index].ticked = ticked;
+}
+
+void Game::rolldicefirst()
+{
+    disabledbox();
+}
+
+void Game::resetrollcounter()
+{
+    m_f.rollcounter = 0;
+    m_rollShown = true;
+}
+
+void Game::disabledbox()
+{
+    for (Hold &h : m_holds) {
+        h.enabled = false;
+        h.ticked = false;
+    }
+}
+
+void Game::uncheckhide()
+{
+    for (Hold &h : m_holds)
+        h.ticked = false;
+}
+
+void Game::endofgame()
+{
+    m_rollShown = false;
+    m_newgameShown = true;
+}
+
+void Game::sortdice()
+{
+    const DiceValues s = sorted(diceValues());
+    std::copy(s.begin(), s.end(), m_f.sorteddice.begin());
+}
+
+void Game::stepExtraCount(int delta)
+{
+    m_extraCount = std::clamp(m_extraCount + delta, 0, kMaxExtraQuintaks);
+}
+
+void Game::primequintakr()
+{
+    if (m_f.quintakscored && allEqual(diceValues())) {
+        stepExtraCount(+1);
+        m_f.extrathisturn = true;
+    }
+}
+
+EntryOutcome Game::enterScore(int id)
+{
+    if (!isValidCategory(id) || !m_categories[id - 1].open)
+        return EntryOutcome::Ignored;
+    if (m_f.rollcounter == 0) {
+        rolldicefirst();
+        return EntryOutcome::Refused;
+    }
+    m_f.scoretype = id;
+    m_f.undorollcounter = m_f.rollcounter;
+    m_undoEnabled = true;
+    uncheckhide();
+    if (id != Quintak)
+        primequintakr();
+
+    int score = 0;
+    if (id >= ThreeOfAKind && id <= LargeStraight) {
+        sortdice();
+        DiceValues s{};
+        std::copy(m_f.sorteddice.begin(), m_f.sorteddice.end(), s.begin());
+        score = categoryScore(id, s);
+    } else {
+        score = categoryScore(id, diceValues());
+        if (id == Quintak && score == kQuintakScore)
+            m_f.quintakscored = true;
+    }
+    m_categories[id - 1].score = score;
+
+    ++m_f.turncounter;
+    if (isUpperCategory(id)) {
+        m_f.topsum += score;
+        if (m_f.topsum > kUpperBonusThreshold - 1)
+            m_f.topbonus = kUpperBonus; // an entry never takes the bonus away
+        m_f.toptotal = m_f.topbonus + m_f.topsum;
+    } else {
+        m_f.bottomtotal += score;
+    }
+    m_f.finalscore = m_extraCount * kExtraQuintakPoints + m_f.bottomtotal + m_f.toptotal;
+    resetrollcounter();
+    m_categories[id - 1].open = false;
+
+    if (m_f.turncounter == kCategoryCount) {
+        endofgame();
+        return EntryOutcome::GameOver;
+    }
+    return EntryOutcome::Entered;
+}
+
+bool Game::Undo2Click()
+{
+    if (!m_undoEnabled)
+        return false;
+    --m_f.turncounter;
+    m_undoEnabled = false;
+    if (m_f.extrathisturn)
+        stepExtraCount(-1);
+    m_f.rollcounter = m_f.undorollcounter;
+    if (m_f.rollcounter == 3) {
+        m_rollShown = false;
+        disabledbox();
+    }
+    CategorySlot &slot = m_categories.at(m_f.scoretype - 1);
+    slot.open = true;
+    Undoscore();
+    slot.score = 0;
+    if (m_f.scoretype == Quintak)
+        m_f.quintakscored = false;
+    return true;
+}
+
+void Game::Undoscore()
+{
+    const int a = m_categories.at(m_f.scoretype - 1).score;
+    if (isUpperCategory(m_f.scoretype)) {
+        m_f.topsum -= a;
+        m_f.topbonus = (m_f.topsum > kUpperBonusThreshold - 1) ? kUpperBonus : 0;
+        m_f.toptotal = m_f.topbonus + m_f.topsum;
+    } else {
+        m_f.bottomtotal -= a;
+    }
+    m_f.finalscore = m_extraCount * kExtraQuintakPoints + m_f.bottomtotal + m_f.toptotal;
+}
+
+void Game::setDieFace(int index, int face)
+{
+    if (index >= 0 && index < 5)
+        m_dice[index].setFace(face);
+}
+
+void Game::setDiceFaces(const DiceValues &faces)
+{
+    for (int i = 0; i < 5; ++i)
+        setDieFace(i, faces[i]);
+}
+
+bool Game::setLanguage(Language language)
+{
+    if (!isKnownLanguage(language))
+        return false;
+    m_f.language = language;
+    return true;
+}
+
+bool Game::takeFirstActivation()
+{
+    if (!m_f.firstactivate)
+        return false;
+    m_f.firstactivate = false;
+    return true;
+}
+
+} // namespace kwintessa
