@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs everything Kwintessa needs to build, play and test on Debian 12.
+# Run as root. Safe to run again: packages already present are kept.
+set -euo pipefail
+
+PACKAGES=(
+  # build
+  cmake ninja-build g++ clang libclang-rt-dev pkg-config
+  qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools libgl-dev
+  libgtest-dev libbenchmark-dev clang-format
+  # fonts metric-compatible with the ones the windows were laid out with
+  fonts-liberation2
+  # a real X server, real input and the accessibility bus for the end-to-end test
+  xvfb xauth xdotool x11-utils imagemagick dbus at-spi2-core python3-pyatspi
+  # a real printer: the print service with a PDF printer, and PDF text extraction
+  cups printer-driver-cups-pdf poppler-utils
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -q
+  apt-get install -y --no-install-recommends -o DPkg::Lock::Timeout=300 "${missing[@]}"
+fi
