@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+namespace kwintessa {
+
+// Turns the program's SVG pictures (":/icons/...", ":/menu/...", ":/buttons/...",
+// ":/pictures/...") into icons and pixmaps. Icons are assembled from pixmaps
+// rendered here, so they need no icon-engine plugin, and Qt still derives the
+// greyed form of a disabled button or menu item from them as usual.
+class SvgArt
+{
+public:
+    // An icon holding the picture rendered at the usual icon sizes, 16 to 256
+    // pixels on its longer side; a null icon when the resource is no SVG.
+    static QIcon icon(const QString &resource);
+
+    // The picture rendered into `size` device-independent pixels (the picture's
+    // own size when `size` is empty), sharp at the given device pixel ratio; a
+    // null pixmap when the resource is no SVG.
+    static QPixmap pixmap(const QString &resource, QSize size = QSize(),
+                          qreal devicePixelRatio = 1.0);
+};
+
+} // namespace kwintessa
