@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QPixmap>
+
+#include <functional>
+
+namespace kwintessa {
+
+// A raised push button that shows a picture centred and no caption. Disabled,
+// it shows the greyed picture and takes no clicks. The picture comes either
+// as a pair of pixmaps or from a provider that draws it for the button's
+// device pixel ratio, which keeps vector pictures sharp on any screen. The
+// button takes no keyboard focus; give it an accessible name, or it is known
+// by its objectName.
+class ImageButton : public QAbstractButton
+{
+    Q_OBJECT
+
+public:
+    using PictureProvider = std::function<QPixmap(qreal dpr, bool greyed)>;
+
+    explicit ImageButton(QWidget *parent = nullptr);
+
+    // A null `greyed` picture is derived from `normal`.
+    void setPicture(const QPixmap &normal, const QPixmap &greyed = QPixmap());
+    void setPictureProvider(PictureProvider provider);
+
+    // The picture as painted now: for the widget's device pixel ratio, greyed
+    // while disabled.
+    QPixmap currentPicture() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QPixmap m_normal;
+    QPixmap m_greyed;
+    PictureProvider m_provider;
+};
+
+} // namespace kwintessa
