@@ -1,0 +1,151 @@
+#include "highscorefile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <array>
+#include <limits>
+
+namespace kwintessa {
+
+namespace {
+
+// Characters of the bytes 0x80..0x9F; the rest of the code page is Latin-1.
+// 0x81, 0x8D, 0x8F, 0x90 and 0x9D are undefined and keep their own value.
+constexpr std::array<char16_t, 32> kHighControls = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+QChar decodeByte(unsigned char byte)
+{
+    if (byte >= 0x80 && byte <= 0x9F)
+        return QChar(kHighControls[byte - 0x80]);
+    return QChar(byte);
+}
+
+char encodeChar(QChar ch)
+{
+    const char16_t u = ch.unicode();
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+        return static_cast<char>(u);
+    for (std::size_t i = 0; i < kHighControls.size(); ++i) {
+        if (kHighControls[i] == u)
+            return static_cast<char>(0x80 + i);
+    }
+    return '?';
+}
+
+QString decodeRange(const char *data, qsizetype size)
+{
+    QString text(size, Qt::Uninitialized);
+    QChar *out = text.data();
+    for (qsizetype i = 0; i < size; ++i)
+        out[i] = decodeByte(static_cast<unsigned char>(data[i]));
+    return text;
+}
+
+} // namespace
+
+QString HighScoreFile::decodeText(const QByteArray &bytes)
+{
+    return decodeRange(bytes.constData(), bytes.size());
+}
+
+QByteArray HighScoreFile::encodeText(const QString &text)
+{
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i)
+        bytes[i] = encodeChar(text.at(i));
+    return bytes;
+}
+
+QStringList HighScoreFile::decode(const QByteArray &bytes)
+{
+    const char *data = bytes.constData();
+    qsizetype end = bytes.indexOf('\0');
+    if (end < 0)
+        end = bytes.size();
+
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < end && lines.size() < kMaxLines; ++i) {
+        const char c = data[i];
+        if (c != '\r' && c != '\n')
+            continue;
+        lines.append(decodeRange(data + start, i - start));
+        if (c == '\r' && i + 1 < end && data[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < end && lines.size() < kMaxLines)
+        lines.append(decodeRange(data + start, end - start));
+    return lines;
+}
+
+QByteArray HighScoreFile::encode(const QStringList &lines)
+{
+    QByteArray bytes;
+    for (const QString &line : lines) {
+        bytes.append(encodeText(line));
+        bytes.append("\r\n", 2);
+    }
+    return bytes;
+}
+
+bool HighScoreFile::read(const QString &path, QStringList *lines)
+{
+    // Only a regular file: a folder, a pipe or a device in its place would
+    // fail to open, block, or never end.
+    if (!QFileInfo(path).isFile())
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.read(kMaxBytes);
+    if (file.error() != QFileDevice::NoError)
+        return false;
+    *lines = decode(bytes);
+    return true;
+}
+
+bool HighScoreFile::write(const QString &path, const QStringList &lines)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = encode(lines);
+    // Without commit() the temporary file is discarded and the old file kept.
+    if (file.write(bytes) != bytes.size())
+        return false;
+    return file.commit();
+}
+
+bool HighScoreFile::toScore(const QString &text, std::int32_t *value)
+{
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
+        negative = text[i] == u'-';
+        ++i;
+    }
+    if (i == text.size())
+        return false;
+    // Accumulated as a negative number so that the lowest value fits too.
+    const qint64 limit = negative ? qint64(std::numeric_limits<std::int32_t>::min())
+                                  : -qint64(std::numeric_limits<std::int32_t>::max());
+    qint64 result = 0;
+    for (; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9')
+            return false;
+        result = result * 10 - (c - u'0');
+        if (result < limit)
+            return false;
+    }
+    *value = static_cast<std::int32_t>(negative ? result : -result);
+    return true;
+}
+
+} // namespace kwintessa

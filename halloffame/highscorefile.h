@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+namespace kwintessa {
+
+// The byte form of the hall of fame: highscore.txt.
+//
+// The file is 8-bit Windows-1252 text without a byte-order mark. Reading
+// follows the old text-file rules: a NUL byte ends the text, CR LF ends one
+// line, every other CR and every other LF ends a line by itself, a last line
+// without a line end still counts, and nothing is trimmed. Writing ends every
+// line with CR LF and replaces the file whole through a temporary file beside
+// it, so the old table stays intact until the new one is complete.
+//
+// The file is outside input: whatever it holds, reading is bounded by
+// kMaxBytes and kMaxLines, far beyond the ten short lines the game writes.
+class HighScoreFile
+{
+public:
+    static constexpr qint64 kMaxBytes = 4 * 1024 * 1024;
+    static constexpr int kMaxLines = 10000;
+
+    // Windows-1252 to text. Each of the 256 bytes has its own character: the
+    // five bytes the code page leaves undefined become the C1 controls of
+    // the same value, so decoding and encoding again gives the same bytes.
+    static QString decodeText(const QByteArray &bytes);
+    // Text to Windows-1252; a character the code page lacks becomes '?'.
+    static QByteArray encodeText(const QString &text);
+
+    // The lines of a file's bytes, by the reading rules above.
+    static QStringList decode(const QByteArray &bytes);
+    // Every line followed by CR LF.
+    static QByteArray encode(const QStringList &lines);
+
+    // Reads the file at `path` into `lines`. False, with `lines` untouched,
+    // when there is no regular file there or it cannot be opened or read.
+    static bool read(const QString &path, QStringList *lines);
+    // Replaces the file at `path` with `lines`. False when the new file could
+    // not be written in full; the old file, if any, is then left as it was.
+    static bool write(const QString &path, const QStringList &lines);
+
+    // The integer value of a score text: an optional sign and decimal digits
+    // within the signed 32-bit range, nothing else (no spaces).
+    static bool toScore(const QString &text, std::int32_t *value);
+};
+
+} // namespace kwintessa
