@@ -1,0 +1,90 @@
+// Start-up of the program: the application, its four windows in their
+// order, and the event loop until the main window closes.
+
+#include "aboutbox.h"
+#include "advisorwindow.h"
+#include "errorreport.h"
+#include "splashscreen.h"
+#include "tform1.h"
+#include "tform2.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QIcon>
+#include <QStyleFactory>
+
+#include <exception>
+
+namespace {
+
+// The application object. An exception that escapes a handler is shown by
+// the general error report with its own text, and the program goes on.
+class KwintessaApplication : public QApplication
+{
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::exception &error) {
+            kwintessa::showErrorReport(activeWindow(), QString::fromUtf8(error.what()));
+        } catch (...) {
+            kwintessa::showErrorReport(activeWindow(), QStringLiteral("Unknown error"));
+        }
+        return false;
+    }
+};
+
+// Quits the program when the main window closes, whatever other window of
+// the program is still shown.
+class MainWindowCloseWatcher : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Close && event->isAccepted())
+            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    KwintessaApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kwintessa"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0.0.1"));
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/kwintessa.svg")));
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(11);
+    QApplication::setFont(font);
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    // The windows, each once for the whole run, in this order.
+    kwintessa::TForm1 form1;
+    MainWindowCloseWatcher closeWatcher;
+    form1.installEventFilter(&closeWatcher);
+    kwintessa::TAboutBox aboutBox(&form1);
+    kwintessa::TForm2 form2(&form1);
+    kwintessa::TSplashScreen splashScreen(&form1);
+    form1.setAboutBox(&aboutBox);
+    form1.setHighScoreWindow(&form2);
+    form1.setSplashScreen(&splashScreen);
+
+    // The advisor computes its table in the background while the splash
+    // screen greets the player; the game never waits for it.
+    kwintessa::AdvisorWindow advisor(&form1);
+    form1.setAdvisorWindow(&advisor);
+    advisor.startComputing();
+
+    form1.show();
+    form1.activateWindow();
+    return app.exec();
+}

@@ -1,0 +1,352 @@
+// The main window driven by its control names: a turn, the refusal, undo,
+// the end of a game, the layout and the dice clock.
+
+#include "dieview.h"
+#include "holdbox.h"
+#include "imagebutton.h"
+#include "roundedbutton.h"
+#include "shadowlabel.h"
+#include "tform1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QTimer>
+#include <QtTest>
+
+using namespace kwintessa;
+
+namespace {
+
+// Closes the next modal message box and remembers what it said.
+struct MessageBoxWatcher
+{
+    QString title;
+    QString text;
+    bool seen = false;
+
+    void arm()
+    {
+        QTimer::singleShot(0, [this] { poll(); });
+    }
+    void poll()
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box) {
+            QTimer::singleShot(10, [this] { poll(); });
+            return;
+        }
+        seen = true;
+        title = box->windowTitle();
+        text = box->text();
+        box->accept();
+    }
+};
+
+} // namespace
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TForm1> makeWindow(std::uint64_t seed = 42)
+    {
+        auto w = std::make_unique<TForm1>(std::make_unique<Game>(seed));
+        w->show();
+        if (!QTest::qWaitForWindowExposed(w.get()))
+            qWarning("window not exposed");
+        return w;
+    }
+    template <class T> static T *child(TForm1 &w, const char *name)
+    {
+        T *c = w.findChild<T *>(QLatin1String(name));
+        if (!c)
+            qFatal("no control %s", name);
+        return c;
+    }
+    static QString text(TForm1 &w, const char *name)
+    {
+        return child<ShadowLabel>(w, name)->text();
+    }
+    static void click(QWidget *widget, QPoint at = QPoint(-1, -1))
+    {
+        if (at.x() < 0)
+            at = widget->rect().center();
+        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
+    }
+    // One full roll: start, then stop, then wait for the dice to settle.
+    static void rollOnce(TForm1 &w)
+    {
+        auto *roll = child<RoundedButton>(w, "Roll");
+        click(roll);
+        click(roll);
+        QTRY_VERIFY(!w.game().anyDieMoving());
+    }
+    static QRect clientGeometry(TForm1 &w, QWidget *c)
+    {
+        return QRect(c->mapTo(w.centralWidget(), QPoint(0, 0)), c->size());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QFont font(QStringLiteral("Liberation Sans"));
+        font.setPixelSize(11);
+        QApplication::setFont(font);
+    }
+
+    void startsAsLaidOut()
+    {
+        auto w = makeWindow();
+        QCOMPARE(w->windowTitle(), QStringLiteral("Kwintessa"));
+        QCOMPARE(w->centralWidget()->size(), QSize(402, 525));
+        QVERIFY(!child<QStatusBar>(*w, "StatusBar1")->isVisible());
+        QVERIFY(!child<QGroupBox>(*w, "Cheatbox")->isVisible());
+        QVERIFY(!child<RoundedButton>(*w, "newgame")->isVisible());
+        QCOMPARE(child<RoundedButton>(*w, "Roll")->text(), QStringLiteral("Roll Dice"));
+        QCOMPARE(text(*w, "Rolllabel"), QStringLiteral("Roll the dice"));
+        QCOMPARE(text(*w, "Label1"), QStringLiteral("0"));
+        QCOMPARE(text(*w, "Label4"), QStringLiteral("0"));
+        for (int i = 1; i <= 5; ++i) {
+            auto *box = w->findChild<HoldBox *>(QStringLiteral("Box%1").arg(i));
+            QVERIFY(!box->isEnabled());
+            QVERIFY(!box->isChecked());
+            QCOMPARE(box->text(), QStringLiteral("Hold"));
+            QCOMPARE(w->findChild<DieView *>(QStringLiteral("Dice%1").arg(i))->face(), 1);
+        }
+        QVERIFY(!child<QAction>(*w, "Undo2")->isEnabled());
+        QVERIFY(!child<QAction>(*w, "English1")->isEnabled());
+        QVERIFY(child<QAction>(*w, "French1")->isEnabled());
+        QVERIFY(child<QAction>(*w, "Showhints")->isChecked());
+        QVERIFY(!child<QAction>(*w, "Status")->isChecked());
+        QVERIFY(!child<QAction>(*w, "resetbc")->isVisible());
+        QVERIFY(!child<QAction>(*w, "resetbc")->isEnabled());
+    }
+
+    void layout_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry"); // in the area below the menu bar
+
+        QTest::newRow("Bevel1") << "Bevel1" << QRect(8, 8, 385, 153);
+        QTest::newRow("Dice1") << "Dice1" << QRect(24, 16, 66, 66);
+        QTest::newRow("Dice5") << "Dice5" << QRect(312, 16, 66, 66);
+        QTest::newRow("Box3") << "Box3" << QRect(176, 88, 65, 22);
+        QTest::newRow("Box5") << "Box5" << QRect(312, 88, 57, 22);
+        QTest::newRow("Roll") << "Roll" << QRect(144, 120, 137, 33);
+        QTest::newRow("newgame") << "newgame" << QRect(88, 120, 233, 33);
+        QTest::newRow("GroupBox1") << "GroupBox1" << QRect(8, 168, 385, 345);
+        QTest::newRow("Cheatbox") << "Cheatbox" << QRect(128, 128, 161, 385);
+        QTest::newRow("ScoreAce") << "ScoreAce" << QRect(8 + 56, 168 + 48, 23, 22);
+        QTest::newRow("Scoresix") << "Scoresix" << QRect(8 + 56, 168 + 48 + 160, 23, 22);
+        QTest::newRow("scorebrelanr") << "scorebrelanr" << QRect(8 + 224, 168 + 48, 97, 22);
+        QTest::newRow("scoreluckr") << "scoreluckr" << QRect(8 + 224, 168 + 48 + 192, 97, 22);
+        QTest::newRow("Quintakextra") << "Quintakextra" << QRect(8 + 8, 168 + 320, 97, 13);
+        QTest::newRow("Bevel3") << "Bevel3" << QRect(8 + 144, 168 + 40, 233, 289);
+        QTest::newRow("Dice3C") << "Dice3C" << QRect(128 + 8, 128 + 24 + 128, 66, 66);
+        QTest::newRow("Slider5") << "Slider5" << QRect(128 + 80, 128 + 288, 65, 40);
+        QTest::newRow("BitBtn2") << "BitBtn2" << QRect(128 + 88, 128 + 352, 67, 25);
+    }
+    void layout()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        auto w = makeWindow();
+        auto *c = w->findChild<QWidget *>(name);
+        QVERIFY2(c, qPrintable(name));
+        QCOMPARE(clientGeometry(*w, c), geometry);
+    }
+
+    void labelsStartWhereTheyAreLaidOut_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QPoint>("topLeft");
+        QTest::newRow("Rolllabel") << "Rolllabel" << QPoint(16, 128);
+        QTest::newRow("Label4") << "Label4" << QPoint(368, 144);
+        QTest::newRow("RxLabel1") << "RxLabel1" << QPoint(16, 168);
+        QTest::newRow("two") << "two" << QPoint(8 + 16, 168 + 88);
+        QTest::newRow("RxLabel23") << "RxLabel23" << QPoint(8 + 216, 168 + 312);
+    }
+    void labelsStartWhereTheyAreLaidOut()
+    {
+        QFETCH(QString, name);
+        QFETCH(QPoint, topLeft);
+        auto w = makeWindow();
+        auto *c = w->findChild<QWidget *>(name);
+        QVERIFY(c);
+        QCOMPARE(clientGeometry(*w, c).topLeft(), topLeft);
+    }
+
+    // A result grows to the left: its right edge stays where it was laid out.
+    void resultLabelKeepsItsRightEdge()
+    {
+        Game *raw = nullptr;
+        auto game = std::make_unique<Game>(7);
+        raw = game.get();
+        TForm1 w(std::move(game));
+        w.show();
+        auto *fullr = child<ShadowLabel>(w, "fullr");
+        const int right = fullr->geometry().right();
+        QCOMPARE(fullr->geometry().x() + fullr->width(), 352);
+        rollOnce(w);
+        raw->setDiceFaces({3, 3, 3, 5, 5});
+        click(child<ImageButton>(w, "Scorefullr"));
+        QCOMPARE(fullr->text(), QStringLiteral("25"));
+        QCOMPARE(fullr->geometry().right(), right);
+        QVERIFY(fullr->width() > 8);
+    }
+
+    void aFullTurn()
+    {
+        auto w = makeWindow();
+        auto *roll = child<RoundedButton>(w.operator*(), "Roll");
+        auto *label4 = child<ShadowLabel>(*w, "Label4");
+        auto *box2 = child<HoldBox>(*w, "Box2");
+
+        click(roll); // start: nothing counted yet
+        QCOMPARE(roll->text(), QStringLiteral("Stop Dice"));
+        QCOMPARE(label4->text(), QStringLiteral("0"));
+        QVERIFY(w->game().anyDieMoving());
+        QVERIFY(!box2->isEnabled());
+
+        click(roll); // stop: one roll
+        QCOMPARE(roll->text(), QStringLiteral("Roll Dice"));
+        QCOMPARE(label4->text(), QStringLiteral("1"));
+        QCOMPARE(text(*w, "Rolllabel"), QStringLiteral("Roll the dice or Score"));
+        QTRY_VERIFY(!w->game().anyDieMoving());
+        QVERIFY(box2->isEnabled());
+
+        // Hold the second die through the next two rolls.
+        click(box2, box2->tickSquare().center());
+        QVERIFY(box2->isChecked());
+        const int held = child<DieView>(*w, "Dice2")->face();
+        rollOnce(*w);
+        QVERIFY(box2->isChecked());
+        rollOnce(*w);
+        QCOMPARE(child<DieView>(*w, "Dice2")->face(), held);
+
+        // The third roll hides the button and clears the holds.
+        QVERIFY(!roll->isVisible());
+        QCOMPARE(label4->text(), QStringLiteral("3"));
+        QCOMPARE(text(*w, "Rolllabel"), QStringLiteral("Enter your score"));
+        QVERIFY(!box2->isChecked());
+        QVERIFY(!box2->isEnabled());
+
+        const DiceValues dice = w->game().diceValues();
+        const int expected = static_cast<int>(std::count(dice.begin(), dice.end(), 6)) * 6;
+        click(child<ImageButton>(*w, "Scoresix"));
+        QCOMPARE(text(*w, "SIXr"), QString::number(expected));
+        QCOMPARE(text(*w, "TOT1"), QString::number(expected));
+        QCOMPARE(text(*w, "TOT4"), QString::number(expected));
+        QCOMPARE(text(*w, "Label1"), QStringLiteral("1"));
+        QCOMPARE(label4->text(), QStringLiteral("0"));
+        QVERIFY(roll->isVisible());
+        QVERIFY(!child<ImageButton>(*w, "Scoresix")->isEnabled());
+        QVERIFY(child<QAction>(*w, "Undo2")->isEnabled());
+    }
+
+    void entryBeforeTheFirstRollIsRefused()
+    {
+        auto w = makeWindow();
+        MessageBoxWatcher watcher;
+        watcher.arm();
+        click(child<ImageButton>(*w, "scoreluckr"));
+        QVERIFY(watcher.seen);
+        QCOMPARE(watcher.title, QStringLiteral("Kwintessa"));
+        QCOMPARE(watcher.text, QStringLiteral("Roll dice first!"));
+        QVERIFY(child<ImageButton>(*w, "scoreluckr")->isEnabled());
+        QCOMPARE(text(*w, "Label1"), QStringLiteral("0"));
+        QVERIFY(!child<QAction>(*w, "Undo2")->isEnabled());
+    }
+
+    void undoFromTheMenu()
+    {
+        auto w = makeWindow();
+        rollOnce(*w);
+        click(child<ImageButton>(*w, "scoreluckr"));
+        const QString chance = text(*w, "luckr");
+        QVERIFY(chance.toInt() >= 5);
+        QCOMPARE(text(*w, "TOT3"), chance);
+
+        // Ctrl+Z is the shortcut of "Undo last score entry".
+        QTest::keyClick(w.get(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(text(*w, "luckr"), QStringLiteral("0"));
+        QCOMPARE(text(*w, "TOT3"), QStringLiteral("0"));
+        QCOMPARE(text(*w, "TOT4"), QStringLiteral("0"));
+        QCOMPARE(text(*w, "Label1"), QStringLiteral("0"));
+        QCOMPARE(text(*w, "Label4"), QStringLiteral("1"));
+        QVERIFY(child<ImageButton>(*w, "scoreluckr")->isEnabled());
+        QVERIFY(!child<QAction>(*w, "Undo2")->isEnabled());
+
+        // A disabled item's shortcut does nothing: a second Ctrl+Z changes nothing.
+        QTest::keyClick(w.get(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(text(*w, "Label1"), QStringLiteral("0"));
+        QCOMPARE(text(*w, "Label4"), QStringLiteral("1"));
+    }
+
+    void theThirteenthEntryEndsTheGame()
+    {
+        auto w = makeWindow(3);
+        QSignalSpy opened(child<QAction>(*w, "Showhighestscore1"), &QAction::triggered);
+        static const char *const buttons[] = {
+            "ScoreAce",       "Scoretwo",         "Scorethree",     "scorefour",
+            "scorefive",      "Scoresix",         "scorebrelanr",   "scorecarrer",
+            "Scorefullr",     "Scoresmallsuiter", "Scorebigsuiter", "scorequintakr",
+            "scoreluckr"};
+        for (const char *name : buttons) {
+            rollOnce(*w);
+            click(child<ImageButton>(*w, name));
+        }
+        QCOMPARE(text(*w, "Label1"), QStringLiteral("13"));
+        QVERIFY(!child<RoundedButton>(*w, "Roll")->isVisible());
+        QVERIFY(child<RoundedButton>(*w, "newgame")->isVisible());
+        QCOMPARE(opened.count(), 1);
+        // Undo stays available after the last entry.
+        QVERIFY(child<QAction>(*w, "Undo2")->isEnabled());
+
+        // New game, by its button.
+        click(child<RoundedButton>(*w, "newgame"));
+        QVERIFY(child<RoundedButton>(*w, "Roll")->isVisible());
+        QVERIFY(!child<RoundedButton>(*w, "newgame")->isVisible());
+        QCOMPARE(text(*w, "Label1"), QStringLiteral("0"));
+        QCOMPARE(text(*w, "TOT4"), QStringLiteral("0"));
+        QVERIFY(!child<QAction>(*w, "Undo2")->isEnabled());
+    }
+
+    // While a die turns, the window's clock gives it a new face about every
+    // 60 ms, never the same face twice in a row; a click stops that die alone.
+    void diceTurnOnTheClock()
+    {
+        auto w = makeWindow(11);
+        auto *clock = child<QTimer>(*w, "DiceClock");
+        QCOMPARE(clock->interval(), 60);
+        QVERIFY(!clock->isActive());
+
+        auto *dice1 = child<DieView>(*w, "Dice1");
+        QList<int> faces{dice1->face()};
+        connect(clock, &QTimer::timeout, this, [&] { faces.append(dice1->face()); });
+        click(child<RoundedButton>(*w, "Roll"));
+        QVERIFY(clock->isActive());
+        QTRY_VERIFY(faces.size() > 12);
+        for (int i = 1; i < faces.size(); ++i)
+            QVERIFY2(faces[i] != faces[i - 1], "a turning die showed the same face twice");
+
+        click(dice1); // stops at its next tick, the others turn on
+        QTRY_VERIFY(!w->game().die(0).moving());
+        QVERIFY(w->game().die(1).moving());
+        const int settled = dice1->face();
+        QTest::qWait(200);
+        QCOMPARE(dice1->face(), settled);
+
+        click(child<RoundedButton>(*w, "Roll"));
+        QTRY_VERIFY(!clock->isActive());
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"

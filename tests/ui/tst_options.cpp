@@ -1,0 +1,329 @@
+// The language switch, the display options and the cheat box of the main
+// window, driven by control names under the offscreen platform.
+
+#include "dieview.h"
+#include "hintrouter.h"
+#include "holdbox.h"
+#include "imagebutton.h"
+#include "roundedbutton.h"
+#include "shadowlabel.h"
+#include "texts.h"
+#include "tform1.h"
+#include "tickslider.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QColorDialog>
+#include <QGroupBox>
+#include <QHelpEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolTip>
+#include <QtTest>
+
+using namespace kwintessa;
+
+class OptionsTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TForm1> makeWindow(std::uint64_t seed = 5)
+    {
+        auto w = std::make_unique<TForm1>(std::make_unique<Game>(seed));
+        w->show();
+        if (!QTest::qWaitForWindowExposed(w.get()))
+            qWarning("window not exposed");
+        return w;
+    }
+    template <class T> static T *child(TForm1 &w, const QString &name)
+    {
+        T *c = w.findChild<T *>(name);
+        if (!c)
+            qFatal("no control %s", qPrintable(name));
+        return c;
+    }
+    static void click(QWidget *widget)
+    {
+        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+    }
+    static void rollOnce(TForm1 &w)
+    {
+        auto *roll = child<RoundedButton>(w, QStringLiteral("Roll"));
+        click(roll);
+        click(roll);
+        QTRY_VERIFY(!w.game().anyDieMoving());
+    }
+    // The text a control of the switch table shows for that entry.
+    static QString shown(TForm1 &w, const texts::SwitchEntry &entry)
+    {
+        if (auto *action = w.findChild<QAction *>(entry.control, Qt::FindDirectChildrenOnly))
+            return action->text();
+        QWidget *widget = w.findChild<QWidget *>(entry.control);
+        if (!widget)
+            return QStringLiteral("<missing %1>").arg(entry.control);
+        if (entry.property == texts::Property::Hint)
+            return HintRouter::hint(widget);
+        if (auto *menu = qobject_cast<QMenu *>(widget))
+            return menu->title();
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            return label->text();
+        if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            return button->text();
+        if (auto *group = qobject_cast<QGroupBox *>(widget))
+            return group->title();
+        return QStringLiteral("<unknown kind>");
+    }
+    static void verifyTable(TForm1 &w, Language language)
+    {
+        for (const texts::SwitchEntry &entry : texts::switchTable()) {
+            QCOMPARE(shown(w, entry), entry.text(language));
+        }
+    }
+    static QColor pixel(QWidget *widget, QPoint at)
+    {
+        return widget->grab().toImage().pixelColor(at * widget->devicePixelRatioF());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QFont font(QStringLiteral("Liberation Sans"));
+        font.setPixelSize(11);
+        QApplication::setFont(font);
+    }
+
+    void everyTextSwitchesAndSwitchesBack()
+    {
+        auto w = makeWindow();
+        verifyTable(*w, English);
+        QTest::keyClick(w.get(), Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(w->game().fields().language, French);
+        verifyTable(*w, French);
+        QVERIFY(child<QAction>(*w, QStringLiteral("English1"))->isEnabled());
+        QVERIFY(!child<QAction>(*w, QStringLiteral("French1"))->isEnabled());
+        QCOMPARE(child<QAction>(*w, QStringLiteral("Showhighestscore1"))->text(),
+                 QStringLiteral("&Affiche les meilleurs résultats"));
+        // Texts the switch never touches.
+        QCOMPARE(child<ShadowLabel>(*w, QStringLiteral("quintak"))->text(),
+                 QStringLiteral("QUINTAK"));
+        QCOMPARE(child<ShadowLabel>(*w, QStringLiteral("RxLabel24"))->text(),
+                 QStringLiteral("EXTRA QUINTAK"));
+        QCOMPARE(child<QPushButton>(*w, QStringLiteral("BitBtn2"))->text(), QStringLiteral("OK"));
+
+        // The item of the language in use is disabled: its shortcut does nothing.
+        QTest::keyClick(w.get(), Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(w->game().fields().language, French);
+
+        QTest::keyClick(w.get(), Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(w->game().fields().language, English);
+        verifyTable(*w, English);
+        QCOMPARE(child<QAction>(*w, QStringLiteral("Showhighestscore1"))->text(),
+                 QStringLiteral("&Show highest score"));
+    }
+
+    void rollCaptionAndPromptFollowTheSwitch()
+    {
+        auto w = makeWindow();
+        auto *roll = child<RoundedButton>(*w, QStringLiteral("Roll"));
+        auto *prompt = child<ShadowLabel>(*w, QStringLiteral("Rolllabel"));
+
+        w->French1Click(); // ready
+        QCOMPARE(roll->text(), QStringLiteral("Lancer les dés"));
+        QCOMPARE(prompt->text(), QStringLiteral("Lancer les dés"));
+        click(roll); // turning
+        QCOMPARE(roll->text(), QStringLiteral("Arrêter les dés"));
+        w->English1Click();
+        QCOMPARE(roll->text(), QStringLiteral("Stop Dice"));
+        w->French1Click();
+        click(roll); // the next press stops and counts
+        QCOMPARE(roll->text(), QStringLiteral("Lancer les dés"));
+        QCOMPARE(prompt->text(), QStringLiteral("Lancer les dés ou inscrire"));
+        QTRY_VERIFY(!w->game().anyDieMoving());
+        rollOnce(*w);
+        rollOnce(*w); // third roll: Roll hidden
+        QVERIFY(!roll->isVisible());
+        QCOMPARE(prompt->text(), QStringLiteral("Entrer vos points"));
+        w->English1Click();
+        QCOMPARE(roll->text(), QStringLiteral("Roll Dice"));
+        QCOMPARE(prompt->text(), QStringLiteral("Enter your score"));
+    }
+
+    void statusBarShowsTheHintUnderThePointer()
+    {
+        auto w = makeWindow();
+        // Tooltips off: the status bar still follows the pointer.
+        QTest::keyClick(w.get(), Qt::Key_F3);
+        QVERIFY(!child<QAction>(*w, QStringLiteral("Showhints"))->isChecked());
+        QVERIFY(!w->hintRouter()->tooltipsEnabled());
+
+        QTest::keyClick(w.get(), Qt::Key_F4);
+        auto *bar = child<QStatusBar>(*w, QStringLiteral("StatusBar1"));
+        QVERIFY(bar->isVisible());
+        QCOMPARE(w->centralWidget()->height(), 525);
+        QCOMPARE(bar->height(), 19);
+
+        auto *roll = child<RoundedButton>(*w, QStringLiteral("Roll"));
+        QCursor::setPos(roll->mapToGlobal(roll->rect().center()));
+        w->hintRouter()->update();
+        auto *text = bar->findChild<QLabel *>(QStringLiteral("StatusText"));
+        QTRY_COMPARE(text->text(), QStringLiteral("Click here to roll/stop the dice"));
+
+        // An empty spot of the score sheet has no hint.
+        auto *sheet = child<QGroupBox>(*w, QStringLiteral("GroupBox1"));
+        QCursor::setPos(sheet->mapToGlobal(QPoint(370, 20)));
+        w->hintRouter()->update();
+        QTRY_COMPARE(text->text(), QString());
+
+        // The cheat box's Close shows its hint here, never as a tooltip.
+        w->RxLabel1DblClick();
+        auto *close = child<QPushButton>(*w, QStringLiteral("BitBtn1"));
+        QCOMPARE(close->toolTip(), QString());
+        QCursor::setPos(close->mapToGlobal(close->rect().center()));
+        w->hintRouter()->update();
+        QTRY_COMPARE(text->text(), QStringLiteral("Close the Cheat box"));
+
+        // With tooltips off a tooltip event is swallowed; on again, it shows.
+        auto *ace = child<ImageButton>(*w, QStringLiteral("ScoreAce"));
+        QHelpEvent off(QEvent::ToolTip, QPoint(2, 2), ace->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(ace, &off);
+        QVERIFY(!QToolTip::isVisible());
+        QTest::keyClick(w.get(), Qt::Key_F3);
+        QHelpEvent on(QEvent::ToolTip, QPoint(2, 2), ace->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(ace, &on);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QStringLiteral("Click here to score the sum of the ace"));
+        QToolTip::hideText();
+    }
+
+    void statusBarHeights()
+    {
+        auto w = makeWindow();
+        const int heightWithout = w->height();
+        w->resize(w->width(), heightWithout + 80); // the player drags the frame
+        QTest::keyClick(w.get(), Qt::Key_F4);
+        QCOMPARE(w->height(), heightWithout + 19);
+        QCOMPARE(w->centralWidget()->height(), 525);
+        QTest::keyClick(w.get(), Qt::Key_F4);
+        QCOMPARE(w->height(), heightWithout);
+        QVERIFY(!child<QStatusBar>(*w, QStringLiteral("StatusBar1"))->isVisible());
+    }
+
+    void confirmedColourRepaintsTheWindow()
+    {
+        auto w = makeWindow();
+        const QColor chosen(200, 40, 90);
+        QColor offered;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QColorDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            offered = dialog->currentColor();
+            dialog->setCurrentColor(chosen);
+            dialog->accept();
+        });
+        QTest::keyClick(w.get(), Qt::Key_F11);
+        QCOMPARE(offered, QColor(Qt::black)); // the first opening offers black
+        QCOMPARE(w->chosenColour(), chosen);
+        auto *resetbc = child<QAction>(*w, QStringLiteral("resetbc"));
+        QVERIFY(resetbc->isVisible() && resetbc->isEnabled());
+
+        // Sample the listed controls and the labels that follow the sheet.
+        QCOMPARE(pixel(w->centralWidget(), QPoint(4, 4)), chosen);
+        QCOMPARE(pixel(child<DieView>(*w, QStringLiteral("Dice3")), QPoint(0, 0)), chosen);
+        QCOMPARE(pixel(child<HoldBox>(*w, QStringLiteral("Box1")), QPoint(40, 1)), chosen);
+        QCOMPARE(pixel(child<RoundedButton>(*w, QStringLiteral("Roll")), QPoint(68, 16)), chosen);
+        QCOMPARE(pixel(child<QGroupBox>(*w, QStringLiteral("GroupBox1")), QPoint(370, 20)),
+                 chosen);
+        for (const char *name : {"RxLabel12", "RxLabel27", "TOT4", "ace"}) {
+            auto *l = child<ShadowLabel>(*w, QLatin1String(name));
+            QCOMPARE(pixel(l, QPoint(l->width() - 1, l->height() - 1)), chosen);
+        }
+        QCOMPARE(pixel(child<TickSlider>(*w, QStringLiteral("Slider1")), QPoint(1, 1)), chosen);
+        // The picture buttons keep their own colours.
+        QVERIFY(pixel(child<ImageButton>(*w, QStringLiteral("ScoreAce")), QPoint(2, 2)) !=
+                chosen);
+
+        // The reset returns to the default colour and hides the command.
+        QTest::keyClick(w.get(), Qt::Key_F12);
+        QCOMPARE(w->chosenColour(), QColor(0, 128, 255));
+        QVERIFY(!resetbc->isVisible());
+        QCOMPARE(pixel(child<DieView>(*w, QStringLiteral("Dice3")), QPoint(0, 0)),
+                 QColor(0, 128, 255));
+        // F12 is dead again.
+        QTest::keyClick(w.get(), Qt::Key_F12);
+        QVERIFY(!resetbc->isVisible());
+    }
+
+    void cancelledColourDialogOffersTheReset()
+    {
+        auto w = makeWindow();
+        QTimer::singleShot(0, [] {
+            if (auto *dialog = QApplication::activeModalWidget())
+                qobject_cast<QDialog *>(dialog)->reject();
+        });
+        w->Backgroundcolour1Click();
+        QCOMPARE(w->chosenColour(), QColor(Qt::black));
+        QVERIFY(child<QAction>(*w, QStringLiteral("resetbc"))->isVisible());
+        QCOMPARE(pixel(w->centralWidget(), QPoint(4, 4)), QColor(0, 128, 255));
+    }
+
+    void cheatFacesScoreFiftyInTheFiveOfAKind()
+    {
+        auto w = makeWindow();
+        auto *title = child<ShadowLabel>(*w, QStringLiteral("RxLabel1"));
+        QTest::mouseDClick(title, Qt::LeftButton, Qt::NoModifier, title->rect().center());
+        auto *cheatbox = child<QGroupBox>(*w, QStringLiteral("Cheatbox"));
+        QVERIFY(cheatbox->isVisible());
+        for (int i = 1; i <= 5; ++i)
+            child<TickSlider>(*w, QStringLiteral("Slider%1").arg(i))->setValue(4);
+        QCOMPARE(child<DieView>(*w, QStringLiteral("Dice2C"))->face(), 4);
+        QCOMPARE(child<DieView>(*w, QStringLiteral("Dice2"))->face(), 1); // not yet
+
+        rollOnce(*w);
+        click(child<QPushButton>(*w, QStringLiteral("BitBtn3"))); // Do It: stays open
+        QVERIFY(cheatbox->isVisible());
+        for (int i = 1; i <= 5; ++i)
+            QCOMPARE(child<DieView>(*w, QStringLiteral("Dice%1").arg(i))->face(), 4);
+        click(child<ImageButton>(*w, QStringLiteral("scorequintakr")));
+        QCOMPARE(child<ShadowLabel>(*w, QStringLiteral("quintakr"))->text(),
+                 QStringLiteral("50"));
+
+        // Enter presses OK while the box is shown; nothing while it is hidden.
+        w->setFocus();
+        QTest::keyClick(w.get(), Qt::Key_Return);
+        QVERIFY(!cheatbox->isVisible());
+        QTest::keyClick(w.get(), Qt::Key_Return);
+        QVERIFY(!cheatbox->isVisible());
+
+        // Cheat faces and sliders survive a new game and a language switch.
+        QTest::keyClick(w.get(), Qt::Key_F2);
+        w->French1Click();
+        QCOMPARE(child<DieView>(*w, QStringLiteral("Dice4C"))->face(), 4);
+        QCOMPARE(child<TickSlider>(*w, QStringLiteral("Slider4"))->value(), 4);
+        QCOMPARE(child<DieView>(*w, QStringLiteral("Dice4"))->face(), 1);
+    }
+
+    void cheatFacesOnTurningDiceDoNotSurviveTheNextTick()
+    {
+        auto w = makeWindow();
+        w->RxLabel1DblClick();
+        for (int i = 1; i <= 5; ++i)
+            child<TickSlider>(*w, QStringLiteral("Slider%1").arg(i))->setValue(6);
+        click(child<RoundedButton>(*w, QStringLiteral("Roll"))); // the dice turn
+        auto *clock = w->findChild<QTimer *>(QStringLiteral("DiceClock"));
+        QVERIFY(clock->isActive());
+        click(child<QPushButton>(*w, QStringLiteral("BitBtn2"))); // OK
+        QCOMPARE(w->game().diceValues(), (DiceValues{6, 6, 6, 6, 6}));
+        QSignalSpy ticks(clock, &QTimer::timeout);
+        QVERIFY(ticks.wait(500));
+        // A turning die never shows the same face twice in a row.
+        for (int i = 0; i < 5; ++i)
+            QVERIFY(w->game().die(i).face() != 6);
+    }
+};
+
+QTEST_MAIN(OptionsTest)
+#include "tst_options.moc"

@@ -1,0 +1,196 @@
+#pragma once
+
+#include "game.h"
+#include "halloffamehost.h"
+
+#include <QColor>
+#include <QList>
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QStatusBar;
+class QTimer;
+
+namespace kwintessa {
+
+class AdvisorWindow;
+class DieView;
+class HintRouter;
+class HoldBox;
+class ImageButton;
+class RoundedButton;
+class ShadowLabel;
+class TForm2;
+class TickSlider;
+
+// The main window: the game table of one player.
+//
+// It is a view over a Game. Every handler forwards the player's action to
+// the model and then refresh() puts the model's values back on the controls,
+// so no control ever holds game state of its own. The window owns the 60 ms
+// clock of the dice, which runs only while a die moves and repaints only the
+// dice whose faces changed. It also carries the display options (tooltips,
+// status bar, background colour), the language switch and the cheat box,
+// and it is the host the high-score window reads the score from.
+class TForm1 : public QMainWindow, public HallOfFameHost
+{
+    Q_OBJECT
+public:
+    // `game` may be given by a test (a seeded one); by default the dice are
+    // seeded from the clock.
+    explicit TForm1(std::unique_ptr<Game> game = nullptr, QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // The other windows of the program, created after this one.
+    void setAboutBox(QWidget *aboutBox) { m_aboutBox = aboutBox; }
+    void setHighScoreWindow(TForm2 *form2) { m_form2 = form2; }
+    void setSplashScreen(QWidget *splash) { m_splash = splash; }
+    // The in-game advisor, when the program has one; it follows the game
+    // after every handler and may mark the dice it suggests holding.
+    void setAdvisorWindow(AdvisorWindow *advisor);
+
+    const Game &game() const { return *m_game; }
+    QColor chosenColour() const { return m_chosenColour; }
+    HintRouter *hintRouter() const { return m_hints; }
+    static constexpr int kClientWidth = 402;
+    static constexpr int kClientHeight = 525; // below the menu bar, status bar hidden
+    static constexpr int kStatusBarHeight = 19;
+
+    // HallOfFameHost
+    int turncounter() const override;
+    QString finalScoreText() const override;
+    Language language() const override;
+    void hideMainWindow() override;
+    void showMainWindow() override;
+
+public slots:
+    void Rollclick();
+    void Dice1Click() { diceClick(0); }
+    void Dice2Click() { diceClick(1); }
+    void Dice3Click() { diceClick(2); }
+    void Dice4Click() { diceClick(3); }
+    void Dice5Click() { diceClick(4); }
+    void ScoreAceClick() { scoreEntry(1); }
+    void ScoretwoClick() { scoreEntry(2); }
+    void ScorethreeClick() { scoreEntry(3); }
+    void scorefourClick() { scoreEntry(4); }
+    void scorefiveClick() { scoreEntry(5); }
+    void ScoresixClick() { scoreEntry(6); }
+    void scorebrelanrClick() { scoreEntry(7); }
+    void scorecarrerClick() { scoreEntry(8); }
+    void ScorefullrClick() { scoreEntry(9); }
+    void ScoresmallsuiterClick() { scoreEntry(10); }
+    void ScorebigsuiterClick() { scoreEntry(11); }
+    void scorequintakrClick() { scoreEntry(12); }
+    void scoreluckrClick() { scoreEntry(13); }
+    void newgameclick();
+    void NewGame1Click() { newgameclick(); }
+    void Exit1Click();
+    void Undo2Click();
+    void ShowhintsClick();
+    void StatusClick();
+    void showstatushint(const QString &hint);
+    void Backgroundcolour1Click();
+    void resetbcClick();
+    void English1Click() { switchLanguage(English); }
+    void French1Click() { switchLanguage(French); }
+    void Showhighestscore1Click();
+    void About2Click();
+    void Advice1Click();
+    void RxLabel1DblClick();
+    void BitBtn1Click(); // cheat box: Close
+    void BitBtn2Click(); // cheat box: OK
+    void BitBtn3Click(); // cheat box: Do It
+
+    // The language switch, for any language of the catalogue.
+    void switchLanguage(Language target);
+    // Repaints the window in the chosen colour.
+    void paintproc();
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void buildDiceArea(QWidget *client);
+    void buildScoreSheet(QWidget *client);
+    void buildCheatBox(QWidget *client);
+    void buildMenu();
+    void applyTexts(Language language);
+    void setClientHeight(int height);
+
+    void diceClick(int index);
+    void scoreEntry(int id);
+    void putCheatFaces();
+    void tick();
+    void refresh();
+    void refreshDie(int index);
+    void updateClock();
+    void observeForAdvisor();
+
+    std::unique_ptr<Game> m_game;
+    HintRouter *m_hints = nullptr;
+    QTimer *m_diceClock = nullptr;
+    bool m_centred = false;
+
+    // The dice area.
+    std::array<DieView *, 5> m_dice{};
+    std::array<HoldBox *, 5> m_boxes{};
+    ShadowLabel *m_rolllabel = nullptr;
+    RoundedButton *m_roll = nullptr;
+    RoundedButton *m_newgame = nullptr;
+    ShadowLabel *m_label1 = nullptr;
+    ShadowLabel *m_label4 = nullptr;
+
+    // The score sheet.
+    QGroupBox *m_groupBox1 = nullptr;
+    std::array<ImageButton *, 13> m_categoryButtons{};
+    std::array<ShadowLabel *, 13> m_results{};
+    ShadowLabel *m_tot1 = nullptr;
+    ShadowLabel *m_bonus = nullptr;
+    ShadowLabel *m_tot2 = nullptr;
+    ShadowLabel *m_tot3 = nullptr;
+    ShadowLabel *m_tot2bis = nullptr;
+    ShadowLabel *m_tot4 = nullptr;
+    QProgressBar *m_quintakextra = nullptr;
+
+    // The cheat box.
+    QGroupBox *m_cheatbox = nullptr;
+    std::array<DieView *, 5> m_cheatDice{};
+    std::array<TickSlider *, 5> m_sliders{};
+    QPushButton *m_cheatClose = nullptr;
+    QPushButton *m_cheatOk = nullptr;
+    QPushButton *m_cheatDoIt = nullptr;
+
+    // Menu and status bar.
+    QAction *m_undo2 = nullptr;
+    QAction *m_showhints = nullptr;
+    QAction *m_status = nullptr;
+    QAction *m_resetbc = nullptr;
+    QAction *m_english1 = nullptr;
+    QAction *m_french1 = nullptr;
+    QAction *m_showhighestscore1 = nullptr;
+    QAction *m_advice1 = nullptr;
+    QStatusBar *m_statusBar1 = nullptr;
+    QLabel *m_statusText = nullptr;
+
+    // Display options.
+    QColor m_chosenColour = Qt::black;
+    QList<QColor> m_customColours;
+
+    QPointer<QWidget> m_aboutBox;
+    QPointer<TForm2> m_form2;
+    QPointer<QWidget> m_splash;
+    QPointer<AdvisorWindow> m_advisor;
+};
+
+} // namespace kwintessa
