@@ -117,7 +117,9 @@ bool HighScoreFile::write(const QString &path, const QStringList &lines)
         return false;
     const QByteArray bytes = encode(lines);
     // Without commit() the temporary file is discarded and the old file kept.
-    if (file.write(bytes) != bytes.size())
+    // The explicit flush matters: commit() alone misses a short write of the
+    // buffered bytes (a full disk, a size limit) and would rename a cut file.
+    if (file.write(bytes) != bytes.size() || !file.flush())
         return false;
     return file.commit();
 }
