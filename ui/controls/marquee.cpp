@@ -10,6 +10,7 @@ namespace kwintessa {
 Marquee::Marquee(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    m_timer.setParent(this);
     m_timer.setInterval(kTickMs);
     connect(&m_timer, &QTimer::timeout, this, &Marquee::step);
 }
