@@ -1,0 +1,54 @@
+#include "splashscreen.h"
+
+#include "picturewindow.h"
+
+#include <QScreen>
+#include <QShowEvent>
+#include <QTimer>
+
+namespace kwintessa {
+
+namespace {
+constexpr QSize kClientSize(601, 334);
+constexpr int kCloseAfterMs = 5000;
+} // namespace
+
+TSplashScreen::TSplashScreen(QWidget *parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
+{
+    setObjectName(QStringLiteral("SplashScreen"));
+    // The game stays usable under the greeting: showing it must not move the
+    // keyboard focus away from the main window.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFixedSize(kClientSize);
+
+    CoolForm1 = new PictureWindow(this);
+    CoolForm1->setObjectName(QStringLiteral("CoolForm1"));
+    CoolForm1->setGeometry(rect());
+    CoolForm1->setPicture(QStringLiteral(":/pictures/splash.svg"));
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(kCloseAfterMs);
+    connect(Timer1, &QTimer::timeout, this, &TSplashScreen::Timer1Timer);
+    Timer1->start();
+}
+
+void TSplashScreen::Timer1Timer()
+{
+    close();
+}
+
+void TSplashScreen::showEvent(QShowEvent *event)
+{
+    if (!event->spontaneous()) {
+        if (const QScreen *desktop = screen()) {
+            QRect centred = frameGeometry();
+            centred.moveCenter(desktop->geometry().center());
+            move(centred.topLeft());
+        }
+    }
+    QWidget::showEvent(event);
+}
+
+} // namespace kwintessa
