@@ -1,0 +1,312 @@
+#include "commandline.h"
+
+#include "advisor.h"
+#include "dicesets.h"
+#include "simulator.h"
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <set>
+
+namespace kwintessa::advisor {
+
+namespace {
+
+constexpr const char *kProgram = "kwintessa-advisor";
+constexpr std::uint64_t kMaxGames = 10'000'000;
+
+// A bad argument: its name (or the text given) and what is wrong with it.
+struct BadArgument
+{
+    std::string argument;
+    std::string problem;
+};
+
+std::string format(const char *pattern, double value)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, pattern, value);
+    return buffer;
+}
+
+std::optional<std::uint64_t> parseNumber(const std::string &text)
+{
+    if (text.empty() || text.size() > 20)
+        return std::nullopt;
+    std::uint64_t v = 0;
+    for (char ch : text) {
+        if (ch < '0' || ch > '9')
+            return std::nullopt;
+        const std::uint64_t digit = static_cast<std::uint64_t>(ch - '0');
+        if (v > (~std::uint64_t{0} - digit) / 10)
+            return std::nullopt;
+        v = v * 10 + digit;
+    }
+    return v;
+}
+
+std::uint64_t numberIn(const std::string &name, const std::string &text, std::uint64_t low,
+                       std::uint64_t high)
+{
+    const std::optional<std::uint64_t> v = parseNumber(text);
+    if (!v || *v < low || *v > high)
+        throw BadArgument{name, "expects a whole number from " + std::to_string(low) + " to " +
+                                    std::to_string(high) + ", not '" + text + "'"};
+    return *v;
+}
+
+Rules parseRules(const std::string &text)
+{
+    if (text == "ours")
+        return Rules::Ours;
+    if (text == "tournament")
+        return Rules::Tournament;
+    throw BadArgument{"--rules", "expects ours or tournament, not '" + text + "'"};
+}
+
+unsigned parseOpen(const std::string &text)
+{
+    if (text == "all")
+        return kAllOpen;
+    unsigned open = 0;
+    std::size_t from = 0;
+    while (from <= text.size()) {
+        const std::size_t comma = std::min(text.find(',', from), text.size());
+        const std::string item = text.substr(from, comma - from);
+        const std::optional<std::uint64_t> id = parseNumber(item);
+        if (!id || *id < 1 || *id > static_cast<std::uint64_t>(kCategories))
+            throw BadArgument{"--open", "expects category ids 1 to 13 separated by commas, or "
+                                        "all, not '" +
+                                            text + "'"};
+        open |= categoryBit(static_cast<int>(*id));
+        from = comma + 1;
+    }
+    return open;
+}
+
+std::array<int, 5> parseDice(const std::string &text)
+{
+    std::array<int, 5> dice{};
+    bool ok = text.size() == 5;
+    for (std::size_t i = 0; ok && i < 5; ++i) {
+        ok = text[i] >= '1' && text[i] <= '6';
+        dice[i] = text[i] - '0';
+    }
+    if (!ok)
+        throw BadArgument{"--dice",
+                          "expects five digits from 1 to 6, such as 13346, not '" + text + "'"};
+    return dice;
+}
+
+bool parseYesNo(const std::string &name, const std::string &text)
+{
+    if (text == "yes")
+        return true;
+    if (text == "no")
+        return false;
+    throw BadArgument{name, "expects yes or no, not '" + text + "'"};
+}
+
+// The options after the mode, as --name value or --name=value, each at most once.
+std::map<std::string, std::string> parseOptions(const std::vector<std::string> &args,
+                                                const std::set<std::string> &known,
+                                                const std::string &mode)
+{
+    std::map<std::string, std::string> options;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::string value;
+        bool hasValue = false;
+        const std::size_t equals = name.find('=');
+        if (name.rfind("--", 0) == 0 && equals != std::string::npos) {
+            value = name.substr(equals + 1);
+            name = name.substr(0, equals);
+            hasValue = true;
+        }
+        if (!known.count(name))
+            throw BadArgument{name, "is not an argument of " + mode + " (see --help)"};
+        if (options.count(name))
+            throw BadArgument{name, "is given twice"};
+        if (!hasValue) {
+            if (i + 1 >= args.size())
+                throw BadArgument{name, "needs a value"};
+            value = args[++i];
+        }
+        options[name] = value;
+    }
+    return options;
+}
+
+const std::string &required(const std::map<std::string, std::string> &options,
+                            const std::string &name)
+{
+    const auto it = options.find(name);
+    if (it == options.end())
+        throw BadArgument{name, "is missing"};
+    return it->second;
+}
+
+Rules rulesOf(const std::map<std::string, std::string> &options)
+{
+    const auto it = options.find("--rules");
+    return it == options.end() ? Rules::Ours : parseRules(it->second);
+}
+
+int runValue(const std::vector<std::string> &args, std::ostream &out)
+{
+    const auto options = parseOptions(args, {"--rules"}, "value");
+    const Rules rules = rulesOf(options);
+    ValueTable::Options settings;
+    settings.spread = true;
+    const ValueTable table(rules, settings);
+    out << "rules: " << RuleBook::name(rules) << '\n'
+        << "expected final score: " << format("%.8f", table.startValue()) << '\n'
+        << "standard deviation: " << format("%.8f", table.startDeviation()) << '\n';
+    return 0;
+}
+
+std::string describe(const Choice &c)
+{
+    if (c.kind == Choice::Enter)
+        return std::string("enter ") + RuleBook::caption(c.category);
+    const std::vector<int> dice = DiceSets::instance().dice(c.keep);
+    if (dice.empty())
+        return "hold nothing";
+    std::string text = "hold";
+    for (int d : dice)
+        text += ' ' + std::to_string(d);
+    return text;
+}
+
+int runAdvise(const std::vector<std::string> &args, std::ostream &out)
+{
+    const auto options = parseOptions(
+        args, {"--rules", "--open", "--upper", "--bonus50", "--rolls-left", "--dice"}, "advise");
+    const Rules rules = rulesOf(options);
+    Position position;
+    position.open = parseOpen(required(options, "--open"));
+    position.upper = static_cast<int>(numberIn("--upper", required(options, "--upper"), 0, 105));
+    position.bonus50 = parseYesNo("--bonus50", required(options, "--bonus50"));
+    const int rollsLeft =
+        static_cast<int>(numberIn("--rolls-left", required(options, "--rolls-left"), 0, 2));
+    const std::array<int, 5> dice = parseDice(required(options, "--dice"));
+    if (!ValueTable::upperReachable(position.open, position.upper))
+        throw BadArgument{"--upper", std::to_string(position.upper) +
+                                         " cannot be the sum of the filled upper categories"};
+    if (position.bonus50 && (position.open & categoryBit(kQuintak)))
+        throw BadArgument{"--bonus50", "yes needs the QUINTAK category (12) filled, not open"};
+
+    const ValueTable table(rules);
+    Advisor advisor(table);
+    for (const Choice &c : advisor.choices(position, rollsLeft, dice))
+        out << format("%.7f", position.upper + c.value) << "  " << describe(c) << '\n';
+    return 0;
+}
+
+int runSimulate(const std::vector<std::string> &args, std::ostream &out)
+{
+    const auto options = parseOptions(args, {"--rules", "--games", "--seed"}, "simulate");
+    const Rules rules = rulesOf(options);
+    const std::uint64_t games = numberIn("--games", required(options, "--games"), 1, kMaxGames);
+    const std::uint64_t seed =
+        numberIn("--seed", required(options, "--seed"), 0, ~std::uint64_t{0});
+
+    const ValueTable table(rules);
+    const SimulationSummary s = Simulator(table).run(games, seed);
+    out << "rules: " << RuleBook::name(rules) << '\n'
+        << "games: " << s.games << '\n'
+        << "seed: " << seed << '\n'
+        << "mean: " << format("%.4f", s.mean) << '\n'
+        << "standard deviation: " << format("%.4f", s.deviation) << '\n';
+    for (std::size_t i = 0; i < s.percentiles.size(); ++i) {
+        out << "percentile " << SimulationSummary::kPercentiles[i] << ": " << s.percentiles[i]
+            << '\n';
+    }
+    const double standardError = s.deviation / std::sqrt(static_cast<double>(s.games));
+    out << "engine expectation: " << format("%.8f", table.startValue());
+    if (standardError > 0) {
+        out << " (the mean is " << format("%.2f", (s.mean - table.startValue()) / standardError)
+            << " standard errors from it)";
+    }
+    out << '\n';
+    return 0;
+}
+
+} // namespace
+
+const char *CommandLine::help()
+{
+    return "Usage: kwintessa-advisor MODE [ARGUMENTS]\n"
+           "Exact optimal play of Kwintessa's dice game: the strategy that maximises the\n"
+           "expected final score.\n"
+           "\n"
+           "Modes:\n"
+           "  value [--rules R]\n"
+           "      The expected final score of optimal play from an empty sheet, and its\n"
+           "      standard deviation.\n"
+           "  advise [--rules R] --open LIST --upper N --bonus50 yes|no --rolls-left K\n"
+           "         --dice DDDDD\n"
+           "      Every choice for the dice in hand, best first, one per line: the\n"
+           "      expected final score, then the dice to hold (and roll the others) or\n"
+           "      the category to enter now.\n"
+           "  simulate --games N --seed S [--rules R]\n"
+           "      Plays N games by the optimal strategy with dice seeded by S, scores\n"
+           "      them with the game's own scoring, and prints the mean, standard\n"
+           "      deviation and 1st/10th/50th/90th/99th percentiles of the final score\n"
+           "      beside the engine's expectation.\n"
+           "\n"
+           "Arguments:\n"
+           "  --rules ours|tournament  ours (the default): five equal dice score 25 in\n"
+           "             Full House and 0 in both straights, no joker. tournament: Full\n"
+           "             House needs three of one face and two of another; once QUINTAK\n"
+           "             is filled, five equal dice may go in any open category, and\n"
+           "             where their upper category is filled too they are a joker\n"
+           "             (Full House 25, Small Straight 30, Large Straight 40).\n"
+           "             Both: upper bonus 35 at 63; 100 for five equal dice entered\n"
+           "             elsewhere while QUINTAK holds 50.\n"
+           "  --open LIST   the open categories as ids separated by commas, or all:\n"
+           "             1 Ace .. 6 Six, 7 3 of a Kind, 8 4 of a Kind, 9 Full House,\n"
+           "             10 Small Straight, 11 Large Straight, 12 QUINTAK, 13 Chance\n"
+           "  --upper N     the sum of the upper half so far (0 to 105)\n"
+           "  --bonus50 yes|no  whether QUINTAK holds 50\n"
+           "  --rolls-left K    rolls still allowed this turn (0 to 2)\n"
+           "  --dice DDDDD  the five dice, such as 13346\n"
+           "  --games N     1 to 10000000;  --seed S  0 to 18446744073709551615\n"
+           "\n"
+           "The expected final scores of advise count the upper sum N and its bonus as\n"
+           "the points on the sheet: add the lower half and extras already scored.\n"
+           "A bad argument gives a one-line error naming it and exit code 2.\n";
+}
+
+int CommandLine::run(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
+{
+    try {
+        if (args.empty())
+            throw BadArgument{"MODE", "is missing: value, advise or simulate (see --help)"};
+        const std::string &mode = args[0];
+        if (mode == "--help" || mode == "-h" || mode == "help") {
+            out << help();
+            return 0;
+        }
+        for (std::size_t i = 1; i < args.size(); ++i) {
+            if (args[i] == "--help" || args[i] == "-h") {
+                out << help();
+                return 0;
+            }
+        }
+        if (mode == "value")
+            return runValue(args, out);
+        if (mode == "advise")
+            return runAdvise(args, out);
+        if (mode == "simulate")
+            return runSimulate(args, out);
+        throw BadArgument{mode, "is not a mode: value, advise or simulate (see --help)"};
+    } catch (const BadArgument &bad) {
+        err << kProgram << ": " << bad.argument << ": " << bad.problem << '\n';
+        return kBadArguments;
+    }
+}
+
+} // namespace kwintessa::advisor

@@ -1,0 +1,24 @@
+#include "splitmixrandom.h"
+
+namespace kwintessa::advisor {
+
+std::uint64_t SplitMixRandom::next()
+{
+    std::uint64_t z = (m_state += 0x9e3779b97f4a7c15ull);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+    return z ^ (z >> 31);
+}
+
+int SplitMixRandom::drawFace()
+{
+    // Rejection keeps every face exactly equally likely.
+    constexpr std::uint64_t limit = (~std::uint64_t{0} / 6) * 6;
+    std::uint64_t v;
+    do {
+        v = next();
+    } while (v >= limit);
+    return static_cast<int>(v % 6) + 1;
+}
+
+} // namespace kwintessa::advisor

@@ -1,0 +1,273 @@
+#include "turnsolver.h"
+
+#include <algorithm>
+#include <limits>
+
+// The vector steps are compiled twice where the compiler can pick the wider
+// instruction set at load time; the sanitizer builds keep one plain version.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(KWINTESSA_NO_CLONES)
+#define KWINTESSA_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define KWINTESSA_VECTOR_CLONES
+#endif
+#if defined(__GNUC__)
+#define KWINTESSA_INLINE inline __attribute__((always_inline))
+#else
+#define KWINTESSA_INLINE inline
+#endif
+
+namespace kwintessa::advisor {
+
+namespace {
+
+constexpr int kLaneCap = 64;
+
+// One open category as the final choice of this turn sees it: where its
+// entries lead for each outcome of the five-of-a-kind line.
+struct Option
+{
+    int category;
+    bool upper;
+    const double *next[2];  // successor value rows by resulting flag, at the first lane
+    const double *next2[2]; // their second moments
+};
+
+// Everything one solve needs, laid out for the vector steps: per keep a run
+// of `stride` doubles, of which the first `lanes` are used.
+struct Work
+{
+    const DiceSets *sets;
+    const RuleBook *book;
+    unsigned open;
+    bool flag;
+    int lanes;
+    std::size_t stride;
+    Option options[kCategories];
+    int optionCount;
+    double *k1, *m, *k2, *k1s, *ms, *k2s, *turn, *turn2;
+    TurnSolver::Depth depth;
+
+    double *at(double *base, int keep) const { return base + keep * stride; }
+};
+
+// Final dice: the best entry for every roll.
+template <bool Spread> KWINTESSA_INLINE void finalChoice(const Work &w)
+{
+    const int lanes = w.lanes;
+    for (int r = 0; r < DiceSets::kRollCount; ++r) {
+        const int keep = DiceSets::kFirstRoll + r;
+        const bool five = w.sets->allEqual(keep);
+        const bool joker = w.book->joker(w.open, r);
+        double *__restrict out = w.at(w.k1, keep);
+        double *__restrict out2 = Spread ? w.at(w.k1s, keep) : nullptr;
+        for (int i = 0; i < lanes; ++i)
+            out[i] = -std::numeric_limits<double>::infinity();
+        for (int j = 0; j < w.optionCount; ++j) {
+            const Option &o = w.options[j];
+            const int score = w.book->score(o.category, r, joker);
+            const bool extra = w.flag && five && o.category != kQuintak;
+            const double a = score + (extra ? kExtraPoints : 0);
+            const int f = o.category == kQuintak && five ? 1 : 0;
+            const int shift = o.upper ? score : 0;
+            const double *__restrict src = o.next[f] + shift;
+            if constexpr (Spread) {
+                const double *__restrict src2 = o.next2[f] + shift;
+                for (int i = 0; i < lanes; ++i) {
+                    const double v = a + src[i];
+                    const double v2 = a * a + 2 * a * src[i] + src2[i];
+                    const bool better = v > out[i];
+                    out[i] = better ? v : out[i];
+                    out2[i] = better ? v2 : out2[i];
+                }
+            } else {
+                for (int i = 0; i < lanes; ++i) {
+                    const double v = a + src[i];
+                    out[i] = v > out[i] ? v : out[i];
+                }
+            }
+        }
+    }
+}
+
+// Keeps of four dice down to none: the average over one more die.
+KWINTESSA_INLINE void average(const Work &w, double *values)
+{
+    const int lanes = w.lanes;
+    for (int keep = DiceSets::kFirstRoll - 1; keep >= 0; --keep) {
+        double *__restrict out = w.at(values, keep);
+        const double *__restrict c0 = w.at(values, w.sets->child(keep, 1));
+        const double *__restrict c1 = w.at(values, w.sets->child(keep, 2));
+        const double *__restrict c2 = w.at(values, w.sets->child(keep, 3));
+        const double *__restrict c3 = w.at(values, w.sets->child(keep, 4));
+        const double *__restrict c4 = w.at(values, w.sets->child(keep, 5));
+        const double *__restrict c5 = w.at(values, w.sets->child(keep, 6));
+        for (int i = 0; i < lanes; ++i)
+            out[i] = (c0[i] + c1[i] + c2[i] + c3[i] + c4[i] + c5[i]) * (1.0 / 6);
+    }
+}
+
+// The best keep inside every multiset: the multiset itself, or the best
+// inside one of its parents (one die fewer).
+template <bool Spread>
+KWINTESSA_INLINE void bestInside(const Work &w, double *keeps, double *keeps2, double *best,
+                                 double *best2)
+{
+    const int lanes = w.lanes;
+    for (int keep = 0; keep < DiceSets::kKeepCount; ++keep) {
+        double *__restrict out = w.at(best, keep);
+        const double *__restrict own = w.at(keeps, keep);
+        std::copy(own, own + lanes, out);
+        double *__restrict out2 = nullptr;
+        if constexpr (Spread) {
+            out2 = w.at(best2, keep);
+            const double *own2 = w.at(keeps2, keep);
+            std::copy(own2, own2 + lanes, out2);
+        }
+        for (int p : w.sets->parents(keep)) {
+            const double *__restrict in = w.at(best, p);
+            if constexpr (Spread) {
+                const double *__restrict in2 = w.at(best2, p);
+                for (int i = 0; i < lanes; ++i) {
+                    const bool better = in[i] > out[i];
+                    out[i] = better ? in[i] : out[i];
+                    out2[i] = better ? in2[i] : out2[i];
+                }
+            } else {
+                for (int i = 0; i < lanes; ++i)
+                    out[i] = in[i] > out[i] ? in[i] : out[i];
+            }
+        }
+    }
+}
+
+template <bool Spread> KWINTESSA_INLINE void solveTurn(const Work &w)
+{
+    finalChoice<Spread>(w);
+    average(w, w.k1);
+    if constexpr (Spread)
+        average(w, w.k1s);
+    if (w.depth == TurnSolver::OneRollLeft)
+        return;
+
+    // With two rolls left a roll of five is worth the best keep inside it.
+    bestInside<Spread>(w, w.k1, w.k1s, w.m, w.ms);
+    const std::size_t first = DiceSets::kFirstRoll * w.stride;
+    const std::size_t end = DiceSets::kKeepCount * w.stride;
+    std::copy(w.m + first, w.m + end, w.k2 + first);
+    average(w, w.k2);
+    if constexpr (Spread) {
+        std::copy(w.ms + first, w.ms + end, w.k2s + first);
+        average(w, w.k2s);
+    }
+    if (w.depth == TurnSolver::TwoRollsLeft)
+        return;
+
+    bestInside<Spread>(w, w.k2, w.k2s, w.m, w.ms);
+    const int lanes = w.lanes;
+    double *__restrict turn = w.turn;
+    double *__restrict turn2 = w.turn2;
+    std::fill(turn, turn + lanes, 0.0);
+    std::fill(turn2, turn2 + lanes, 0.0);
+    for (int r = 0; r < DiceSets::kRollCount; ++r) {
+        const double p = w.sets->rollProbability(r);
+        const double *__restrict v = w.at(w.m, DiceSets::kFirstRoll + r);
+        for (int i = 0; i < lanes; ++i)
+            turn[i] += p * v[i];
+        if constexpr (Spread) {
+            const double *__restrict v2 = w.at(w.ms, DiceSets::kFirstRoll + r);
+            for (int i = 0; i < lanes; ++i)
+                turn2[i] += p * v2[i];
+        }
+    }
+}
+
+KWINTESSA_VECTOR_CLONES void solveValues(const Work &w)
+{
+    solveTurn<false>(w);
+}
+
+KWINTESSA_VECTOR_CLONES void solveWithSpread(const Work &w)
+{
+    solveTurn<true>(w);
+}
+
+} // namespace
+
+TurnSolver::TurnSolver(const ValueTable &table, bool spread)
+    : m_table(table), m_book(RuleBook::instance(table.rules())),
+      m_spread(spread && table.hasSpread())
+{
+    const std::size_t cells = static_cast<std::size_t>(DiceSets::kKeepCount) * kLaneCap;
+    m_k1.resize(cells);
+    m_m.resize(cells);
+    m_k2.resize(cells);
+    if (m_spread) {
+        m_k1s.resize(cells);
+        m_ms.resize(cells);
+        m_k2s.resize(cells);
+    }
+    m_turn.resize(kLaneCap);
+    m_turn2.resize(kLaneCap);
+}
+
+void TurnSolver::solve(unsigned open, bool bonus50, int upper0, int lanes, Depth depth)
+{
+    Work w;
+    w.sets = &DiceSets::instance();
+    w.book = &m_book;
+    w.open = open;
+    const bool quintakFilled = !(open & categoryBit(kQuintak));
+    w.flag = bonus50 && quintakFilled;
+    w.lanes = std::clamp(lanes, 1, kLaneCap);
+    w.stride = static_cast<std::size_t>((w.lanes + 3) & ~3);
+    m_stride = static_cast<int>(w.stride);
+    w.depth = depth;
+    w.optionCount = 0;
+    for (int c = 1; c <= kCategories; ++c) {
+        if (!(open & categoryBit(c)))
+            continue;
+        Option &o = w.options[w.optionCount++];
+        o.category = c;
+        o.upper = isUpper(c);
+        const unsigned rest = open & ~categoryBit(c);
+        for (int f = 0; f < 2; ++f) {
+            const bool nextFlag = c == kQuintak ? f != 0 : w.flag;
+            o.next[f] = m_table.row(rest, nextFlag) + upper0;
+            o.next2[f] = m_spread ? m_table.momentRow(rest, nextFlag) + upper0 : nullptr;
+        }
+    }
+    w.k1 = m_k1.data();
+    w.m = m_m.data();
+    w.k2 = m_k2.data();
+    w.k1s = m_spread ? m_k1s.data() : nullptr;
+    w.ms = m_spread ? m_ms.data() : nullptr;
+    w.k2s = m_spread ? m_k2s.data() : nullptr;
+    w.turn = m_turn.data();
+    w.turn2 = m_turn2.data();
+    if (m_spread)
+        solveWithSpread(w);
+    else
+        solveValues(w);
+}
+
+int TurnSolver::entryPoints(unsigned open, bool bonus50, int category, int roll) const
+{
+    const bool quintakFilled = !(open & categoryBit(kQuintak));
+    const bool five = DiceSets::instance().allEqual(DiceSets::kFirstRoll + roll);
+    const bool extra = bonus50 && quintakFilled && five && category != kQuintak;
+    return m_book.score(category, roll, m_book.joker(open, roll)) + (extra ? kExtraPoints : 0);
+}
+
+double TurnSolver::entryValue(unsigned open, bool bonus50, int upper, int category, int roll) const
+{
+    const bool quintakFilled = !(open & categoryBit(kQuintak));
+    const bool five = DiceSets::instance().allEqual(DiceSets::kFirstRoll + roll);
+    const int score = m_book.score(category, roll, m_book.joker(open, roll));
+    const bool flag = category == kQuintak ? five : bonus50 && quintakFilled;
+    const int next =
+        std::min(upper, static_cast<int>(kBonusThreshold)) + (isUpper(category) ? score : 0);
+    return entryPoints(open, bonus50, category, roll) +
+           m_table.row(open & ~categoryBit(category), flag)[next];
+}
+
+} // namespace kwintessa::advisor

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "valuetable.h"
+
+#include <vector>
+
+namespace kwintessa::advisor {
+
+// The decisions inside one turn, derived from the values of the turn-start
+// states that follow it.
+//
+// For one set of open categories and one five-of-a-kind flag, solve() works
+// on a run of consecutive upper totals at once ("lanes"): the upper total
+// only shifts where an upper entry reads its successor, so every step is the
+// same arithmetic on short vectors. From the final dice back to the start of
+// the turn:
+//   final dice -> best entry, then the value of every keep with one roll
+//   left (built one die at a time from the keeps of one more die), the best
+//   keep inside every roll, the keeps with two rolls left, and finally the
+//   value at the start of the turn.
+// The table is built by solving every state on all its upper totals; a query
+// solves a single lane.
+class TurnSolver
+{
+public:
+    // How far back from the final dice solve() goes.
+    enum Depth
+    {
+        OneRollLeft = 1,  // keepValue(1, ...)
+        TwoRollsLeft = 2, // and keepValue(2, ...)
+        TurnStart = 3,    // and turnValue()
+    };
+
+    explicit TurnSolver(const ValueTable &table, bool spread = false);
+
+    // Solves the turn of (open, bonus50) for upper totals upper0 .. upper0 +
+    // lanes - 1 (lanes 1..64, upper0 + lanes - 1 <= ValueTable::maxUpper(open)).
+    void solve(unsigned open, bool bonus50, int upper0, int lanes, Depth depth);
+
+    // Value of holding `keep` (a DiceSets index) with 1 or 2 rolls left.
+    double keepValue(int rollsLeft, int keep, int lane) const
+    {
+        return (rollsLeft == 1 ? m_k1 : m_k2)[static_cast<std::size_t>(keep) * m_stride + lane];
+    }
+    // Value at the start of the turn, and its second moment (spread only).
+    double turnValue(int lane) const { return m_turn[lane]; }
+    double turnMoment(int lane) const { return m_turn2[lane]; }
+
+    // Points that a roll (0..251) scores in a category, extras included, and
+    // the value of the state it leads to: the worth of that entry.
+    double entryValue(unsigned open, bool bonus50, int upper, int category, int roll) const;
+    int entryPoints(unsigned open, bool bonus50, int category, int roll) const;
+
+private:
+    const ValueTable &m_table;
+    const RuleBook &m_book;
+    bool m_spread;
+    int m_stride = 0;
+    std::vector<double> m_k1, m_m, m_k2;    // values per keep and lane
+    std::vector<double> m_k1s, m_ms, m_k2s; // their second moments (spread)
+    std::vector<double> m_turn, m_turn2;
+};
+
+} // namespace kwintessa::advisor
