@@ -1,0 +1,513 @@
+// The turn cycle of a game: the state at start-up, score entries and the
+// totals they keep, the refusal of an entry before the first roll, the end
+// of a game and a new game from any state.
+
+#include "gametestsupport.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace kwintessa {
+namespace {
+
+using test::fiveOf;
+using test::rollAndEnter;
+using test::State;
+
+// Before any action: every counter and total 0, the dice on 1 and still,
+// the holds unticked and disabled, all thirteen categories open, undo
+// disabled, the roll button shown in its ready state and no new-game button.
+TEST(StartUp, FirstGameIsReadyToRoll)
+{
+    State expected;
+    expected.f.firstactivate = true;
+    expected.rollState = RollState::Ready;
+    expected.rollShown = true;
+    expected.newgameShown = false;
+    expected.face = {1, 1, 1, 1, 1};
+    expected.untickAndDisableHolds();
+    expected.rollCaption = "Roll Dice";
+    expected.rollPrompt = "Roll the dice";
+    expected.turnText = "0";
+    expected.rollCountText = "0";
+    expected.refusalText = "Roll dice first!";
+    Game g(1u);
+    EXPECT_EQ(test::diff(expected, State::of(g)), "");
+}
+
+// The splash screen shows at the first activation only, and a new game
+// does not bring it back.
+TEST(StartUp, FirstActivationIsTakenOnce)
+{
+    Game g(1u);
+    EXPECT_TRUE(g.takeFirstActivation());
+    EXPECT_FALSE(g.takeFirstActivation());
+    g.newgameclick();
+    EXPECT_FALSE(g.takeFirstActivation());
+}
+
+// --- One score entry ---------------------------------------------------
+
+struct EntryCase
+{
+    const char *name;
+    int category;
+    int rolls; // finished rolls before the entry, 1..3
+    DiceValues dice;
+    int score;
+};
+
+std::ostream &operator<<(std::ostream &out, const EntryCase &c)
+{
+    return out << c.name;
+}
+
+class ScoreEntry : public ::testing::TestWithParam<EntryCase>
+{
+};
+
+// An entry scores the faces shown, records what undo needs, unticks the
+// holds without changing whether they are enabled, counts the turn, brings
+// the totals up to date and begins the next turn with the roll button
+// shown; only the lower categories from 3 of a Kind to Large Straight sort
+// the dice.
+TEST_P(ScoreEntry, ScoresAndBeginsTheNextTurn)
+{
+    const EntryCase &c = GetParam();
+    Game g(21u);
+    for (int i = 0; i < c.rolls; ++i) {
+        test::roll(g);
+        g.setHold(i, true);
+    }
+    g.setDiceFaces(c.dice);
+    const State before = State::of(g);
+    ASSERT_EQ(g.enterScore(c.category), EntryOutcome::Entered);
+
+    State expected = before;
+    expected.f.scoretype = c.category;
+    expected.f.undorollcounter = c.rolls;
+    expected.undoEnabled = true;
+    for (Hold &h : expected.hold)
+        h.ticked = false;
+    expected.category[c.category - 1] = CategorySlot{false, c.score};
+    expected.f.turncounter = 1;
+    expected.turnText = "1";
+    if (c.category <= Six) {
+        expected.f.topsum = c.score;
+        expected.f.toptotal = c.score;
+    } else {
+        expected.f.bottomtotal = c.score;
+    }
+    expected.f.finalscore = c.score;
+    expected.f.quintakscored = c.category == Quintak && c.score == 50;
+    if (c.category >= ThreeOfAKind && c.category <= LargeStraight) {
+        const DiceValues s = sorted(c.dice);
+        std::copy(s.begin(), s.end(), expected.f.sorteddice.begin());
+    }
+    expected.f.rollcounter = 0;
+    expected.rollCountText = "0";
+    expected.rollPrompt = "Roll the dice";
+    expected.rollShown = true;
+    EXPECT_EQ(test::diff(expected, State::of(g)), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, ScoreEntry,
+    ::testing::Values(EntryCase{"AceAtFirstRoll", Ace, 1, {1, 5, 1, 6, 1}, 3},
+                      EntryCase{"SixAtThirdRoll", Six, 3, {6, 2, 6, 6, 3}, 18},
+                      EntryCase{"ThreeOfAKindAtSecondRoll", ThreeOfAKind, 2, {6, 2, 6, 4, 6}, 24},
+                      EntryCase{"FullHouseAtThirdRoll", FullHouse, 3, {5, 3, 5, 3, 3}, 25},
+                      EntryCase{"SmallStraightAtFirstRoll", SmallStraight, 1, {4, 3, 6, 1, 2}, 30},
+                      EntryCase{"LargeStraightZero", LargeStraight, 2, {1, 2, 3, 4, 6}, 0},
+                      EntryCase{"QuintakFifty", Quintak, 1, {4, 4, 4, 4, 4}, 50},
+                      EntryCase{"QuintakZero", Quintak, 3, {6, 6, 6, 6, 5}, 0},
+                      EntryCase{"ChanceAtSecondRoll", Chance, 2, {6, 5, 4, 3, 1}, 19}),
+    test::CaseName());
+
+// An entry made while the dice still turn scores the faces shown, leaves
+// the dice turning and the roll button in its turning state; the stop that
+// follows is the first roll of the next turn.
+TEST(ScoreEntry, WhileTheDiceTurnScoresTheFacesShown)
+{
+    Game g(22u);
+    test::roll(g);
+    ASSERT_TRUE(g.Rollclick());
+    g.tickDice();
+    g.setDiceFaces({2, 3, 2, 5, 6});
+    ASSERT_EQ(g.enterScore(Chance), EntryOutcome::Entered);
+    EXPECT_EQ(g.category(Chance).score, 18);
+    EXPECT_EQ(g.fields().rollcounter, 0);
+    EXPECT_EQ(g.rollState(), RollState::Turning);
+    EXPECT_EQ(g.rollCaption(), "Stop Dice");
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(g.die(i).turning()) << i;
+    ASSERT_TRUE(g.Rollclick());
+    EXPECT_EQ(g.fields().rollcounter, 1);
+    EXPECT_EQ(g.rollPrompt(), "Roll the dice or Score");
+}
+
+class HoldsAfterEntry : public ::testing::TestWithParam<int>
+{
+};
+
+// After an entry at the first or second roll the holds stay enabled, so a
+// die can be held through the first roll of the next turn; after an entry
+// at the third roll they stay disabled until the next stop.
+TEST_P(HoldsAfterEntry, StayAsTheLastRollLeftThem)
+{
+    const int rolls = GetParam();
+    Game g(23u);
+    for (int i = 0; i < rolls; ++i)
+        test::roll(g);
+    g.setDiceFaces({3, 1, 4, 1, 5});
+    ASSERT_EQ(g.enterScore(Chance), EntryOutcome::Entered);
+    const bool enabled = rolls < 3;
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(g.hold(i).enabled, enabled) << i;
+    g.setHold(0, true);
+    EXPECT_EQ(g.hold(0).ticked, enabled);
+    test::roll(g);
+    if (enabled) {
+        EXPECT_EQ(g.die(0).face(), 3);
+    }
+    EXPECT_TRUE(g.hold(1).enabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstSecondThird, HoldsAfterEntry, ::testing::Values(1, 2, 3));
+
+// --- Totals, upper bonus and extra bonuses over several entries -------------
+
+struct Step
+{
+    int category;
+    DiceValues dice;
+    int score;
+    int topsum;
+    int topbonus;
+    int extras;
+    int finalscore;
+    bool quintakscored;
+};
+
+struct SheetCase
+{
+    const char *name;
+    std::vector<Step> steps;
+};
+
+std::ostream &operator<<(std::ostream &out, const SheetCase &c)
+{
+    return out << c.name;
+}
+
+class ScoreSheet : public ::testing::TestWithParam<SheetCase>
+{
+};
+
+// Each entry of a sequence leaves the score, the upper sum and bonus, the
+// extra count, the final score and the five-of-a-kind mark given in its
+// row; the other totals follow from the invariants.
+TEST_P(ScoreSheet, TotalsAfterEachEntry)
+{
+    Game g(31u);
+    int step = 0;
+    for (const Step &s : GetParam().steps) {
+        SCOPED_TRACE("entry " + std::to_string(++step));
+        ASSERT_EQ(rollAndEnter(g, s.category, s.dice), EntryOutcome::Entered);
+        const GameFields &f = g.fields();
+        EXPECT_EQ(g.category(s.category).score, s.score);
+        EXPECT_EQ(f.topsum, s.topsum);
+        EXPECT_EQ(f.topbonus, s.topbonus);
+        EXPECT_EQ(f.toptotal, s.topsum + s.topbonus);
+        EXPECT_EQ(g.extraCount(), s.extras);
+        EXPECT_EQ(f.finalscore, s.finalscore);
+        EXPECT_EQ(f.bottomtotal, s.finalscore - s.extras * 100 - s.topsum - s.topbonus);
+        EXPECT_EQ(f.quintakscored, s.quintakscored);
+        EXPECT_EQ(g.turnText(), std::to_string(step));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, ScoreSheet,
+    ::testing::Values(SheetCase{"UpperBonusAtSixtyThreeAndKept",
+                                {{Six, {6, 6, 6, 6, 6}, 30, 30, 0, 0, 30, false},
+                                 {Four, {4, 4, 4, 4, 4}, 20, 50, 0, 0, 50, false},
+                                 {Three, {3, 3, 3, 3, 1}, 12, 62, 0, 0, 62, false},
+                                 {Chance, {6, 6, 6, 6, 6}, 30, 62, 0, 0, 92, false},
+                                 {Ace, {1, 2, 2, 2, 2}, 1, 63, 35, 0, 128, false},
+                                 {Two, {1, 3, 3, 3, 3}, 0, 63, 35, 0, 128, false},
+                                 {Five, {5, 5, 1, 1, 1}, 10, 73, 35, 0, 138, false}}},
+                      SheetCase{"ExtraInAnUpperCategory",
+                                {{Quintak, {3, 3, 3, 3, 3}, 50, 0, 0, 0, 50, true},
+                                 {Four, {4, 4, 4, 4, 4}, 20, 20, 0, 1, 170, true},
+                                 {FullHouse, {2, 2, 2, 2, 2}, 25, 20, 0, 2, 295, true},
+                                 {Chance, {1, 1, 1, 1, 2}, 6, 20, 0, 2, 301, true}}},
+                      SheetCase{"ExtraThatAlsoLiftsTheUpperBonus",
+                                {{Six, {6, 6, 6, 6, 1}, 24, 24, 0, 0, 24, false},
+                                 {Five, {5, 5, 5, 5, 1}, 20, 44, 0, 0, 44, false},
+                                 {Quintak, {2, 2, 2, 2, 2}, 50, 44, 0, 0, 94, true},
+                                 {Four, {4, 4, 4, 4, 4}, 20, 64, 35, 1, 249, true}}},
+                      SheetCase{"ExtraWhereTheCategoryScoresZero",
+                                {{Chance, {5, 5, 5, 5, 5}, 25, 0, 0, 0, 25, false},
+                                 {Quintak, {5, 5, 5, 5, 5}, 50, 0, 0, 0, 75, true},
+                                 {SmallStraight, {5, 5, 5, 5, 5}, 0, 0, 0, 1, 175, true},
+                                 {Ace, {6, 6, 6, 6, 6}, 0, 0, 0, 2, 275, true}}},
+                      SheetCase{"NoExtraAfterAZeroQuintak",
+                                {{Quintak, {6, 6, 6, 6, 5}, 0, 0, 0, 0, 0, false},
+                                 {Six, {6, 6, 6, 6, 6}, 30, 30, 0, 0, 30, false},
+                                 {Chance, {2, 2, 2, 2, 2}, 10, 30, 0, 0, 40, false},
+                                 {FourOfAKind, {1, 1, 1, 1, 1}, 5, 30, 0, 0, 45, false}}}),
+    test::CaseName());
+
+// The extra mark is set by a counted extra and cleared by the next press
+// of the roll button, whether it starts or stops the dice.
+TEST(ScoreSheet, ExtraMarkLastsUntilTheNextPress)
+{
+    Game g(32u);
+    ASSERT_EQ(rollAndEnter(g, Quintak, fiveOf(1)), EntryOutcome::Entered);
+    EXPECT_FALSE(g.fields().extrathisturn);
+    ASSERT_EQ(rollAndEnter(g, Ace, fiveOf(1)), EntryOutcome::Entered);
+    EXPECT_TRUE(g.fields().extrathisturn);
+    ASSERT_TRUE(g.Rollclick());
+    EXPECT_FALSE(g.fields().extrathisturn);
+}
+
+// --- Refusal and entries that cannot be made ---------------------------------
+
+struct RefusalCase
+{
+    const char *name;
+    void (*setup)(Game &);
+    Language language;
+    int category;
+    const char *text;
+};
+
+std::ostream &operator<<(std::ostream &out, const RefusalCase &c)
+{
+    return out << c.name;
+}
+
+class Refusal : public ::testing::TestWithParam<RefusalCase>
+{
+};
+
+// An entry before the first roll of a turn is refused with the message of
+// the current language: the holds are unticked and disabled, and nothing
+// else changes, turning dice included.
+TEST_P(Refusal, OnlyClearsTheHolds)
+{
+    const RefusalCase &c = GetParam();
+    Game g(41u);
+    ASSERT_TRUE(g.setLanguage(c.language));
+    c.setup(g);
+    ASSERT_EQ(g.fields().rollcounter, 0);
+    State expected = State::of(g);
+    ASSERT_EQ(g.enterScore(c.category), EntryOutcome::Refused);
+    expected.untickAndDisableHolds();
+    EXPECT_EQ(test::diff(expected, State::of(g)), "");
+    EXPECT_EQ(g.refusalText(), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BeforeTheFirstRoll, Refusal,
+    ::testing::Values(RefusalCase{"FreshGame", [](Game &) {}, English, Ace, "Roll dice first!"},
+                      RefusalCase{"FreshGameInFrench", [](Game &) {}, French, Chance,
+                                  "Lancez les dés d'abord !"},
+                      RefusalCase{"AfterAnEntryWithHoldsTicked",
+                                  [](Game &g) {
+                                      rollAndEnter(g, Six, {6, 6, 1, 2, 3});
+                                      g.setHold(0, true);
+                                      g.setHold(1, true);
+                                  },
+                                  English, Quintak, "Roll dice first!"},
+                      RefusalCase{"WhileTheFirstRollTurns",
+                                  [](Game &g) {
+                                      rollAndEnter(g, Ace, {1, 1, 1, 2, 3});
+                                      g.setHold(4, true);
+                                      g.Rollclick();
+                                      g.tickDice();
+                                  },
+                                  French, FullHouse, "Lancez les dés d'abord !"},
+                      RefusalCase{"AfterAnEntryWhileTurning",
+                                  [](Game &g) {
+                                      test::roll(g);
+                                      g.Rollclick();
+                                      g.enterScore(Chance);
+                                  },
+                                  English, Two, "Roll dice first!"},
+                      RefusalCase{"AfterANewGame",
+                                  [](Game &g) {
+                                      rollAndEnter(g, Ace, {1, 1, 1, 2, 3});
+                                      g.newgameclick();
+                                  },
+                                  English, Ace, "Roll dice first!"}),
+    test::CaseName());
+
+// A used category, or an id outside 1..13, takes no entry: nothing changes.
+TEST(ScoreEntry, UsedOrUnknownCategoryIsIgnored)
+{
+    Game g(42u);
+    ASSERT_EQ(rollAndEnter(g, Five, {5, 5, 1, 2, 3}), EntryOutcome::Entered);
+    for (int rolls = 0; rolls < 2; ++rolls) {
+        const State before = State::of(g);
+        for (int id : {int(Five), 0, 14, -1})
+            EXPECT_EQ(g.enterScore(id), EntryOutcome::Ignored) << id;
+        EXPECT_EQ(test::diff(before, State::of(g)), "");
+        test::roll(g);
+    }
+}
+
+// --- End of a game ----------------------------------------------------------
+
+// Fills the sheet in id order with one roll each, the last entry included.
+EntryOutcome playToTheEnd(Game &g)
+{
+    EntryOutcome last = EntryOutcome::Ignored;
+    for (int id = Ace; id <= Chance; ++id)
+        last = rollAndEnter(g, id, {2, 3, 4, 5, 6});
+    return last;
+}
+
+// The thirteenth entry ends the game: 13 turns shown, the roll button
+// hidden, the new-game button shown, undo still available, and no further
+// roll or entry possible.
+TEST(EndOfGame, ThirteenthEntryEndsTheGame)
+{
+    Game g(51u);
+    ASSERT_EQ(playToTheEnd(g), EntryOutcome::GameOver);
+    EXPECT_EQ(g.turnText(), "13");
+    EXPECT_FALSE(g.rollShown());
+    EXPECT_TRUE(g.newgameShown());
+    EXPECT_TRUE(g.undoEnabled());
+    EXPECT_EQ(g.fields().finalscore, 2 + 3 + 4 + 5 + 6 + 30 + 40 + 20);
+    const State over = State::of(g);
+    EXPECT_FALSE(g.Rollclick());
+    for (int id = Ace; id <= Chance; ++id)
+        EXPECT_EQ(g.enterScore(id), EntryOutcome::Ignored) << id;
+    EXPECT_EQ(test::diff(over, State::of(g)), "");
+}
+
+// --- New game ---------------------------------------------------------------
+
+struct NewGameCase
+{
+    const char *name;
+    void (*setup)(Game &);
+};
+
+std::ostream &operator<<(std::ostream &out, const NewGameCase &c)
+{
+    return out << c.name;
+}
+
+class NewGame : public ::testing::TestWithParam<NewGameCase>
+{
+};
+
+// From any state a new game clears the sheet, the counters, the extras, the
+// holds and undo, puts 1 on every die and begins a turn; it keeps the
+// language, the first-activation mark, what undo last recorded, the roll
+// state and any die that is moving.
+TEST_P(NewGame, StartsAfreshButKeepsTheRollState)
+{
+    Game g(61u);
+    GetParam().setup(g);
+    const State before = State::of(g);
+    g.newgameclick();
+
+    Game fresh(1u);
+    ASSERT_TRUE(fresh.setLanguage(before.f.language));
+    State expected = State::of(fresh);
+    expected.f.firstactivate = before.f.firstactivate;
+    expected.f.scoretype = before.f.scoretype;
+    expected.f.undorollcounter = before.f.undorollcounter;
+    expected.f.extrathisturn = before.f.extrathisturn;
+    expected.rollState = before.rollState;
+    expected.rollCaption = before.rollCaption;
+    expected.turning = before.turning;
+    expected.moving = before.moving;
+    EXPECT_EQ(test::diff(expected, State::of(g)), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FromEveryState, NewGame,
+    ::testing::Values(NewGameCase{"BetweenTurns",
+                                  [](Game &g) {
+                                      g.takeFirstActivation();
+                                      rollAndEnter(g, Quintak, fiveOf(2));
+                                      rollAndEnter(g, Two, fiveOf(2));
+                                      g.setHold(3, true);
+                                  }},
+                      NewGameCase{"RollingInFrench",
+                                  [](Game &g) {
+                                      g.setLanguage(French);
+                                      rollAndEnter(g, LargeStraight, {1, 2, 3, 4, 5});
+                                      test::roll(g);
+                                      test::roll(g);
+                                      g.setHold(1, true);
+                                  }},
+                      NewGameCase{"MustScore",
+                                  [](Game &g) {
+                                      test::roll(g);
+                                      test::roll(g);
+                                      test::roll(g);
+                                  }},
+                      NewGameCase{"WhileTurningWithHolds",
+                                  [](Game &g) {
+                                      rollAndEnter(g, Three, {3, 3, 3, 1, 1});
+                                      g.setHold(0, true);
+                                      g.Rollclick();
+                                      g.tickDice();
+                                  }},
+                      NewGameCase{"JustAfterAStop",
+                                  [](Game &g) {
+                                      g.Rollclick();
+                                      g.tickDice();
+                                      g.Rollclick();
+                                  }},
+                      NewGameCase{"GameOver", [](Game &g) { playToTheEnd(g); }},
+                      NewGameCase{"GameOverUndone",
+                                  [](Game &g) {
+                                      playToTheEnd(g);
+                                      g.Undo2Click();
+                                  }}),
+    test::CaseName());
+
+// A new game started while the dice turn leaves them turning; the next
+// press stops them and is the first roll of the new game, and a die held
+// through it shows 1.
+TEST(NewGame, WhileTurningTheNextPressIsTheFirstRoll)
+{
+    Game g(62u);
+    test::roll(g);
+    g.setHold(2, true);
+    ASSERT_TRUE(g.Rollclick());
+    g.tickDice();
+    g.newgameclick();
+    EXPECT_EQ(g.rollCaption(), "Stop Dice");
+    ASSERT_TRUE(g.Rollclick());
+    test::settle(g);
+    EXPECT_EQ(g.fields().rollcounter, 1);
+    EXPECT_EQ(g.rollCountText(), "1");
+    EXPECT_EQ(g.die(2).face(), 1);
+    EXPECT_EQ(g.enterScore(Ace), EntryOutcome::Entered);
+    EXPECT_EQ(g.fields().turncounter, 1);
+}
+
+// A new game reached through the end of a game plays a full game again.
+TEST(NewGame, AfterTheEndAFullGameCanBePlayed)
+{
+    Game g(63u);
+    ASSERT_EQ(playToTheEnd(g), EntryOutcome::GameOver);
+    g.newgameclick();
+    EXPECT_TRUE(g.rollShown());
+    EXPECT_FALSE(g.newgameShown());
+    EXPECT_EQ(playToTheEnd(g), EntryOutcome::GameOver);
+}
+
+} // namespace
+} // namespace kwintessa
