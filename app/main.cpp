@@ -81,7 +81,11 @@ int main(int argc, char *argv[])
     // The advisor computes its table in the background while the splash
     // screen greets the player; the game never waits for it.
     kwintessa::AdvisorWindow advisor(&form1);
-    form1.setAdvisorWindow(&advisor);
+    form1.setAdvisor(
+        &advisor, [&advisor](const kwintessa::Game &game) { advisor.observe(game); },
+        [&advisor](kwintessa::Language language) { advisor.setLanguage(language); });
+    QObject::connect(&advisor, &kwintessa::AdvisorWindow::holdAdviceChanged, &form1,
+                     &kwintessa::TForm1::setHoldAdvice);
     advisor.startComputing();
 
     form1.show();

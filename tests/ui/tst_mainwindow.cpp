@@ -69,10 +69,7 @@ private:
             qFatal("no control %s", name);
         return c;
     }
-    static QString text(TForm1 &w, const char *name)
-    {
-        return child<ShadowLabel>(w, name)->text();
-    }
+    static QString text(TForm1 &w, const char *name) { return child<ShadowLabel>(w, name)->text(); }
     static void click(QWidget *widget, QPoint at = QPoint(-1, -1))
     {
         if (at.x() < 0)
@@ -294,10 +291,9 @@ private slots:
         auto w = makeWindow(3);
         QSignalSpy opened(child<QAction>(*w, "Showhighestscore1"), &QAction::triggered);
         static const char *const buttons[] = {
-            "ScoreAce",       "Scoretwo",         "Scorethree",     "scorefour",
-            "scorefive",      "Scoresix",         "scorebrelanr",   "scorecarrer",
-            "Scorefullr",     "Scoresmallsuiter", "Scorebigsuiter", "scorequintakr",
-            "scoreluckr"};
+            "ScoreAce",       "Scoretwo",      "Scorethree",  "scorefour",  "scorefive",
+            "Scoresix",       "scorebrelanr",  "scorecarrer", "Scorefullr", "Scoresmallsuiter",
+            "Scorebigsuiter", "scorequintakr", "scoreluckr"};
         for (const char *name : buttons) {
             rollOnce(*w);
             click(child<ImageButton>(*w, name));

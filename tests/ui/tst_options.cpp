@@ -235,18 +235,23 @@ private slots:
         QCOMPARE(pixel(child<DieView>(*w, QStringLiteral("Dice3")), QPoint(0, 0)), chosen);
         QCOMPARE(pixel(child<HoldBox>(*w, QStringLiteral("Box1")), QPoint(40, 1)), chosen);
         QCOMPARE(pixel(child<RoundedButton>(*w, QStringLiteral("Roll")), QPoint(68, 16)), chosen);
-        QCOMPARE(pixel(child<QGroupBox>(*w, QStringLiteral("GroupBox1")), QPoint(370, 20)),
-                 chosen);
+        // The style shades the inside of a group frame very slightly.
+        const QColor sheet =
+            pixel(child<QGroupBox>(*w, QStringLiteral("GroupBox1")), QPoint(370, 20));
+        QVERIFY2(qAbs(sheet.red() - chosen.red()) <= 4 &&
+                     qAbs(sheet.green() - chosen.green()) <= 4 &&
+                     qAbs(sheet.blue() - chosen.blue()) <= 4,
+                 qPrintable(sheet.name()));
         for (const char *name : {"RxLabel12", "RxLabel27", "TOT4", "ace"}) {
             auto *l = child<ShadowLabel>(*w, QLatin1String(name));
             QCOMPARE(pixel(l, QPoint(l->width() - 1, l->height() - 1)), chosen);
         }
         QCOMPARE(pixel(child<TickSlider>(*w, QStringLiteral("Slider1")), QPoint(1, 1)), chosen);
         // The picture buttons keep their own colours.
-        QVERIFY(pixel(child<ImageButton>(*w, QStringLiteral("ScoreAce")), QPoint(2, 2)) !=
-                chosen);
+        QVERIFY(pixel(child<ImageButton>(*w, QStringLiteral("ScoreAce")), QPoint(2, 2)) != chosen);
 
         // The reset returns to the default colour and hides the command.
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
         QTest::keyClick(w.get(), Qt::Key_F12);
         QCOMPARE(w->chosenColour(), QColor(0, 128, 255));
         QVERIFY(!resetbc->isVisible());
@@ -288,8 +293,7 @@ private slots:
         for (int i = 1; i <= 5; ++i)
             QCOMPARE(child<DieView>(*w, QStringLiteral("Dice%1").arg(i))->face(), 4);
         click(child<ImageButton>(*w, QStringLiteral("scorequintakr")));
-        QCOMPARE(child<ShadowLabel>(*w, QStringLiteral("quintakr"))->text(),
-                 QStringLiteral("50"));
+        QCOMPARE(child<ShadowLabel>(*w, QStringLiteral("quintakr"))->text(), QStringLiteral("50"));
 
         // Enter presses OK while the box is shown; nothing while it is hidden.
         w->setFocus();

@@ -143,6 +143,14 @@ const Row kRows[] = {
 const CatalogueEntry kEntries[] = {
     {"Form1.caption", {"Kwintessa", "Kwintessa"}},
     {"Form1.Showhighestscore1", {"&Show highest score", "&Affiche les meilleurs résultats"}},
+    // The same in every language: the switch never changes them.
+    {"Form1.quintak", {"QUINTAK", "QUINTAK"}},
+    {"Form1.chance", {"Chance", "Chance"}},
+    {"Form1.RxLabel24", {"EXTRA QUINTAK", "EXTRA QUINTAK"}},
+    {"Form1.BitBtn2", {"OK", "OK"}},
+    {"Form1.Language1", {"&Language", "&Language"}},
+    {"Form1.English1", {"&English", "&English"}},
+    {"Form1.French1", {"&Français", "&Français"}},
     {"Form2.caption", {"High Score", "Meilleurs résultats"}},
     {"Form2.RxLabel11", {"Hall of fame", "Les meilleurs"}},
     {"Form2.RxLabel13", {"NAME", "NOM"}},

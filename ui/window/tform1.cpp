@@ -1,6 +1,5 @@
 #include "tform1.h"
 
-#include "advisorwindow.h"
 #include "bevel.h"
 #include "diepainter.h"
 #include "dieview.h"
@@ -61,15 +60,30 @@ QString qs(const std::string &s)
 bool showsTooltip(const QString &name)
 {
     static const QStringList names = {
-        QStringLiteral("Roll"),      QStringLiteral("newgame"),    QStringLiteral("RxLabel8"),
-        QStringLiteral("RxLabel9"),  QStringLiteral("RxLabel10"),  QStringLiteral("RxLabel21"),
-        QStringLiteral("RxLabel22"), QStringLiteral("RxLabel23"),  QStringLiteral("RxLabel24"),
-        QStringLiteral("BitBtn2"),   QStringLiteral("BitBtn3"),    QStringLiteral("ScoreAce"),
-        QStringLiteral("Scoretwo"),  QStringLiteral("Scorethree"), QStringLiteral("scorefour"),
-        QStringLiteral("scorefive"), QStringLiteral("Scoresix"),   QStringLiteral("scorebrelanr"),
-        QStringLiteral("scorecarrer"), QStringLiteral("Scorefullr"),
-        QStringLiteral("Scoresmallsuiter"), QStringLiteral("Scorebigsuiter"),
-        QStringLiteral("scorequintakr"), QStringLiteral("scoreluckr"),
+        QStringLiteral("Roll"),
+        QStringLiteral("newgame"),
+        QStringLiteral("RxLabel8"),
+        QStringLiteral("RxLabel9"),
+        QStringLiteral("RxLabel10"),
+        QStringLiteral("RxLabel21"),
+        QStringLiteral("RxLabel22"),
+        QStringLiteral("RxLabel23"),
+        QStringLiteral("RxLabel24"),
+        QStringLiteral("BitBtn2"),
+        QStringLiteral("BitBtn3"),
+        QStringLiteral("ScoreAce"),
+        QStringLiteral("Scoretwo"),
+        QStringLiteral("Scorethree"),
+        QStringLiteral("scorefour"),
+        QStringLiteral("scorefive"),
+        QStringLiteral("Scoresix"),
+        QStringLiteral("scorebrelanr"),
+        QStringLiteral("scorecarrer"),
+        QStringLiteral("Scorefullr"),
+        QStringLiteral("Scoresmallsuiter"),
+        QStringLiteral("Scorebigsuiter"),
+        QStringLiteral("scorequintakr"),
+        QStringLiteral("scoreluckr"),
     };
     if (names.contains(name))
         return true;
@@ -138,6 +152,18 @@ TForm1::TForm1(std::unique_ptr<Game> game, QWidget *parent)
     m_statusBar1->hide();
 
     applyTexts(English);
+    // Texts that read the same in every language.
+    for (const char *name : {"quintak", "chance", "RxLabel24"}) {
+        const QString key = QStringLiteral("Form1.") + QLatin1String(name);
+        findChild<ShadowLabel *>(QLatin1String(name))->setText(texts::text(key, English));
+    }
+    for (const char *name : {"Language1", "English1", "French1"}) {
+        const QString key = QStringLiteral("Form1.") + QLatin1String(name);
+        if (auto *action = findChild<QAction *>(QLatin1String(name), Qt::FindDirectChildrenOnly))
+            action->setText(texts::text(key, English));
+        else if (auto *menu = findChild<QMenu *>(QLatin1String(name)))
+            menu->setTitle(texts::text(key, English));
+    }
     // Screen readers find the controls under the names the window gives them.
     for (QWidget *w : findChildren<QWidget *>()) {
         if (qobject_cast<ShadowLabel *>(w) || qobject_cast<RoundedButton *>(w) ||
@@ -165,17 +191,21 @@ TForm1::TForm1(std::unique_ptr<Game> game, QWidget *parent)
 
 TForm1::~TForm1() = default;
 
-void TForm1::setAdvisorWindow(AdvisorWindow *advisor)
+void TForm1::setAdvisor(QWidget *window, std::function<void(const Game &)> observe,
+                        std::function<void(Language)> follow)
 {
-    m_advisor = advisor;
-    if (!advisor)
-        return;
-    connect(advisor, &AdvisorWindow::holdAdviceChanged, this, [this](unsigned mask) {
-        for (int i = 0; i < 5; ++i)
-            m_dice[i]->setAdviceMark(mask & (1u << i));
-    });
-    advisor->setLanguage(m_game->fields().language);
+    m_advisor = window;
+    m_observe = std::move(observe);
+    m_follow = std::move(follow);
+    if (m_follow)
+        m_follow(m_game->fields().language);
     observeForAdvisor();
+}
+
+void TForm1::setHoldAdvice(unsigned mask)
+{
+    for (int i = 0; i < 5; ++i)
+        m_dice[i]->setAdviceMark(mask & (1u << i));
 }
 
 // --- Construction --------------------------------------------------------
@@ -289,9 +319,9 @@ void TForm1::buildScoreSheet(QWidget *client)
     label(QStringLiteral("RxLabel20"), 152, 32);
 
     static const char *const handlers[13] = {
-        SLOT(ScoreAceClick()),       SLOT(ScoretwoClick()),         SLOT(ScorethreeClick()),
-        SLOT(scorefourClick()),      SLOT(scorefiveClick()),        SLOT(ScoresixClick()),
-        SLOT(scorebrelanrClick()),   SLOT(scorecarrerClick()),      SLOT(ScorefullrClick()),
+        SLOT(ScoreAceClick()),         SLOT(ScoretwoClick()),       SLOT(ScorethreeClick()),
+        SLOT(scorefourClick()),        SLOT(scorefiveClick()),      SLOT(ScoresixClick()),
+        SLOT(scorebrelanrClick()),     SLOT(scorecarrerClick()),    SLOT(ScorefullrClick()),
         SLOT(ScoresmallsuiterClick()), SLOT(ScorebigsuiterClick()), SLOT(scorequintakrClick()),
         SLOT(scoreluckrClick()),
     };
@@ -323,8 +353,7 @@ void TForm1::buildScoreSheet(QWidget *client)
     m_bonus = result(QStringLiteral("BONUS"), 112, 264);
     label(QStringLiteral("RxLabel10"), 24, 280);
     m_tot2 = result(QStringLiteral("TOT2"), 112, 280);
-    ShadowLabel *extra = label(QStringLiteral("RxLabel24"), 8, 304);
-    extra->setText(QStringLiteral("EXTRA QUINTAK"));
+    label(QStringLiteral("RxLabel24"), 8, 304);
 
     m_quintakextra = new QProgressBar(g);
     m_quintakextra->setObjectName(QStringLiteral("Quintakextra"));
@@ -385,7 +414,7 @@ void TForm1::buildCheatBox(QWidget *client)
     m_cheatClose = button("BitBtn1", 80, 16, 65, ":/buttons/close.svg");
     m_cheatDoIt = button("BitBtn3", 8, 352, 73, ":/buttons/doit.svg");
     m_cheatOk = button("BitBtn2", 88, 352, 67, ":/buttons/ok.svg");
-    m_cheatOk->setText(QStringLiteral("OK"));
+    m_cheatOk->setText(texts::text(u"Form1.BitBtn2", English));
     m_cheatOk->setDefault(true);
     // A focused Close or Do It takes Enter itself, as buttons do.
     m_cheatClose->setAutoDefault(true);
@@ -458,15 +487,14 @@ void TForm1::buildMenu()
     QMenu *language1 = menu(option1, "Language1");
     m_english1 = item(language1, "English1", QKeySequence(Qt::CTRL | Qt::Key_E),
                       ":/menu/flag-gb.svg", &TForm1::English1Click);
-    m_french1 = item(language1, "French1", QKeySequence(Qt::CTRL | Qt::Key_F),
-                     ":/menu/flag-fr.svg", &TForm1::French1Click);
+    m_french1 = item(language1, "French1", QKeySequence(Qt::CTRL | Qt::Key_F), ":/menu/flag-fr.svg",
+                     &TForm1::French1Click);
     m_english1->setEnabled(false);
     m_french1->setEnabled(true);
     separator(option1, "N3");
-    m_showhighestscore1 = item(option1, "Showhighestscore1", Qt::Key_F5, nullptr,
-                               &TForm1::Showhighestscore1Click);
-    m_advice1 =
-        item(option1, "Advice1", Qt::Key_F6, ":/menu/advice.svg", &TForm1::Advice1Click);
+    m_showhighestscore1 =
+        item(option1, "Showhighestscore1", Qt::Key_F5, nullptr, &TForm1::Showhighestscore1Click);
+    m_advice1 = item(option1, "Advice1", Qt::Key_F6, ":/menu/advice.svg", &TForm1::Advice1Click);
 
     QMenu *about1 = menu(bar, "About1");
     item(about1, "About2", Qt::Key_F1, ":/menu/about.svg", &TForm1::About2Click);
@@ -670,8 +698,8 @@ void TForm1::refresh()
 
 void TForm1::observeForAdvisor()
 {
-    if (m_advisor && !m_game->anyDieMoving())
-        m_advisor->observe(*m_game);
+    if (m_observe && !m_game->anyDieMoving())
+        m_observe(*m_game);
 }
 
 // --- Windows of the program ----------------------------------------------
@@ -747,8 +775,8 @@ void TForm1::switchLanguage(Language target)
         m_form2->setWindowTitle(texts::text(u"Form2.caption", target));
         m_form2->applyLanguage(target);
     }
-    if (m_advisor)
-        m_advisor->setLanguage(target);
+    if (m_follow)
+        m_follow(target);
 }
 
 // --- Display options -----------------------------------------------------
@@ -831,9 +859,9 @@ void TForm1::paintproc()
     m_rolllabel->setColor(c);
     m_newgame->setColor(c);
     m_roll->setColor(c);
-    for (const char *name : {"Label1", "Label2", "Label3", "Label4", "RxLabel1", "RxLabel8",
-                             "RxLabel9", "RxLabel10", "RxLabel20", "RxLabel21", "RxLabel22",
-                             "RxLabel23", "RxLabel24"})
+    for (const char *name :
+         {"Label1", "Label2", "Label3", "Label4", "RxLabel1", "RxLabel8", "RxLabel9", "RxLabel10",
+          "RxLabel20", "RxLabel21", "RxLabel22", "RxLabel23", "RxLabel24"})
         label(name);
     fill(centralWidget());
     fill(m_groupBox1);
@@ -852,6 +880,7 @@ void TForm1::paintproc()
     // The window is minimised and at once restored to its normal state.
     showMinimized();
     showNormal();
+    activateWindow();
 }
 
 // --- The cheat box -------------------------------------------------------

@@ -9,6 +9,7 @@
 #include <QPointer>
 
 #include <array>
+#include <functional>
 
 class QAction;
 class QGroupBox;
@@ -21,7 +22,6 @@ class QTimer;
 
 namespace kwintessa {
 
-class AdvisorWindow;
 class DieView;
 class HintRouter;
 class HoldBox;
@@ -53,9 +53,13 @@ public:
     void setAboutBox(QWidget *aboutBox) { m_aboutBox = aboutBox; }
     void setHighScoreWindow(TForm2 *form2) { m_form2 = form2; }
     void setSplashScreen(QWidget *splash) { m_splash = splash; }
-    // The in-game advisor, when the program has one; it follows the game
-    // after every handler and may mark the dice it suggests holding.
-    void setAdvisorWindow(AdvisorWindow *advisor);
+    // The in-game advisor, when the program has one: its window, which the
+    // menu item Advice1 shows, and what it needs of the game. `observe` runs
+    // after every handler and whenever the dice settle; `follow` after every
+    // language switch. It marks the dice it suggests holding through
+    // setHoldAdvice().
+    void setAdvisor(QWidget *window, std::function<void(const Game &)> observe,
+                    std::function<void(Language)> follow);
 
     const Game &game() const { return *m_game; }
     QColor chosenColour() const { return m_chosenColour; }
@@ -106,6 +110,8 @@ public slots:
     void About2Click();
     void Advice1Click();
     void RxLabel1DblClick();
+    // Marks die i (bit i) as worth holding; the marks never tick a hold box.
+    void setHoldAdvice(unsigned mask);
     void BitBtn1Click(); // cheat box: Close
     void BitBtn2Click(); // cheat box: OK
     void BitBtn3Click(); // cheat box: Do It
@@ -188,9 +194,11 @@ private:
     QList<QColor> m_customColours;
 
     QPointer<QWidget> m_aboutBox;
-    QPointer<TForm2> m_form2;
+    TForm2 *m_form2 = nullptr; // lives as long as this window
     QPointer<QWidget> m_splash;
-    QPointer<AdvisorWindow> m_advisor;
+    QPointer<QWidget> m_advisor;
+    std::function<void(const Game &)> m_observe;
+    std::function<void(Language)> m_follow;
 };
 
 } // namespace kwintessa
