@@ -9,6 +9,7 @@
 #include "shadowlabel.h"
 #include "texts.h"
 #include "tform1.h"
+#include "tform2.h"
 #include "tickslider.h"
 
 #include <QAction>
@@ -20,6 +21,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolTip>
 #include <QtTest>
@@ -123,6 +125,49 @@ private slots:
         verifyTable(*w, English);
         QCOMPARE(child<QAction>(*w, QStringLiteral("Showhighestscore1"))->text(),
                  QStringLiteral("&Show highest score"));
+    }
+
+    // The switch reaches the high-score window whether it is shown or not:
+    // its caption and texts change at once, and it works in the new language
+    // at its next showing.
+    void switchReachesTheHallOfFame()
+    {
+        QTemporaryDir folder;
+        QFile file(folder.filePath(QStringLiteral("highscore.txt")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Ada\r\n250\r\nBob\r\n200\r\nCleo\r\n150\r\nDan\r\n100\r\nEve\r\n50\r\n");
+        file.close();
+
+        auto w = makeWindow();
+        TForm2 form2(w.get(), nullptr, folder.path());
+        w->setHighScoreWindow(&form2);
+        auto *close = form2.findChild<QAbstractButton *>(QStringLiteral("BitBtn2"));
+        QVERIFY(close);
+
+        w->French1Click();
+        QCOMPARE(form2.windowTitle(), QStringLiteral("Meilleurs résultats"));
+        QCOMPARE(close->text(), QStringLiteral("&Fermer"));
+
+        // Shown from the menu during a game: the main window hides, the
+        // window speaks French, and closing it brings the main window back.
+        QTest::keyClick(w.get(), Qt::Key_F5);
+        QTRY_VERIFY(form2.isVisible());
+        QVERIFY(!w->isVisible());
+        QCOMPARE(form2.language(), French);
+        auto *line = form2.findChild<QLabel *>(QStringLiteral("RxLabel12"));
+        QVERIFY(line->text().startsWith(QStringLiteral("Votre score pour l'instant est de : ")));
+        QVERIFY(!form2.findChild<QWidget *>(QStringLiteral("Edit1"))->isVisible());
+        w->English1Click(); // the window is open: its texts change at once
+        QCOMPARE(form2.windowTitle(), QStringLiteral("High Score"));
+        QCOMPARE(close->text(), QStringLiteral("&Close"));
+        close->click();
+        QVERIFY(!form2.isVisible());
+        QVERIFY(w->isVisible());
+
+        // A new game clears scoresaved.
+        form2.scoresaved = true;
+        QTest::keyClick(w.get(), Qt::Key_F2);
+        QVERIFY(!form2.scoresaved);
     }
 
     void rollCaptionAndPromptFollowTheSwitch()
