@@ -59,7 +59,8 @@ RuleBook::RuleBook(Rules rules) : m_rules(rules)
             for (int r = 0; r < DiceSets::kRollCount; ++r) {
                 const DiceSets::Counts &c = sets.counts(DiceSets::kFirstRoll + r);
                 const bool five = sets.allEqual(DiceSets::kFirstRoll + r);
-                m_score[joker][category - 1][r] = rawScore(rules, category, c, joker && five);
+                m_score[joker][category - 1][r] =
+                    rawScore(rules, category, c, joker && five && rules == Rules::Tournament);
             }
         }
     }

@@ -51,9 +51,9 @@ struct Work
 };
 
 // Final dice: the best entry for every roll.
-template <bool Spread> KWINTESSA_INLINE void finalChoice(const Work &w)
+template <bool Spread, int Lanes> KWINTESSA_INLINE void finalChoice(const Work &w)
 {
-    const int lanes = w.lanes;
+    const int lanes = Lanes ? Lanes : w.lanes;
     for (int r = 0; r < DiceSets::kRollCount; ++r) {
         const int keep = DiceSets::kFirstRoll + r;
         const bool five = w.sets->allEqual(keep);
@@ -90,9 +90,9 @@ template <bool Spread> KWINTESSA_INLINE void finalChoice(const Work &w)
 }
 
 // Keeps of four dice down to none: the average over one more die.
-KWINTESSA_INLINE void average(const Work &w, double *values)
+template <int Lanes> KWINTESSA_INLINE void average(const Work &w, double *values)
 {
-    const int lanes = w.lanes;
+    const int lanes = Lanes ? Lanes : w.lanes;
     for (int keep = DiceSets::kFirstRoll - 1; keep >= 0; --keep) {
         double *__restrict out = w.at(values, keep);
         const double *__restrict c0 = w.at(values, w.sets->child(keep, 1));
@@ -108,11 +108,11 @@ KWINTESSA_INLINE void average(const Work &w, double *values)
 
 // The best keep inside every multiset: the multiset itself, or the best
 // inside one of its parents (one die fewer).
-template <bool Spread>
+template <bool Spread, int Lanes>
 KWINTESSA_INLINE void bestInside(const Work &w, double *keeps, double *keeps2, double *best,
                                  double *best2)
 {
-    const int lanes = w.lanes;
+    const int lanes = Lanes ? Lanes : w.lanes;
     for (int keep = 0; keep < DiceSets::kKeepCount; ++keep) {
         double *__restrict out = w.at(best, keep);
         const double *__restrict own = w.at(keeps, keep);
@@ -140,30 +140,32 @@ KWINTESSA_INLINE void bestInside(const Work &w, double *keeps, double *keeps2, d
     }
 }
 
-template <bool Spread> KWINTESSA_INLINE void solveTurn(const Work &w)
+// `Lanes` fixes the number of lanes at compile time (a single-lane query);
+// 0 takes it from the work.
+template <bool Spread, int Lanes> KWINTESSA_INLINE void solveTurn(const Work &w)
 {
-    finalChoice<Spread>(w);
-    average(w, w.k1);
+    finalChoice<Spread, Lanes>(w);
+    average<Lanes>(w, w.k1);
     if constexpr (Spread)
-        average(w, w.k1s);
+        average<Lanes>(w, w.k1s);
     if (w.depth == TurnSolver::OneRollLeft)
         return;
 
     // With two rolls left a roll of five is worth the best keep inside it.
-    bestInside<Spread>(w, w.k1, w.k1s, w.m, w.ms);
+    bestInside<Spread, Lanes>(w, w.k1, w.k1s, w.m, w.ms);
     const std::size_t first = DiceSets::kFirstRoll * w.stride;
     const std::size_t end = DiceSets::kKeepCount * w.stride;
     std::copy(w.m + first, w.m + end, w.k2 + first);
-    average(w, w.k2);
+    average<Lanes>(w, w.k2);
     if constexpr (Spread) {
         std::copy(w.ms + first, w.ms + end, w.k2s + first);
-        average(w, w.k2s);
+        average<Lanes>(w, w.k2s);
     }
     if (w.depth == TurnSolver::TwoRollsLeft)
         return;
 
-    bestInside<Spread>(w, w.k2, w.k2s, w.m, w.ms);
-    const int lanes = w.lanes;
+    bestInside<Spread, Lanes>(w, w.k2, w.k2s, w.m, w.ms);
+    const int lanes = Lanes ? Lanes : w.lanes;
     double *__restrict turn = w.turn;
     double *__restrict turn2 = w.turn2;
     std::fill(turn, turn + lanes, 0.0);
@@ -183,12 +185,17 @@ template <bool Spread> KWINTESSA_INLINE void solveTurn(const Work &w)
 
 KWINTESSA_VECTOR_CLONES void solveValues(const Work &w)
 {
-    solveTurn<false>(w);
+    solveTurn<false, 0>(w);
 }
 
 KWINTESSA_VECTOR_CLONES void solveWithSpread(const Work &w)
 {
-    solveTurn<true>(w);
+    solveTurn<true, 0>(w);
+}
+
+void solveOneLane(const Work &w)
+{
+    solveTurn<false, 1>(w);
 }
 
 } // namespace
@@ -219,7 +226,8 @@ void TurnSolver::solve(unsigned open, bool bonus50, int upper0, int lanes, Depth
     const bool quintakFilled = !(open & categoryBit(kQuintak));
     w.flag = bonus50 && quintakFilled;
     w.lanes = std::clamp(lanes, 1, kLaneCap);
-    w.stride = static_cast<std::size_t>((w.lanes + 3) & ~3);
+    // Runs of four lanes suit the vector steps; a single lane is packed.
+    w.stride = static_cast<std::size_t>(w.lanes == 1 ? 1 : (w.lanes + 3) & ~3);
     m_stride = static_cast<int>(w.stride);
     w.depth = depth;
     w.optionCount = 0;
@@ -246,6 +254,8 @@ void TurnSolver::solve(unsigned open, bool bonus50, int upper0, int lanes, Depth
     w.turn2 = m_turn2.data();
     if (m_spread)
         solveWithSpread(w);
+    else if (w.lanes == 1)
+        solveOneLane(w);
     else
         solveValues(w);
 }

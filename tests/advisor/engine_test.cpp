@@ -1,0 +1,332 @@
+// The engine: its dice multisets and rules against the game model, the
+// published optimum of the tournament rules, values that can be worked out
+// by hand, the best move in positions where it is plain, and the agreement
+// of simulated games (scored by the game model) with the computed value.
+
+#include "advisor.h"
+#include "advisortestsupport.h"
+#include "dicesets.h"
+#include "rulebook.h"
+#include "simulator.h"
+
+#include "scoring.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <numeric>
+#include <ostream>
+#include <string>
+
+namespace kwintessa::advisor {
+namespace {
+
+using test::openOnly;
+using test::sharedTable;
+
+std::array<int, 5> diceOf(const std::string &digits)
+{
+    std::array<int, 5> d{};
+    for (int i = 0; i < 5; ++i)
+        d[i] = digits[i] - '0';
+    return d;
+}
+
+// Every keep of fewer than five dice is the parent of each of its six
+// children, and the 252 rolls carry the multinomial probabilities.
+TEST(DiceSets, ChildrenAndParentsMatchAndRollsAreFair)
+{
+    const DiceSets &sets = DiceSets::instance();
+    for (int keep = 0; keep < DiceSets::kKeepCount; ++keep) {
+        for (int face = 1; face <= 6; ++face) {
+            const int child = sets.child(keep, face);
+            if (sets.size(keep) == 5) {
+                EXPECT_EQ(child, -1);
+                continue;
+            }
+            ASSERT_GT(child, keep);
+            const auto &parents = sets.parents(child);
+            EXPECT_NE(std::find(parents.begin(), parents.end(), keep), parents.end());
+        }
+    }
+    double total = 0;
+    for (int r = 0; r < DiceSets::kRollCount; ++r)
+        total += sets.rollProbability(r);
+    EXPECT_NEAR(total, 1.0, 1e-12);
+    const int straight = sets.indexOfDice({5, 1, 4, 2, 3}) - DiceSets::kFirstRoll;
+    const int sixes = sets.indexOfDice({6, 6, 6, 6, 6}) - DiceSets::kFirstRoll;
+    EXPECT_DOUBLE_EQ(sets.rollProbability(straight), 120.0 / 7776);
+    EXPECT_DOUBLE_EQ(sets.rollProbability(sixes), 1.0 / 7776);
+}
+
+// Under our rules the engine's own statement of the categories gives the
+// game model's points for every roll and category.
+TEST(RuleBook, OurRulesAgreeWithTheGameModelOnEveryRoll)
+{
+    const DiceSets &sets = DiceSets::instance();
+    const RuleBook &book = RuleBook::instance(Rules::Ours);
+    for (int r = 0; r < DiceSets::kRollCount; ++r) {
+        const std::vector<int> d = sets.dice(DiceSets::kFirstRoll + r);
+        const DiceValues dice{d[0], d[1], d[2], d[3], d[4]};
+        for (int c = 1; c <= kCategories; ++c) {
+            for (bool joker : {false, true})
+                EXPECT_EQ(book.score(c, r, joker), categoryScore(c, dice)) << c << " " << r;
+        }
+    }
+}
+
+struct TournamentScoreCase
+{
+    const char *dice;
+    unsigned open; // before the entry
+    int category;
+    int expected;
+};
+
+std::ostream &operator<<(std::ostream &out, const TournamentScoreCase &c)
+{
+    return out << c.dice << " in " << c.category << " with open 0x" << std::hex << c.open;
+}
+
+class TournamentScore : public ::testing::TestWithParam<TournamentScoreCase>
+{
+};
+
+// Where the tournament rules differ from ours: Full House needs two
+// different faces, and five equal dice are a joker only once both the
+// five-of-a-kind line and the upper line of their face are filled. The
+// engine and the simulation's adjusted model score agree.
+TEST_P(TournamentScore, EngineAndAdjustedModelAgree)
+{
+    const TournamentScoreCase &c = GetParam();
+    const DiceSets &sets = DiceSets::instance();
+    const std::array<int, 5> d = diceOf(c.dice);
+    const int roll = sets.indexOfDice({d[0], d[1], d[2], d[3], d[4]}) - DiceSets::kFirstRoll;
+    const RuleBook &book = RuleBook::instance(Rules::Tournament);
+    EXPECT_EQ(book.score(c.category, roll, book.joker(c.open, roll)), c.expected);
+    EXPECT_EQ(Simulator::modelScore(Rules::Tournament, c.category, d, c.open), c.expected);
+}
+
+constexpr unsigned kNoQuintak = kAllOpen & ~categoryBit(kQuintak);
+constexpr unsigned kNoQuintakNoTwo = kNoQuintak & ~categoryBit(2);
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TournamentScore,
+    ::testing::Values(TournamentScoreCase{"33355", kAllOpen, kFullHouse, 25},
+                      TournamentScoreCase{"22222", kAllOpen, kFullHouse, 0},
+                      TournamentScoreCase{"22222", kNoQuintak, kFullHouse, 0},
+                      TournamentScoreCase{"22222", kNoQuintakNoTwo, kFullHouse, 25},
+                      TournamentScoreCase{"22222", kNoQuintakNoTwo, kSmallStraight, 30},
+                      TournamentScoreCase{"22222", kNoQuintakNoTwo, kLargeStraight, 40},
+                      TournamentScoreCase{"22222", kNoQuintak, kLargeStraight, 0},
+                      TournamentScoreCase{"22222", kNoQuintakNoTwo, kFourOfAKind, 10},
+                      TournamentScoreCase{"22222", kNoQuintakNoTwo, kAce, 0},
+                      TournamentScoreCase{"12345", kNoQuintakNoTwo, kLargeStraight, 40}));
+
+// The optimal expected score of the tournament rules published in the
+// literature, to its four decimals.
+TEST(ValueTable, ReproducesThePublishedTournamentOptimum)
+{
+    EXPECT_NEAR(sharedTable(Rules::Tournament).startValue(), 254.5896, 0.5e-4);
+}
+
+struct HandValueCase
+{
+    const char *name;
+    unsigned open;
+    int upper;
+    double expected;
+};
+
+std::ostream &operator<<(std::ostream &out, const HandValueCase &c)
+{
+    return out << c.name;
+}
+
+class HandValue : public ::testing::TestWithParam<HandValueCase>
+{
+};
+
+// Last turns whose optimal value follows by hand. Chance alone: hold a die
+// from 4 up with one roll left (worth 3.5 after it), from 5 up with two
+// (worth 4.25): 5 x 14/3. QUINTAK alone: the chance of five equal dice in
+// three rolls, 2783176 / 6^10, times 50. Ace alone: 5 x (1 - (5/6)^3), and
+// where any one lifts the upper half to 63, 35 unless no die ever shows 1.
+// A bonus already earned counts in the value.
+TEST_P(HandValue, LastTurnMatchesTheArithmetic)
+{
+    const HandValueCase &c = GetParam();
+    for (Rules rules : {Rules::Ours, Rules::Tournament})
+        EXPECT_NEAR(sharedTable(rules).value(c.open, c.upper, false), c.expected, 1e-9);
+}
+
+template <typename Case> std::string caseName(const ::testing::TestParamInfo<Case> &c)
+{
+    return c.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HandValue,
+    ::testing::Values(
+        HandValueCase{"chance", openOnly({kChance}), 62, 5 * 14.0 / 3},
+        HandValueCase{"chance_with_bonus", openOnly({kChance}), 80, 5 * 14.0 / 3 + 35},
+        HandValueCase{"quintak", openOnly({kQuintak}), 40, 50 * 2783176.0 / 60466176.0},
+        HandValueCase{"ace", openOnly({kAce}), 40, 5 * (1 - 125.0 / 216)},
+        HandValueCase{"ace_reaching_the_bonus", openOnly({kAce}), 62,
+                      5 * (1 - 125.0 / 216) + 35 * (1 - std::pow(125.0 / 216, 5))}),
+    caseName<HandValueCase>);
+
+struct BestMoveCase
+{
+    const char *name;
+    Rules rules;
+    unsigned open;
+    int upper;
+    bool bonus50;
+    int rollsLeft;
+    const char *dice;
+    const char *expected; // "enter <category id>" or "hold <dice>"
+};
+
+std::ostream &operator<<(std::ostream &out, const BestMoveCase &c)
+{
+    return out << c.name;
+}
+
+class BestMove : public ::testing::TestWithParam<BestMoveCase>
+{
+};
+
+std::string describe(const Choice &c)
+{
+    if (c.kind == Choice::Enter)
+        return "enter " + std::to_string(c.category);
+    std::string text = "hold ";
+    for (int d : DiceSets::instance().dice(c.keep))
+        text += std::to_string(d);
+    return text;
+}
+
+// Positions whose best move is plain by hand.
+TEST_P(BestMove, IsTheFirstChoice)
+{
+    const BestMoveCase &c = GetParam();
+    Advisor advisor(sharedTable(c.rules));
+    const Position position{c.open, c.upper, c.bonus50};
+    const std::vector<Choice> choices = advisor.choices(position, c.rollsLeft, diceOf(c.dice));
+    ASSERT_FALSE(choices.empty());
+    EXPECT_EQ(describe(choices.front()), c.expected);
+    for (std::size_t i = 1; i < choices.size(); ++i)
+        EXPECT_GE(choices[i - 1].value, choices[i].value);
+}
+
+const unsigned kSixAndChance = openOnly({6, kChance});
+const unsigned kTwoAndFullHouse = openOnly({2, kFullHouse});
+const unsigned kStraightAndChance = openOnly({kLargeStraight, kChance});
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BestMove,
+    ::testing::Values(BestMoveCase{"large_straight_on_an_empty_sheet", Rules::Ours, kAllOpen, 0,
+                                   false, 0, "35142", "enter 11"},
+                      BestMoveCase{"large_straight_rolled_first", Rules::Ours, kAllOpen, 0, false,
+                                   2, "35142", "enter 11"},
+                      BestMoveCase{"five_sixes_on_an_empty_sheet", Rules::Tournament, kAllOpen, 0,
+                                   false, 0, "66666", "enter 12"},
+                      BestMoveCase{"extra_sixes_lifting_the_bonus", Rules::Ours, kSixAndChance, 33,
+                                   true, 0, "66666", "enter 6"},
+                      BestMoveCase{"chance_alone_one_roll_left", Rules::Ours, openOnly({kChance}),
+                                   63, false, 1, "61466", "hold 4666"},
+                      BestMoveCase{"chance_alone_two_rolls_left", Rules::Ours, openOnly({kChance}),
+                                   63, false, 2, "61456", "hold 566"},
+                      BestMoveCase{"quintak_alone", Rules::Ours, openOnly({kQuintak}), 63, false, 2,
+                                   "23335", "hold 333"},
+                      BestMoveCase{"five_equal_make_a_full_house_here", Rules::Ours,
+                                   kTwoAndFullHouse, 40, false, 0, "22222", "enter 9"},
+                      BestMoveCase{"but_no_full_house_without_the_joker", Rules::Tournament,
+                                   kTwoAndFullHouse, 40, false, 0, "22222", "enter 2"},
+                      BestMoveCase{"joker_large_straight", Rules::Tournament, kStraightAndChance,
+                                   40, false, 0, "33333", "enter 11"},
+                      BestMoveCase{"no_joker_here", Rules::Ours, kStraightAndChance, 40, false, 0,
+                                   "33333", "enter 13"}));
+
+// The dice to hold, as marks on the dice in the order they lie.
+TEST(Advisor, HoldMaskMarksOneDiePerHeldValue)
+{
+    const DiceSets &sets = DiceSets::instance();
+    EXPECT_EQ(Advisor::holdMask(sets.indexOfDice({3, 3}), {3, 5, 3, 6, 3}), 0b00101u);
+    EXPECT_EQ(Advisor::holdMask(sets.indexOfDice({6, 5}), {3, 5, 3, 6, 3}), 0b01010u);
+    EXPECT_EQ(Advisor::holdMask(sets.indexOfDice({}), {3, 5, 3, 6, 3}), 0u);
+    EXPECT_EQ(Advisor::holdMask(sets.indexOfDice({1, 2, 3, 4, 5}), {5, 4, 3, 2, 1}), 0b11111u);
+}
+
+// Positions that cannot arise are named, not answered.
+TEST(Advisor, RejectsImpossiblePositions)
+{
+    EXPECT_EQ(Advisor::problem({kAllOpen, 0, false}), "");
+    EXPECT_NE(Advisor::problem({kAllOpen, 3, false}), "");
+    EXPECT_NE(Advisor::problem({kAllOpen & ~categoryBit(2), 3, false}), "");
+    EXPECT_EQ(Advisor::problem({kAllOpen & ~categoryBit(2), 4, false}), "");
+    EXPECT_NE(Advisor::problem({kAllOpen, 0, true}), "");
+    Advisor advisor(sharedTable(Rules::Ours));
+    EXPECT_TRUE(advisor.choices({kAllOpen, 3, false}, 1, {1, 2, 3, 4, 5}).empty());
+}
+
+// The games of a seed come out the same whatever the number of threads.
+TEST(Simulator, ResultsDoNotDependOnTheThreads)
+{
+    const Simulator simulator(sharedTable(Rules::Ours));
+    const std::vector<int> one = simulator.play(3000, 7, 1);
+    EXPECT_EQ(simulator.play(3000, 7, 2), one);
+    EXPECT_NE(simulator.play(3000, 8, 2), one);
+}
+
+// Percentiles by nearest rank, and the sample standard deviation.
+TEST(Simulator, SummaryOfOneToAHundred)
+{
+    std::vector<int> scores(100);
+    std::iota(scores.rbegin(), scores.rend(), 1);
+    const SimulationSummary s = Simulator::summarise(scores);
+    EXPECT_DOUBLE_EQ(s.mean, 50.5);
+    EXPECT_NEAR(s.deviation, std::sqrt(100 * 101 / 12.0), 1e-12);
+    EXPECT_EQ(s.percentiles, (std::array<int, 5>{1, 10, 50, 90, 99}));
+}
+
+std::uint64_t simulatedGames()
+{
+    // The sanitizer build sets a smaller number: it runs several times slower.
+    const char *games = std::getenv("KWINTESSA_SIM_GAMES");
+    return games ? std::strtoull(games, nullptr, 10) : 300000;
+}
+
+class SimulationAgreement : public ::testing::TestWithParam<Rules>
+{
+};
+
+// Optimal games scored by the game model average the engine's value: the
+// mean lies within four standard errors of it (a fixed seed, so the check
+// is repeatable), and the spread matches the one the engine computes.
+TEST_P(SimulationAgreement, MeanOfSimulatedGamesMatchesTheValue)
+{
+    const Rules rules = GetParam();
+    ValueTable::Options options;
+    options.spread = true;
+    const ValueTable table(rules, options);
+    const std::uint64_t games = simulatedGames();
+    const SimulationSummary s = Simulator(table).run(games, 20240917);
+    const double standardError = s.deviation / std::sqrt(static_cast<double>(games));
+    EXPECT_NEAR(s.mean, table.startValue(), 4 * standardError);
+    EXPECT_NEAR(s.deviation, table.startDeviation(), 0.02 * table.startDeviation());
+}
+
+std::string rulesName(const ::testing::TestParamInfo<Rules> &rules)
+{
+    return RuleBook::name(rules.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, SimulationAgreement,
+                         ::testing::Values(Rules::Ours, Rules::Tournament), rulesName);
+
+} // namespace
+} // namespace kwintessa::advisor
