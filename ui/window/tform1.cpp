@@ -250,6 +250,7 @@ void TForm1::buildDiceArea(QWidget *client)
     m_roll->setTextColor(Qt::yellow);
     m_roll->setHotTrackColor(QColor(0, 0, 128));
     m_roll->setColor(kDefaultColour);
+    m_roll->setFocusPolicy(Qt::NoFocus); // played with the mouse: no focus ring on the table
     connect(m_roll, &RoundedButton::clicked, this, &TForm1::Rollclick);
 
     m_newgame = new RoundedButton(client);
@@ -260,6 +261,7 @@ void TForm1::buildDiceArea(QWidget *client)
     m_newgame->setTextColor(Qt::red);
     m_newgame->setHotTrackColor(QColor(0, 0, 128));
     m_newgame->setColor(kDefaultColour);
+    m_newgame->setFocusPolicy(Qt::NoFocus);
     m_newgame->raise();
     connect(m_newgame, &RoundedButton::clicked, this, &TForm1::newgameclick);
 
