@@ -1,0 +1,179 @@
+// The advisor window: it opens saying that it computes, follows a turn of a
+// real game (turn start, holds marked on the dice, ranked categories, the
+// points an entry gave up and their undo), and follows the language switch.
+
+#include "advisorwindow.h"
+#include "game.h"
+#include "texts.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using namespace kwintessa;
+
+class AdvisorWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void opensAsAToolWindowSayingItComputes();
+    void followsATurn();
+    void ratesAnEntryAndTakesItBackOnUndo();
+    void followsTheLanguageSwitch_data();
+    void followsTheLanguageSwitch();
+    void cleanupTestCase();
+
+private:
+    QString label(const char *name) const
+    {
+        const QLabel *l = m_window->findChild<QLabel *>(QString::fromLatin1(name));
+        return l ? l->text() : QStringLiteral("<missing %1>").arg(QLatin1String(name));
+    }
+    // Rolls once and puts `faces` on the dice, as the cheat box does.
+    void roll(Game &game, const DiceValues &faces)
+    {
+        game.Rollclick();
+        game.Rollclick();
+        while (game.anyDieMoving())
+            game.tickDice();
+        game.setDiceFaces(faces);
+        m_window->observe(game);
+    }
+
+    std::unique_ptr<AdvisorWindow> m_window;
+};
+
+// One window for the whole program: its table is computed once.
+void AdvisorWindowTest::initTestCase()
+{
+    m_window = std::make_unique<AdvisorWindow>();
+}
+
+// Until the table is ready, the window says it is computing; startComputing()
+// returns at once and the table arrives through the event loop.
+void AdvisorWindowTest::opensAsAToolWindowSayingItComputes()
+{
+    QCOMPARE(m_window->objectName(), QStringLiteral("AdvisorWindow"));
+    QVERIFY(m_window->windowFlags().testFlag(Qt::Tool));
+    QCOMPARE(m_window->windowTitle(), texts::text(u"Advisor.caption", English));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window->startComputing();
+    QCOMPARE(label("AdvisorStatus"), texts::text(u"Advisor.computing", English));
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->isReady(), 120000);
+    QCOMPARE(label("AdvisorStatus"), texts::text(u"Advisor.ready", English));
+}
+
+void AdvisorWindowTest::followsATurn()
+{
+    QVERIFY(m_window->isReady());
+    QSignalSpy holds(m_window.get(), &AdvisorWindow::holdAdviceChanged);
+    Game game(5);
+    m_window->observe(game);
+    QVERIFY(label("AdvisorStatus").startsWith(QStringLiteral("Expected final score: 254.14")));
+
+    // Three sixes lying apart: hold them, marked on those dice only.
+    roll(game, {6, 2, 6, 1, 6});
+    QCOMPARE(label("AdvisorStatus"), texts::text(u"Advisor.holdBest", English));
+    QVERIFY(label("AdvisorChoices").startsWith(QStringLiteral("Hold 6 6 6 \u2014 ")));
+    QVERIFY(!holds.isEmpty());
+    QCOMPARE(holds.last().at(0).toUInt(), 0b10101u);
+
+    // A large straight: enter it now; nothing to mark.
+    game.setDiceFaces({5, 3, 1, 2, 4});
+    m_window->observe(game);
+    QCOMPARE(label("AdvisorStatus"), texts::text(u"Advisor.enterBest", English));
+    QVERIFY(label("AdvisorChoices").contains(QStringLiteral("Best entry now: Large Straight")));
+    QCOMPARE(holds.last().at(0).toUInt(), 0u);
+
+    // After the third roll every open category, best first.
+    roll(game, {5, 3, 1, 2, 4});
+    roll(game, {5, 3, 1, 2, 4});
+    QCOMPARE(game.fields().rollcounter, 3);
+    const QStringList rows = label("AdvisorChoices").split(QLatin1Char('\n'));
+    QCOMPARE(rows.size(), kCategoryCount);
+    QVERIFY(rows.front().startsWith(QStringLiteral("Large Straight \u2014 ")));
+
+    // While the dice turn there is nothing to advise.
+    Game rolling(6);
+    rolling.Rollclick();
+    m_window->observe(rolling);
+    QCOMPARE(label("AdvisorStatus"), texts::text(u"Advisor.rolling", English));
+}
+
+// Entering three sixes in Ace with two rolls left gives points up, counted
+// in the game's total until that entry is undone or a new game begins; the
+// best entry gives none.
+void AdvisorWindowTest::ratesAnEntryAndTakesItBackOnUndo()
+{
+    Game game(9);
+    m_window->observe(game);
+    roll(game, {6, 2, 6, 1, 6});
+    QCOMPARE(game.enterScore(Ace), EntryOutcome::Entered);
+    m_window->observe(game);
+    const double lost = m_window->pointsGivenUp();
+    QVERIFY2(lost > 5, qPrintable(QString::number(lost)));
+    QVERIFY(label("AdvisorLoss").startsWith(QStringLiteral("Your last entry gave up ")));
+    QVERIFY(label("AdvisorLoss").contains(QStringLiteral("(best: Hold 6 6 6)")));
+
+    QVERIFY(game.Undo2Click());
+    m_window->observe(game);
+    QCOMPARE(m_window->pointsGivenUp(), 0.0);
+    QVERIFY(!label("AdvisorLoss").contains(QStringLiteral("gave up")));
+
+    roll(game, {2, 3, 4, 5, 6});
+    roll(game, {2, 3, 4, 5, 6});
+    QCOMPARE(game.enterScore(LargeStraight), EntryOutcome::Entered);
+    m_window->observe(game);
+    QCOMPARE(label("AdvisorLoss").section(QLatin1Char('\n'), 0, 0),
+             texts::text(u"Advisor.bestChoice", English));
+    QCOMPARE(m_window->pointsGivenUp(), 0.0);
+
+    roll(game, {6, 2, 6, 1, 6});
+    QCOMPARE(game.enterScore(Ace), EntryOutcome::Entered);
+    m_window->observe(game);
+    QVERIFY(m_window->pointsGivenUp() > 5);
+    game.newgameclick();
+    m_window->observe(game);
+    QCOMPARE(m_window->pointsGivenUp(), 0.0);
+}
+
+void AdvisorWindowTest::followsTheLanguageSwitch_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("turnStart");
+    QTest::newRow("french") << int(French) << QStringLiteral("Score final espéré\u00a0: 254,14");
+    QTest::newRow("english") << int(English) << QStringLiteral("Expected final score: 254.14");
+}
+
+// Every text, the title and the numbers' format follow the language.
+void AdvisorWindowTest::followsTheLanguageSwitch()
+{
+    QFETCH(int, language);
+    QFETCH(QString, turnStart);
+    Game game(3);
+    m_window->observe(game);
+    m_window->setLanguage(static_cast<Language>(language));
+    QCOMPARE(m_window->windowTitle(),
+             texts::text(u"Advisor.caption", static_cast<Language>(language)));
+    QVERIFY2(label("AdvisorStatus").startsWith(turnStart), qPrintable(label("AdvisorStatus")));
+    roll(game, {6, 6, 6, 6, 6});
+    roll(game, {6, 6, 6, 6, 6});
+    roll(game, {6, 6, 6, 6, 6});
+    const QString quintak = texts::text(u"Form1.quintak", static_cast<Language>(language));
+    QVERIFY(label("AdvisorChoices").startsWith(quintak));
+    QCOMPARE(label("AdvisorStatus"),
+             texts::text(u"Advisor.categories", static_cast<Language>(language)));
+}
+
+void AdvisorWindowTest::cleanupTestCase()
+{
+    m_window.reset();
+}
+
+QTEST_MAIN(AdvisorWindowTest)
+#include "advisorwindow_test.moc"
