@@ -60,6 +60,8 @@ public:
     const HallOfFameFields &fields() const { return m_f; }
     void setLanguage(Language language) { m_f.language = language; }
     void setScoresaved(bool saved) { m_f.scoresaved = saved; }
+    // The flag itself, for a window that offers it as a field of its own.
+    bool &scoresavedField() { return m_f.scoresaved; }
 
     // The working copy of place 1..5.
     QString name(int place) const;

@@ -1,0 +1,398 @@
+#include "tform2.h"
+
+#include "bevel.h"
+#include "errorreport.h"
+#include "marquee.h"
+#include "picturepanel.h"
+#include "shadowlabel.h"
+#include "svgart.h"
+#include "texts.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace kwintessa {
+
+namespace {
+
+// A name label is 167 pixels wide: a few hundred characters are more than it
+// can ever show, and keep a file of absurd names from slowing the window.
+constexpr int kShownCharacters = 256;
+
+QString shownForm(const QString &text)
+{
+    return text.size() > kShownCharacters ? text.left(kShownCharacters) : text;
+}
+
+// "MS Sans Serif" at 96 dpi: 8 pt = 11 px, 12 pt = 16 px, 16 pt = 21 px.
+QFont windowFont(int pixelSize)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+QString tr2(const char16_t *key, Language language)
+{
+    return texts::text(QStringView(key), language);
+}
+
+} // namespace
+
+TForm2::TForm2(HallOfFameHost *host, QWidget *parent, const QString &programFolder)
+    : QWidget(parent, Qt::Window), m_store(this), scoresaved(m_store.scoresavedField()),
+      m_host(host), m_programFolder(programFolder.isEmpty() ? QCoreApplication::applicationDirPath()
+                                                            : programFolder)
+{
+    setObjectName(QStringLiteral("Form2"));
+    // The main window decides when the program ends.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFont(windowFont(11));
+    setWindowTitle(tr2(u"Form2.caption", English));
+    setWindowIcon(SvgArt::icon(QStringLiteral(":/icons/halloffame.svg")));
+    setFixedSize(kClientWidth, kClientHeight);
+    if (const QScreen *s = screen())
+        move(s->availableGeometry().center() - rect().center());
+
+    buildControls();
+    connect(&m_store, &HallOfFame::shownTableChanged, this, &TForm2::showTable);
+    connect(&m_store, &HallOfFame::panelVisibleChanged, this, &TForm2::showPanel);
+    showTable();
+    showPanel(false);
+    applyLanguage(English);
+
+    FormCreate();
+}
+
+TForm2::~TForm2() = default;
+
+void TForm2::buildControls()
+{
+    auto label = [this](const char *name, QWidget *parent, int pixelSize) {
+        auto *l = new ShadowLabel(parent);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setFont(windowFont(pixelSize));
+        return l;
+    };
+    auto button = [this](const char *name, QWidget *parent, const char *picture,
+                         const QRect &geometry) {
+        auto *b = new QPushButton(parent);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setIcon(SvgArt::icon(QString::fromLatin1(picture)));
+        b->setIconSize(QSize(16, 16));
+        b->setGeometry(geometry);
+        return b;
+    };
+
+    m_bevel1 = new Bevel(Bevel::Lowered, this);
+    m_bevel1->setObjectName(QStringLiteral("Bevel1"));
+    m_bevel1->setGeometry(0, 8, 241, 265);
+
+    m_rxLabel11 = label("RxLabel11", this, 21);
+    m_rxLabel11->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_rxLabel11->setProperty("fixedGeometry", QRect(8, 16, 225, 25));
+    m_rxLabel13 = label("RxLabel13", this, 16);
+    m_rxLabel13->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_rxLabel13->setProperty("fixedGeometry", QRect(24, 48, 137, 21));
+    m_rxLabel14 = label("RxLabel14", this, 16);
+    m_rxLabel14->setProperty("fixedGeometry", QRect(168, 48, 65, 25));
+    m_rxLabel14->setText(tr2(u"Form2.RxLabel14", English));
+
+    for (int place = 1; place <= HallOfFame::kPlaces; ++place) {
+        const int y = 80 + 32 * (place - 1);
+        ShadowLabel *name =
+            label(QStringLiteral("RxLabel%1").arg(2 * place - 1).toLatin1().constData(), this, 16);
+        name->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        name->setProperty("fixedGeometry", QRect(8, y, 167, 20));
+        ShadowLabel *score =
+            label(QStringLiteral("RxLabel%1").arg(2 * place).toLatin1().constData(), this, 16);
+        score->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        score->setProperty("fixedGeometry", QRect(192, y, 38, 20));
+        m_table[2 * place - 2] = name;
+        m_table[2 * place - 1] = score;
+    }
+    for (ShadowLabel *l : {m_rxLabel11, m_rxLabel13, m_rxLabel14})
+        l->setGeometry(l->property("fixedGeometry").toRect());
+
+    m_bitBtn3 = button("BitBtn3", this, ":/buttons/reset.svg", QRect(8, 240, 121, 25));
+    m_bitBtn4 = button("BitBtn4", this, ":/buttons/print.svg", QRect(136, 240, 97, 25));
+
+    m_bmpPanel1 = new PicturePanel(this);
+    m_bmpPanel1->setObjectName(QStringLiteral("bmpPanel1"));
+    m_bmpPanel1->setPicture(QStringLiteral(":/pictures/halloffame.svg"));
+    m_bmpPanel1->setGeometry(248, 8, 233, 265);
+
+    m_welcomescroll = new Marquee(m_bmpPanel1);
+    m_welcomescroll->setObjectName(QStringLiteral("welcomescroll"));
+    m_welcomescroll->setBackgroundColor(Qt::white);
+    m_welcomescroll->setGeometry(120, 8, 105, 18);
+
+    m_edit1 = new QLineEdit(m_bmpPanel1);
+    m_edit1->setObjectName(QStringLiteral("Edit1"));
+    m_edit1->setGeometry(120, 32, 105, 21);
+    m_edit1->setMaxLength(kNameLength);
+    // Typing stops at the limit, but the placeholder the program puts there
+    // may be longer; the limit tightens again once the player has shortened it.
+    connect(m_edit1, &QLineEdit::textEdited, this, [this](const QString &text) {
+        if (m_edit1->maxLength() > kNameLength && text.size() <= kNameLength) {
+            const int cursor = m_edit1->cursorPosition();
+            m_edit1->setMaxLength(kNameLength);
+            m_edit1->setCursorPosition(cursor);
+        }
+    });
+
+    m_bitBtn1 = button("BitBtn1", m_bmpPanel1, ":/buttons/ok.svg", QRect(152, 56, 73, 25));
+    m_bitBtn1->setText(tr2(u"Form2.BitBtn1", English));
+    m_bitBtn1->setDefault(true);
+
+    m_rxLabel12 = label("RxLabel12", this, 16);
+    m_rxLabel12->move(0, 288);
+
+    m_bitBtn2 = button("BitBtn2", this, ":/buttons/close.svg", QRect(400, 280, 75, 25));
+
+    connect(m_bitBtn1, &QPushButton::clicked, this, &TForm2::BitBtn1Click);
+    connect(m_bitBtn2, &QPushButton::clicked, this, &TForm2::BitBtn2Click);
+    connect(m_bitBtn3, &QPushButton::clicked, this, &TForm2::BitBtn3Click);
+    connect(m_bitBtn4, &QPushButton::clicked, this, &TForm2::BitBtn4Click);
+    setTabOrder(m_edit1, m_bitBtn1);
+}
+
+// --- Mirrors of the store ------------------------------------------------
+
+void TForm2::showTable()
+{
+    for (int n = 1; n <= HallOfFame::kShownTexts; ++n) {
+        ShadowLabel *l = m_table[n - 1];
+        l->setText(shownForm(m_store.shownText(n)));
+        // These labels keep their size whatever their text.
+        l->setGeometry(l->property("fixedGeometry").toRect());
+    }
+}
+
+void TForm2::showPanel(bool visible)
+{
+    m_welcomescroll->setVisible(visible);
+    m_edit1->setVisible(visible);
+    m_bitBtn1->setVisible(visible);
+    if (visible) {
+        // The placeholder is selected so that typing replaces it.
+        m_edit1->selectAll();
+        m_edit1->setFocus();
+    }
+}
+
+void TForm2::setEdit1Text(const QString &text)
+{
+    m_edit1->setMaxLength(std::max(kNameLength, int(text.size())));
+    m_edit1->setText(text);
+}
+
+// --- Language ------------------------------------------------------------
+
+QString TForm2::scoreLine(const QString &prefixKey, Language language) const
+{
+    const QString total = m_host->finalScoreText();
+    const QString unit = total == QLatin1String("0") ? tr2(u"Form2.unitSingular", language)
+                                                     : tr2(u"Form2.unitPlural", language);
+    return texts::text(prefixKey, language) + total + u' ' + unit;
+}
+
+void TForm2::applyLanguage(Language language)
+{
+    const bool over = m_host->turncounter() == HallOfFame::kGameOver;
+    m_rxLabel12->setText(scoreLine(over ? QStringLiteral("Form2.finalPrefix")
+                                        : QStringLiteral("Form2.currentPrefix"),
+                                   language));
+    setEdit1Text(tr2(u"Form2.Edit1", language));
+    m_welcomescroll->setText(tr2(u"Form2.welcomescroll", language));
+    m_rxLabel11->setText(tr2(u"Form2.RxLabel11", language));
+    m_rxLabel13->setText(tr2(u"Form2.RxLabel13", language));
+    m_bitBtn2->setText(tr2(u"Form2.BitBtn2", language));
+    m_bitBtn3->setText(tr2(u"Form2.BitBtn3", language));
+    m_bitBtn4->setText(tr2(u"Form2.BitBtn4", language));
+    for (ShadowLabel *l : {m_rxLabel11, m_rxLabel13})
+        l->setGeometry(l->property("fixedGeometry").toRect());
+}
+
+void TForm2::testlanguage()
+{
+    for (int l = 0; l < kLanguageCount; ++l) {
+        if (windowTitle() == tr2(u"Form2.caption", Language(l)))
+            m_store.setLanguage(Language(l));
+    }
+    applyLanguage(language());
+}
+
+// --- Showing -------------------------------------------------------------
+
+void TForm2::FormCreate()
+{
+    m_store.create(m_programFolder);
+}
+
+void TForm2::FormShow()
+{
+    m_host->hideMainWindow();
+    m_store.hidePanel();
+    testlanguage();
+    // A score that is no integer ends the showing here: the window opens
+    // with the table as it was.
+    if (!testendofgame())
+        return;
+    m_store.locate(m_programFolder);
+    m_store.loadStep();
+}
+
+bool TForm2::testendofgame()
+{
+    if (m_host->turncounter() == HallOfFame::kGameOver) {
+        m_rxLabel12->setText(scoreLine(QStringLiteral("Form2.finalPrefix"), language()));
+        return findhighscore();
+    }
+    m_rxLabel12->setText(scoreLine(QStringLiteral("Form2.currentPrefix"), language()));
+    return true;
+}
+
+bool TForm2::findhighscore()
+{
+    return m_store.findhighscore(m_host->finalScoreText(), m_edit1->text());
+}
+
+void TForm2::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Only the program's own showing; a window restored by the desktop is
+    // not shown anew.
+    if (event->spontaneous())
+        return;
+    FormShow();
+    if (m_edit1->isVisibleTo(this))
+        m_edit1->setFocus();
+}
+
+// --- Buttons and closing ---------------------------------------------------
+
+void TForm2::BitBtn1Click()
+{
+    m_store.record(m_edit1->text());
+}
+
+void TForm2::BitBtn2Click()
+{
+    hide();
+    m_host->showMainWindow();
+}
+
+void TForm2::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    m_host->showMainWindow();
+}
+
+void TForm2::keyPressEvent(QKeyEvent *event)
+{
+    // OK is the window's default button: Enter presses it while it is shown.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        m_bitBtn1->isVisibleTo(this) && m_bitBtn1->isEnabled()) {
+        m_bitBtn1->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TForm2::BitBtn3Click()
+{
+    m_store.reset();
+}
+
+void TForm2::BitBtn4Click()
+{
+    const QStringList lines = m_store.printLines(tr2(u"Form2.printTitle", m_host->language()));
+    if (!printLines(lines))
+        showMessage(tr2(u"msg.printFailed", language()));
+}
+
+bool TForm2::printLines(const QStringList &lines)
+{
+    // Without a default printer Qt would quietly switch to a PDF file with no
+    // name; ask for the printer and check the painter instead.
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull())
+        return false;
+    QPrinter printer(info, QPrinter::HighResolution);
+    printer.setDocName(tr2(u"Form2.printJob", language()));
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    QFont font(this->font().family());
+    font.setPointSizeF(8);
+    painter.setFont(font);
+    const QFontMetricsF metrics(painter.font(), &printer);
+    qreal y = 0;
+    for (const QString &line : lines) {
+        painter.drawText(QPointF(0, y + metrics.ascent()), line);
+        y += metrics.lineSpacing();
+    }
+    return painter.end() && printer.printerState() != QPrinter::Error;
+}
+
+// --- Messages --------------------------------------------------------------
+
+void TForm2::showMessage(const QString &text)
+{
+    QMessageBox box(QMessageBox::NoIcon, tr2(u"Form1.caption", language()), text, QMessageBox::Ok,
+                    this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void TForm2::fileMissing()
+{
+    showMessage(tr2(u"msg.fileMissing", language()));
+}
+
+bool TForm2::confirmReset()
+{
+    const Language l = m_host->language();
+    QMessageBox box(QMessageBox::Question, tr2(u"Form1.caption", l), tr2(u"msg.resetQuestion", l),
+                    QMessageBox::Yes | QMessageBox::Abort, this);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Yes);
+    // Closing the box without an answer refuses the reset, like Abort.
+    box.setEscapeButton(QMessageBox::Abort);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void TForm2::saveFailed()
+{
+    showMessage(tr2(u"msg.saveFailed", language()));
+}
+
+void TForm2::print()
+{
+    BitBtn4Click();
+}
+
+void TForm2::notAnInteger(const QString &text)
+{
+    showErrorReport(this, tr2(u"msg.notInteger", language()).arg(text));
+}
+
+void TForm2::cannotCreate(const QString &path)
+{
+    showErrorReport(this, tr2(u"msg.cannotCreate", language()).arg(QDir::toNativeSeparators(path)));
+}
+
+} // namespace kwintessa
