@@ -1,0 +1,381 @@
+// The hall of fame's store: rank search and insertion, recording, reset and
+// the failure paths, with the file in a temporary folder.
+#include "halloffame.h"
+#include "halloffamedialogs.h"
+#include "highscorefile.h"
+#include "printers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cctype>
+
+namespace kwintessa {
+namespace {
+
+const QString kPlaceholder = QStringLiteral("player's name");
+
+// Records what the store asked for, in order.
+class RecordingDialogs : public HallOfFameDialogs
+{
+public:
+    HallOfFame *store = nullptr;
+    bool answer = true; // to the reset question
+    QStringList events;
+    QStringList printed; // the print at the time it was asked for
+
+    void fileMissing() override { events << "fileMissing"; }
+    bool confirmReset() override
+    {
+        events << "confirmReset";
+        return answer;
+    }
+    void saveFailed() override { events << "saveFailed"; }
+    void print() override
+    {
+        events << "print";
+        printed = store->printLines("Title");
+    }
+    void notAnInteger(const QString &text) override { events << "notAnInteger:" + text; }
+    void cannotCreate(const QString &path) override { events << "cannotCreate:" + path; }
+};
+
+class HallOfFameTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        dialogs.store = &store;
+    }
+
+    QString path() const { return m_dir.filePath("highscore.txt"); }
+    void writeFile(const QByteArray &bytes)
+    {
+        QFile f(path());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+    }
+    QByteArray fileBytes() const
+    {
+        QFile f(path());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    QStringList shown() const
+    {
+        QStringList texts;
+        for (int n = 1; n <= HallOfFame::kShownTexts; ++n)
+            texts << store.shownText(n);
+        return texts;
+    }
+    void create() { store.create(m_dir.path()); }
+    void removeFolder() { ASSERT_TRUE(m_dir.remove()); }
+
+    QTemporaryDir m_dir;
+    RecordingDialogs dialogs;
+    HallOfFame store{&dialogs};
+};
+
+// The case's label as a test name.
+template <typename Case> std::string caseName(const ::testing::TestParamInfo<Case> &param)
+{
+    std::string name = param.param.label;
+    for (char &ch : name)
+        ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+    return name;
+}
+
+const QByteArray kTable100 = "Ann\r\n100\r\nBob\r\n90\r\nCid\r\n80\r\nDee\r\n70\r\nEve\r\n60\r\n";
+
+// ---------------------------------------------------------------------------
+// Rank search and insertion.
+
+struct RankCase
+{
+    const char *label;
+    std::array<int, 5> table;
+    int finalScore;
+    int rank;
+    std::array<int, 5> scores;         // working copy after the insertion
+    std::array<const char *, 5> names; // "*" = the name field's text
+};
+
+class RankSearchTest : public HallOfFameTest, public ::testing::WithParamInterface<RankCase>
+{
+};
+
+TEST_P(RankSearchTest, PassesLowerPlacesAndStopsUnderAnEqualOrHigherOne)
+{
+    const RankCase &c = GetParam();
+    const char *const names[5] = {"A", "B", "C", "D", "E"};
+    QStringList lines;
+    for (int i = 0; i < 5; ++i)
+        lines << names[i] << QString::number(c.table[i]);
+    writeFile(HighScoreFile::encode(lines));
+    create();
+    const QByteArray before = fileBytes();
+
+    ASSERT_TRUE(store.findhighscore(QString::number(c.finalScore), kPlaceholder));
+    EXPECT_EQ(store.fields().rank, c.rank);
+    EXPECT_EQ(store.fields().playerscore, c.finalScore);
+    for (int place = 1; place <= 5; ++place) {
+        EXPECT_EQ(store.score(place), c.scores[place - 1]) << "place " << place;
+        const QString expectedName =
+            qstrcmp(c.names[place - 1], "*") == 0 ? kPlaceholder : c.names[place - 1];
+        EXPECT_EQ(store.name(place), expectedName) << "place " << place;
+    }
+    EXPECT_EQ(store.panelVisible(), c.rank > 0);
+    // Only the working copy changes.
+    EXPECT_EQ(shown(), lines);
+    EXPECT_EQ(fileBytes(), before);
+    EXPECT_TRUE(dialogs.events.isEmpty()) << dialogs.events.join(',').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, RankSearchTest,
+                         ::testing::Values(RankCase{"tie goes below",
+                                                    {100, 90, 80, 70, 60},
+                                                    80,
+                                                    4,
+                                                    {100, 90, 80, 80, 70},
+                                                    {"A", "B", "C", "*", "D"}},
+                                           RankCase{"equal to last",
+                                                    {100, 90, 80, 70, 60},
+                                                    60,
+                                                    0,
+                                                    {100, 90, 80, 70, 60},
+                                                    {"A", "B", "C", "D", "E"}},
+                                           RankCase{"just above last",
+                                                    {100, 90, 80, 70, 60},
+                                                    61,
+                                                    5,
+                                                    {100, 90, 80, 70, 61},
+                                                    {"A", "B", "C", "D", "*"}},
+                                           RankCase{"new best",
+                                                    {100, 90, 80, 70, 60},
+                                                    101,
+                                                    1,
+                                                    {101, 100, 90, 80, 70},
+                                                    {"*", "A", "B", "C", "D"}},
+                                           RankCase{"tie with best",
+                                                    {100, 90, 80, 70, 60},
+                                                    100,
+                                                    2,
+                                                    {100, 100, 90, 80, 70},
+                                                    {"A", "*", "B", "C", "D"}},
+                                           RankCase{"default table, tie",
+                                                    {1, 1, 1, 1, 1},
+                                                    1,
+                                                    0,
+                                                    {1, 1, 1, 1, 1},
+                                                    {"A", "B", "C", "D", "E"}},
+                                           RankCase{"default table, above",
+                                                    {1, 1, 1, 1, 1},
+                                                    2,
+                                                    1,
+                                                    {2, 1, 1, 1, 1},
+                                                    {"*", "A", "B", "C", "D"}},
+                                           RankCase{"unsorted",
+                                                    {10, 50, 20, 30, 5},
+                                                    40,
+                                                    3,
+                                                    {10, 50, 40, 20, 30},
+                                                    {"A", "B", "*", "C", "D"}},
+                                           RankCase{"unsorted, stops at a higher place 5",
+                                                    {10, 20, 30, 40, 50},
+                                                    45,
+                                                    0,
+                                                    {10, 20, 30, 40, 50},
+                                                    {"A", "B", "C", "D", "E"}},
+                                           RankCase{"signed comparison",
+                                                    {100, 90, 80, 70, -1},
+                                                    0,
+                                                    5,
+                                                    {100, 90, 80, 70, 0},
+                                                    {"A", "B", "C", "D", "*"}}),
+                         caseName<RankCase>);
+
+struct BadScoreCase
+{
+    const char *label;
+    QByteArray file;
+    const char *finalScore;
+    const char *reported;
+};
+
+class BadScoreTest : public HallOfFameTest, public ::testing::WithParamInterface<BadScoreCase>
+{
+};
+
+TEST_P(BadScoreTest, FirstTextThatIsNoIntegerStopsTheSearch)
+{
+    const BadScoreCase &c = GetParam();
+    writeFile(c.file);
+    create();
+    dialogs.events.clear();
+
+    EXPECT_FALSE(store.findhighscore(c.finalScore, kPlaceholder));
+    EXPECT_EQ(dialogs.events, QStringList{QStringLiteral("notAnInteger:") + c.reported});
+    EXPECT_EQ(store.fields().rank, 0);
+    EXPECT_FALSE(store.panelVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, BadScoreTest,
+    ::testing::Values(BadScoreCase{"empty file", "", "254", ""},
+                      BadScoreCase{"scores in file order", "A\r\n9\r\nB\r\nx8\r\nC\r\n\r\n", "254",
+                                   "x8"},
+                      BadScoreCase{"markup", "A\r\n<b>1</b>\r\n", "254", "<b>1</b>"},
+                      BadScoreCase{"final score", kTable100, "12a", "12a"}),
+    caseName<BadScoreCase>);
+
+TEST_F(HallOfFameTest, RecordedScoreOpensNoPanelAgain)
+{
+    writeFile(kTable100);
+    create();
+    store.setScoresaved(true);
+    ASSERT_TRUE(store.findhighscore("254", kPlaceholder));
+    EXPECT_EQ(store.fields().rank, 1);
+    EXPECT_FALSE(store.panelVisible());
+}
+
+// ---------------------------------------------------------------------------
+// Loading, recording and reset.
+
+class MissingFileTest : public HallOfFameTest, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(MissingFileTest, CreationSaysSoThenAsksToReset)
+{
+    dialogs.answer = GetParam();
+    create();
+    EXPECT_EQ(dialogs.events, (QStringList{"fileMissing", "confirmReset"}));
+    EXPECT_FALSE(store.fields().scoresaved);
+    if (dialogs.answer) {
+        EXPECT_EQ(fileBytes(), QByteArray("Fizzbang\r\n1\r\n=\xA4=KO=\xA4=\r\n1\r\nGrumpus\r\n1\r\n"
+                                          "Comet\r\n1\r\nTofu :)\r\n1\r\n"));
+        EXPECT_EQ(shown(), HallOfFame::defaultTable());
+        EXPECT_EQ(store.lineBuffer(), HallOfFame::defaultTable());
+    } else {
+        EXPECT_FALSE(QFile::exists(path()));
+        EXPECT_EQ(store.shownText(1), QStringLiteral("WWWWWWWWWWW"));
+        EXPECT_EQ(store.shownText(2), QStringLiteral("0"));
+        EXPECT_TRUE(store.lineBuffer().isEmpty());
+        EXPECT_EQ(store.printLines("T"), (QStringList{"T", " ", " ", " ", " ", " ", " ", " "}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, MissingFileTest, ::testing::Bool());
+
+TEST_F(HallOfFameTest, EmptyFileShowsTenEmptyTextsWithoutMessage)
+{
+    writeFile("");
+    create();
+    EXPECT_TRUE(dialogs.events.isEmpty());
+    EXPECT_EQ(shown(), QStringList(10, QString()));
+}
+
+TEST_F(HallOfFameTest, OkWritesTenLinesEvenAfterTwelveAndAnEmptyName)
+{
+    writeFile(kTable100 + "extra\r\nlines\r\n");
+    create();
+    EXPECT_EQ(store.lineBuffer().size(), 12);
+    ASSERT_TRUE(store.findhighscore("95", kPlaceholder));
+    ASSERT_TRUE(store.panelVisible());
+
+    store.record(QString());
+    EXPECT_EQ(fileBytes(), QByteArray("Ann\r\n100\r\n\r\n95\r\nBob\r\n90\r\nCid\r\n80\r\n"
+                                      "Dee\r\n70\r\n"));
+    EXPECT_EQ(store.lineBuffer(), shown());
+    EXPECT_EQ(store.shownText(3), QString());
+    EXPECT_EQ(store.shownText(4), QStringLiteral("95"));
+    EXPECT_TRUE(store.fields().scoresaved);
+    EXPECT_FALSE(store.panelVisible());
+    EXPECT_TRUE(dialogs.events.isEmpty());
+}
+
+TEST_F(HallOfFameTest, ResetWhilePanelIsShownThenOkWritesTheTableBeforeTheReset)
+{
+    writeFile(kTable100);
+    create();
+    ASSERT_TRUE(store.findhighscore("80", kPlaceholder));
+    ASSERT_TRUE(store.panelVisible());
+
+    store.reset();
+    EXPECT_EQ(shown(), HallOfFame::defaultTable());
+    EXPECT_TRUE(store.panelVisible());
+    EXPECT_EQ(store.fields().rank, 4);
+
+    store.record("Zoe");
+    EXPECT_EQ(fileBytes(), QByteArray("Ann\r\n100\r\nBob\r\n90\r\nCid\r\n80\r\nZoe\r\n80\r\n"
+                                      "Dee\r\n70\r\n"));
+    EXPECT_EQ(dialogs.events, QStringList{"confirmReset"});
+}
+
+TEST_F(HallOfFameTest, RefusedResetChangesNothing)
+{
+    writeFile(kTable100);
+    create();
+    dialogs.answer = false;
+    store.reset();
+    EXPECT_EQ(fileBytes(), kTable100);
+    EXPECT_EQ(store.shownText(1), QStringLiteral("Ann"));
+    EXPECT_EQ(store.line(1), QStringLiteral("Ann"));
+}
+
+TEST_F(HallOfFameTest, FailedSaveIsReportedThenPrintsTheNewTable)
+{
+    writeFile(kTable100);
+    create();
+    ASSERT_TRUE(store.findhighscore("254", kPlaceholder));
+    removeFolder();
+
+    store.record("Zoe");
+    EXPECT_EQ(dialogs.events, (QStringList{"saveFailed", "print"}));
+    EXPECT_EQ(dialogs.printed,
+              (QStringList{"Title", " ", "Zoe 254", "Ann 100", "Bob 90", "Cid 80", "Dee 70", " "}));
+    EXPECT_TRUE(store.fields().scoresaved);
+    EXPECT_EQ(store.shownText(1), QStringLiteral("Zoe"));
+}
+
+TEST_F(HallOfFameTest, FailedResetWriteIsReportedAndLeavesTheShownTable)
+{
+    writeFile(kTable100);
+    create();
+    const QStringList before = shown();
+    removeFolder();
+
+    store.reset();
+    EXPECT_EQ(dialogs.events, (QStringList{"confirmReset", "cannotCreate:" + path()}));
+    EXPECT_EQ(store.lineBuffer(), HallOfFame::defaultTable());
+    EXPECT_EQ(shown(), before);
+}
+
+TEST_F(HallOfFameTest, UnreadableFileAtShowingAsksForTheResetWithTheTableShownUnchanged)
+{
+    writeFile(kTable100);
+    create();
+    QFile::remove(path());
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("highscore.txt"));
+    dialogs.answer = false;
+
+    store.loadStep();
+    EXPECT_EQ(dialogs.events, (QStringList{"fileMissing", "confirmReset"}));
+    EXPECT_EQ(store.shownText(1), QStringLiteral("Ann"));
+    EXPECT_EQ(store.line(10), QStringLiteral("60"));
+}
+
+TEST_F(HallOfFameTest, PrintTakesTheLineBufferNotTheShownTable)
+{
+    writeFile("Ann\r\n100\r\nBob\r\n90\r\n");
+    create();
+    EXPECT_EQ(store.printLines("Quintak Hall Of Fame"),
+              (QStringList{"Quintak Hall Of Fame", " ", "Ann 100", "Bob 90", " ", " ", " ", " "}));
+}
+
+} // namespace
+} // namespace kwintessa

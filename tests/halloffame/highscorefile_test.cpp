@@ -1,0 +1,282 @@
+// The byte form of highscore.txt: reading rules, Windows-1252, the atomic
+// replace and the score texts.
+#include "highscorefile.h"
+#include "printers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace kwintessa {
+namespace {
+
+// A byte string that may hold NUL bytes.
+template <std::size_t N> QByteArray raw(const char (&data)[N])
+{
+    return QByteArray(data, N - 1);
+}
+
+bool writeRaw(const QString &path, const QByteArray &data)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+}
+
+QByteArray readRaw(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+// ---------------------------------------------------------------------------
+// Reading: line ends, NUL, missing and extra lines, code page.
+
+struct DecodeCase
+{
+    const char *label;
+    QByteArray input;
+    QStringList lines;
+};
+
+class DecodeTest : public ::testing::TestWithParam<DecodeCase>
+{
+};
+
+TEST_P(DecodeTest, LinesFollowTheTextFileRules)
+{
+    const DecodeCase &c = GetParam();
+    EXPECT_EQ(HighScoreFile::decode(c.input), c.lines) << c.label;
+}
+
+const QString kEuroCurrencyY = QString::fromUtf8("\u20AC\u00A4\u00FF");
+
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, DecodeTest,
+    ::testing::Values(
+        DecodeCase{"crlf", "Ann\r\n12\r\n", {"Ann", "12"}},
+        DecodeCase{"lone cr", "Ann\r12\r", {"Ann", "12"}},
+        DecodeCase{"lone lf", "Ann\n12\n", {"Ann", "12"}},
+        DecodeCase{"lf cr ends two lines", "Ann\n\r12", {"Ann", "", "12"}},
+        DecodeCase{"cr cr lf", "Ann\r\r\n12", {"Ann", "", "12"}},
+        DecodeCase{"mixed", "a\r\nb\nc\rd\n\r\ne", {"a", "b", "c", "d", "", "e"}},
+        DecodeCase{"last line without end", "Ann\r\n12", {"Ann", "12"}},
+        DecodeCase{"nul ends the text", raw("Ann\r\n1\0x\r\n2\r\n"), {"Ann", "1"}},
+        DecodeCase{"nul first", raw("\0Ann\r\n"), {}}, DecodeCase{"empty", "", {}},
+        DecodeCase{"only line ends", "\r\n\r\n", {"", ""}},
+        DecodeCase{"nothing trimmed", " Ann \t\r\n 7 \r\n", {" Ann \t", " 7 "}},
+        DecodeCase{"twelve lines",
+                   "n1\r\n1\r\nn2\r\n2\r\nn3\r\n3\r\nn4\r\n4\r\nn5\r\n5\r\nx\r\ny\r\n",
+                   {"n1", "1", "n2", "2", "n3", "3", "n4", "4", "n5", "5", "x", "y"}},
+        DecodeCase{
+            "long name", "Maximilianus Augustinus\r\n9\r\n", {"Maximilianus Augustinus", "9"}},
+        DecodeCase{"windows-1252",
+                   "=\xA4=KO=\xA4=\r\n\x80\xA4\xFF\r\n",
+                   {QString::fromUtf8("=\u00A4=KO=\u00A4="), kEuroCurrencyY}},
+        DecodeCase{"markup is just text", "<b>x</b>\r\n", {"<b>x</b>"}}));
+
+TEST(HighScoreFileCodePage, EveryByteDecodesAsWindows1252AndEncodesBack)
+{
+    QByteArray all(256, Qt::Uninitialized);
+    for (int b = 0; b < 256; ++b)
+        all[b] = static_cast<char>(b);
+
+    // ICU's converter is the reference; its five undefined bytes become the
+    // C1 controls of the same value, like ours.
+    QStringDecoder reference("windows-1252");
+    ASSERT_TRUE(reference.isValid());
+    const QString expected = reference.decode(all);
+    ASSERT_EQ(expected.size(), 256);
+
+    const QString decoded = HighScoreFile::decodeText(all);
+    for (int b = 0; b < 256; ++b)
+        EXPECT_EQ(decoded.at(b), expected.at(b)) << "byte " << b;
+    EXPECT_EQ(HighScoreFile::encodeText(decoded), all);
+}
+
+struct EncodeCase
+{
+    const char *label;
+    QStringList lines;
+    QByteArray output;
+};
+
+class EncodeTest : public ::testing::TestWithParam<EncodeCase>
+{
+};
+
+TEST_P(EncodeTest, EveryLineEndsWithCrLfInWindows1252)
+{
+    const EncodeCase &c = GetParam();
+    EXPECT_EQ(HighScoreFile::encode(c.lines), c.output) << c.label;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, EncodeTest,
+                         ::testing::Values(EncodeCase{"plain", {"Ann", "12"}, "Ann\r\n12\r\n"},
+                                           EncodeCase{"empty name", {"", "0"}, "\r\n0\r\n"},
+                                           EncodeCase{"currency sign",
+                                                      {QString::fromUtf8("=\u00A4=KO=\u00A4=")},
+                                                      "=\xA4=KO=\xA4=\r\n"},
+                                           EncodeCase{"euro and quotes",
+                                                      {QString::fromUtf8("\u20AC\u2018\u0178")},
+                                                      "\x80\x91\x9F\r\n"},
+                                           EncodeCase{"outside the code page",
+                                                      {QString::fromUtf8("\u0142\u4E2D!")},
+                                                      "\?\?!\r\n"}));
+
+// ---------------------------------------------------------------------------
+// Files on disk.
+
+TEST(HighScoreFileDisk, WrittenBytesReadBackAsTheSameLines)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("highscore.txt");
+    const QStringList lines = {QString::fromUtf8("Z\u00E9\u00A4\u20AC"), "254", "", "0"};
+    ASSERT_TRUE(HighScoreFile::write(path, lines));
+    EXPECT_EQ(readRaw(path), QByteArray("Z\xE9\xA4\x80\r\n254\r\n\r\n0\r\n"));
+
+    QStringList read{"stale"};
+    ASSERT_TRUE(HighScoreFile::read(path, &read));
+    EXPECT_EQ(read, lines);
+}
+
+TEST(HighScoreFileDisk, NothingReadableLeavesTheLinesAlone)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+    // A pipe would block an ordinary read for ever.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("pipe")).constData(), 0600), 0);
+
+    for (const char *name : {"missing", "folder", "pipe"}) {
+        QStringList lines{"kept"};
+        EXPECT_FALSE(HighScoreFile::read(dir.filePath(name), &lines)) << name;
+        EXPECT_EQ(lines, QStringList{"kept"}) << name;
+    }
+}
+
+TEST(HighScoreFileDisk, OversizedFilesAreReadWithinBounds)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+
+    // Many lines: the first ones are there, the rest is not kept.
+    QByteArray manyLines = "first\r\n";
+    manyLines += QByteArray(3 * HighScoreFile::kMaxLines, '\n');
+    ASSERT_TRUE(writeRaw(dir.filePath("many"), manyLines));
+    QStringList lines;
+    ASSERT_TRUE(HighScoreFile::read(dir.filePath("many"), &lines));
+    ASSERT_EQ(lines.size(), HighScoreFile::kMaxLines);
+    EXPECT_EQ(lines.first(), QStringLiteral("first"));
+
+    // One line longer than the whole reading budget.
+    const QByteArray hugeLine(HighScoreFile::kMaxBytes + 4096, 'W');
+    ASSERT_TRUE(writeRaw(dir.filePath("huge"), hugeLine));
+    ASSERT_TRUE(HighScoreFile::read(dir.filePath("huge"), &lines));
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines.first().size(), HighScoreFile::kMaxBytes);
+}
+
+// A write that cannot complete must leave the old file exactly as it was and
+// no stray temporary file beside it.
+enum class Obstacle
+{
+    FileSizeLimit, // the write fails half way, as on a full disk
+    TargetIsFolder,
+    FolderMissing,
+};
+
+class AtomicWriteTest : public ::testing::TestWithParam<Obstacle>
+{
+};
+
+TEST_P(AtomicWriteTest, FailedWriteKeepsTheOldFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QString path = dir.filePath("highscore.txt");
+    const QByteArray old = "Old\r\n5\r\n";
+    const QStringList table = {
+        "A much longer name", "100", "B", "90", "C", "80", "D", "70", "E", "60"};
+
+    if (GetParam() == Obstacle::TargetIsFolder)
+        ASSERT_TRUE(QDir(dir.path()).mkdir("highscore.txt"));
+    else
+        ASSERT_TRUE(writeRaw(path, old));
+    if (GetParam() == Obstacle::FolderMissing)
+        path = dir.filePath("gone/highscore.txt");
+
+    bool written = true;
+    if (GetParam() == Obstacle::FileSizeLimit) {
+        // Holds for root too, unlike permissions.
+        rlimit saved{};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+        rlimit small = saved;
+        small.rlim_cur = old.size() + 4;
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        written = HighScoreFile::write(path, table);
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+    } else {
+        written = HighScoreFile::write(path, table);
+    }
+    EXPECT_FALSE(written);
+
+    const QString target = dir.filePath("highscore.txt");
+    if (GetParam() == Obstacle::TargetIsFolder)
+        EXPECT_TRUE(QFileInfo(target).isDir());
+    else
+        EXPECT_EQ(readRaw(target), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{"highscore.txt"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Obstacles, AtomicWriteTest,
+                         ::testing::Values(Obstacle::FileSizeLimit, Obstacle::TargetIsFolder,
+                                           Obstacle::FolderMissing));
+
+// ---------------------------------------------------------------------------
+// Score texts.
+
+struct ScoreCase
+{
+    const char *text;
+    bool valid;
+    std::int32_t value;
+};
+
+class ScoreTextTest : public ::testing::TestWithParam<ScoreCase>
+{
+};
+
+TEST_P(ScoreTextTest, OnlySignedDecimal32BitTextsAreScores)
+{
+    const ScoreCase &c = GetParam();
+    std::int32_t value = -77;
+    EXPECT_EQ(HighScoreFile::toScore(QString::fromUtf8(c.text), &value), c.valid) << c.text;
+    EXPECT_EQ(value, c.valid ? c.value : -77) << c.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ScoreTextTest,
+    ::testing::Values(ScoreCase{"0", true, 0}, ScoreCase{"254", true, 254},
+                      ScoreCase{"007", true, 7}, ScoreCase{"+12", true, 12},
+                      ScoreCase{"-35", true, -35}, ScoreCase{"2147483647", true, 2147483647},
+                      ScoreCase{"-2147483648", true, -2147483647 - 1}, ScoreCase{"", false, 0},
+                      ScoreCase{"-", false, 0}, ScoreCase{" 1", false, 0},
+                      ScoreCase{"1 ", false, 0}, ScoreCase{"1a", false, 0},
+                      ScoreCase{"0x10", false, 0}, ScoreCase{"2147483648", false, 0},
+                      ScoreCase{"-2147483649", false, 0},
+                      ScoreCase{"99999999999999999999999", false, 0},
+                      ScoreCase{"\u0661\u0662", false, 0}, ScoreCase{"WWWWWWWWWWW", false, 0}));
+
+} // namespace
+} // namespace kwintessa

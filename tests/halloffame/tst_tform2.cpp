@@ -1,0 +1,508 @@
+// The high-score window under the offscreen platform: layout, texts in both
+// languages, the end-of-game flow with the file checked byte for byte, and
+// the failure paths with their message boxes. CUPS_SERVER points nowhere in
+// this test's environment, so there is never a default printer here.
+#include "boxanswerer.h"
+#include "halloffamehost.h"
+#include "marquee.h"
+#include "shadowlabel.h"
+#include "tform2.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace kwintessa;
+
+namespace {
+
+class FakeHost : public HallOfFameHost
+{
+public:
+    int turns = 0;
+    QString total = QStringLiteral("0");
+    Language lang = English;
+    bool mainVisible = true;
+
+    int turncounter() const override { return turns; }
+    QString finalScoreText() const override { return total; }
+    Language language() const override { return lang; }
+    void hideMainWindow() override { mainVisible = false; }
+    void showMainWindow() override { mainVisible = true; }
+};
+
+const QByteArray kTable100 = "Ann\r\n100\r\nBob\r\n90\r\nCid\r\n80\r\nDee\r\n70\r\nEve\r\n60\r\n";
+const QByteArray kDefaultBytes = "Fizzbang\r\n1\r\n=\xA4=KO=\xA4=\r\n1\r\nGrumpus\r\n1\r\n"
+                                 "Comet\r\n1\r\nTofu :)\r\n1\r\n";
+const QString kFrenchCaption = QString::fromUtf8("Meilleurs r\u00E9sultats");
+
+} // namespace
+
+class TestTForm2 : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<BoxAnswerer> m_boxes;
+    FakeHost m_host;
+
+    QString path() const { return m_dir->filePath(QStringLiteral("highscore.txt")); }
+    void writeFile(const QByteArray &bytes)
+    {
+        QFile f(path());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(bytes), bytes.size());
+    }
+    QByteArray fileBytes() const
+    {
+        QFile f(path());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    std::unique_ptr<TForm2> makeForm()
+    {
+        return std::make_unique<TForm2>(&m_host, nullptr, m_dir->path());
+    }
+    template <typename T = QWidget> static T *child(const TForm2 &form, const char *name)
+    {
+        T *w = form.findChild<T *>(QString::fromLatin1(name));
+        if (!w)
+            qFatal("no control %s", name);
+        return w;
+    }
+    static QString text(const TForm2 &form, const char *name)
+    {
+        if (auto *label = form.findChild<QLabel *>(QString::fromLatin1(name)))
+            return label->text();
+        if (auto *button = form.findChild<QAbstractButton *>(QString::fromLatin1(name)))
+            return button->text();
+        if (auto *edit = form.findChild<QLineEdit *>(QString::fromLatin1(name)))
+            return edit->text();
+        return child<Marquee>(form, name)->text();
+    }
+    static QStringList table(const TForm2 &form)
+    {
+        QStringList texts;
+        for (int n = 1; n <= 10; ++n)
+            texts << text(form, QStringLiteral("RxLabel%1").arg(n).toLatin1().constData());
+        return texts;
+    }
+    static bool panelShown(const TForm2 &form)
+    {
+        const bool shown = child(form, "Edit1")->isVisible();
+        if (child(form, "welcomescroll")->isVisible() != shown ||
+            child(form, "BitBtn1")->isVisible() != shown)
+            qFatal("the name-entry panel is not shown or hidden as one");
+        return shown;
+    }
+    // Types `text` key by key, accented letters too.
+    static void type(QWidget *widget, const QString &text)
+    {
+        for (const QChar ch : text)
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+    // A game over with `total` as its final score, window shown.
+    std::unique_ptr<TForm2> showGameOver(const QString &total)
+    {
+        m_host.turns = 13;
+        m_host.total = total;
+        auto form = makeForm();
+        form->show();
+        return form;
+    }
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        m_host = FakeHost();
+        m_boxes = std::make_unique<BoxAnswerer>();
+    }
+
+    void cleanup() { m_boxes.reset(); }
+
+    // --- Layout --------------------------------------------------------------
+
+    void layout_data()
+    {
+        QTest::addColumn<QString>("parentName");
+        QTest::addColumn<QRect>("geometry");
+        auto row = [](const char *name, const char *parent, QRect r) {
+            QTest::newRow(name) << QString::fromLatin1(parent) << r;
+        };
+        row("Bevel1", "Form2", {0, 8, 241, 265});
+        row("RxLabel11", "Form2", {8, 16, 225, 25});
+        row("RxLabel13", "Form2", {24, 48, 137, 21});
+        row("RxLabel14", "Form2", {168, 48, 65, 25});
+        for (int place = 0; place < 5; ++place) {
+            const int y = 80 + 32 * place;
+            QTest::addRow("RxLabel%d", 2 * place + 1) << "Form2" << QRect(8, y, 167, 20);
+            QTest::addRow("RxLabel%d", 2 * place + 2) << "Form2" << QRect(192, y, 38, 20);
+        }
+        row("BitBtn3", "Form2", {136 - 128, 240, 121, 25});
+        row("BitBtn4", "Form2", {136, 240, 97, 25});
+        row("bmpPanel1", "Form2", {248, 8, 233, 265});
+        row("welcomescroll", "bmpPanel1", {120, 8, 105, 18});
+        row("Edit1", "bmpPanel1", {120, 32, 105, 21});
+        row("BitBtn1", "bmpPanel1", {152, 56, 73, 25});
+        row("BitBtn2", "Form2", {400, 280, 75, 25});
+    }
+
+    void layout()
+    {
+        QFETCH(QString, parentName);
+        QFETCH(QRect, geometry);
+        writeFile(kTable100);
+        auto form = showGameOver(QStringLiteral("254"));
+        const QWidget *w = child(*form, QTest::currentDataTag());
+        QCOMPARE(w->parentWidget()->objectName(), parentName);
+        QCOMPARE(w->geometry(), geometry);
+    }
+
+    void windowBasics()
+    {
+        writeFile(kTable100);
+        auto form = makeForm();
+        QVERIFY(form->isWindow());
+        QVERIFY(!form->isModal());
+        QCOMPARE(form->size(), QSize(482, 313));
+        QCOMPARE(form->windowTitle(), QStringLiteral("High Score"));
+        QVERIFY(!form->windowIcon().isNull());
+        QCOMPARE(form->font().pixelSize(), 11);
+        QCOMPARE(form->font().family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(child(*form, "RxLabel12")->pos(), QPoint(0, 288));
+        QCOMPARE(child(*form, "RxLabel11")->font().pixelSize(), 21);
+        QCOMPARE(child(*form, "RxLabel1")->font().pixelSize(), 16);
+        QVERIFY(!form->scoresaved);
+        QVERIFY(!panelShown(*form));
+    }
+
+    // --- Texts -----------------------------------------------------------------
+
+    void scoreLine_data()
+    {
+        QTest::addColumn<int>("turns");
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<bool>("french");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("panel");
+        QTest::newRow("final, en")
+            << 13 << "254" << false << "Your final score is : 254 points" << true;
+        QTest::newRow("final 0, en")
+            << 13 << "0" << false << "Your final score is : 0 point" << false;
+        QTest::newRow("final 1, fr")
+            << 13 << "1" << true << "Votre score final est de : 1 points" << false;
+        QTest::newRow("current 0, en")
+            << 0 << "0" << false << "Your current score is : 0 point" << false;
+        QTest::newRow("current, fr")
+            << 12 << "587" << true << "Votre score pour l'instant est de : 587 points" << false;
+    }
+
+    void scoreLine()
+    {
+        QFETCH(int, turns);
+        QFETCH(QString, total);
+        QFETCH(bool, french);
+        QFETCH(QString, line);
+        QFETCH(bool, panel);
+        writeFile(kTable100);
+        m_host.turns = turns;
+        m_host.total = total;
+        auto form = makeForm();
+        if (french)
+            form->setWindowTitle(kFrenchCaption);
+        form->show();
+        QVERIFY(!m_host.mainVisible);
+        QCOMPARE(text(*form, "RxLabel12"), line);
+        QCOMPARE(panelShown(*form), panel);
+        QCOMPARE(table(*form).mid(0, 2), (QStringList{"Ann", "100"}));
+        QVERIFY(m_boxes->seen.isEmpty());
+    }
+
+    void frenchTextsFollowTheCaption()
+    {
+        writeFile(kTable100);
+        m_host.lang = French;
+        m_host.turns = 13;
+        m_host.total = QStringLiteral("254");
+        auto form = makeForm();
+        // What the main window's switch to French does.
+        form->setWindowTitle(kFrenchCaption);
+        form->languagefrench();
+        QCOMPARE(form->language(), English); // taken over at the next showing
+        form->show();
+
+        QCOMPARE(form->language(), French);
+        QCOMPARE(form->windowTitle(), kFrenchCaption);
+        QCOMPARE(text(*form, "RxLabel11"), QStringLiteral("Les meilleurs"));
+        QCOMPARE(text(*form, "RxLabel13"), QStringLiteral("NOM"));
+        QCOMPARE(text(*form, "RxLabel14"), QStringLiteral("POINTS"));
+        QCOMPARE(text(*form, "Edit1"), QStringLiteral("nom du joueur"));
+        QCOMPARE(text(*form, "welcomescroll"),
+                 QString::fromUtf8("Vous avez atteind un r\u00E9sultat exeptionnel. "
+                                   "F\u00E9licitation!!! Veuillez entrer votre nom."));
+        QCOMPARE(text(*form, "BitBtn1"), QStringLiteral("OK"));
+        QCOMPARE(text(*form, "BitBtn2"), QStringLiteral("&Fermer"));
+        QCOMPARE(text(*form, "BitBtn3"), QStringLiteral("&Effacer les scores"));
+        QCOMPARE(text(*form, "BitBtn4"), QStringLiteral("&Imprimer"));
+        QCOMPARE(text(*form, "RxLabel12"), QStringLiteral("Votre score final est de : 254 points"));
+        QVERIFY(panelShown(*form));
+
+        // The messages follow too: the reset question the main window's
+        // language, the print failure the window's own.
+        m_boxes->answers = {QMessageBox::Abort};
+        const BoxAnswerer &boxes = *m_boxes;
+        child<QPushButton>(*form, "BitBtn3")->click();
+        child<QPushButton>(*form, "BitBtn4")->click();
+        QCOMPARE(boxes.texts(), (QStringList{"Voulez-vous vraiment effacer les meilleurs scores ?",
+                                             "Impossible d'imprimer"}));
+
+        // Back to English.
+        form->hide();
+        form->setWindowTitle(QStringLiteral("High Score"));
+        form->languageenglish();
+        QCOMPARE(text(*form, "RxLabel11"), QStringLiteral("Hall of fame"));
+        QCOMPARE(text(*form, "BitBtn3"), QStringLiteral("&Reset scores"));
+        QCOMPARE(form->language(), French);
+        form->show();
+        QCOMPARE(form->language(), English);
+    }
+
+    void otherCaptionKeepsTheLanguage()
+    {
+        writeFile(kTable100);
+        auto form = makeForm();
+        form->setWindowTitle(kFrenchCaption);
+        form->show();
+        form->hide();
+        form->setWindowTitle(QStringLiteral("Something else"));
+        form->show();
+        QCOMPARE(form->language(), French);
+        QCOMPARE(text(*form, "RxLabel11"), QStringLiteral("Les meilleurs"));
+    }
+
+    // --- The end of a game --------------------------------------------------------
+
+    void nameEntry_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QByteArray>("firstLine");
+        QTest::newRow("typing replaces the placeholder") << "Zo\u00E9" << QByteArray("Zo\xE9");
+        QTest::newRow("OK at once keeps the placeholder") << "" << QByteArray("player's name");
+        QTest::newRow("typing stops at eleven") << "ABCDEFGHIJKLMNOP" << QByteArray("ABCDEFGHIJK");
+    }
+
+    void nameEntry()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, firstLine);
+        writeFile(kTable100);
+        const BoxAnswerer &boxes = *m_boxes;
+        auto form = showGameOver(QStringLiteral("254"));
+        QVERIFY(!m_host.mainVisible);
+        QVERIFY(panelShown(*form));
+        QVERIFY(child<Marquee>(*form, "welcomescroll")->isRunning());
+        auto *edit = child<QLineEdit>(*form, "Edit1");
+        QCOMPARE(edit->text(), QStringLiteral("player's name"));
+        QCOMPARE(edit->selectedText(), edit->text());
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QTRY_COMPARE(QApplication::focusWidget(), edit);
+
+        if (!typed.isEmpty())
+            type(edit, typed);
+        QTest::keyClick(edit, Qt::Key_Return); // OK is the default button
+
+        QCOMPARE(fileBytes(), firstLine + "\r\n254\r\nAnn\r\n100\r\nBob\r\n90\r\nCid\r\n80\r\n"
+                                          "Dee\r\n70\r\n");
+        QCOMPARE(table(*form).mid(0, 4),
+                 (QStringList{QString::fromLatin1(firstLine), "254", "Ann", "100"}));
+        QVERIFY(!panelShown(*form));
+        QVERIFY(form->scoresaved);
+        QVERIFY(boxes.seen.isEmpty());
+    }
+
+    void closeWithoutOkThenReopen_data()
+    {
+        QTest::addColumn<bool>("closeButton");
+        QTest::newRow("Close button") << true;
+        QTest::newRow("window closed") << false;
+    }
+
+    void closeWithoutOkThenReopen()
+    {
+        QFETCH(bool, closeButton);
+        writeFile(kTable100);
+        auto form = showGameOver(QStringLiteral("85"));
+        QVERIFY(panelShown(*form));
+        QCOMPARE(form->store().fields().rank, 3);
+        type(child(*form, "Edit1"), QStringLiteral("Unsaved"));
+
+        if (closeButton)
+            child<QPushButton>(*form, "BitBtn2")->click();
+        else
+            QVERIFY(form->close());
+        QVERIFY(!form->isVisible());
+        QVERIFY(m_host.mainVisible);
+        QCOMPARE(fileBytes(), kTable100);
+
+        form->show();
+        QVERIFY(!m_host.mainVisible);
+        QVERIFY(panelShown(*form));
+        QCOMPARE(text(*form, "Edit1"), QStringLiteral("player's name"));
+        QCOMPARE(form->store().fields().rank, 3);
+        QCOMPARE(form->store().name(3), QStringLiteral("player's name"));
+    }
+
+    void okThenReopen()
+    {
+        writeFile(kTable100);
+        auto form = showGameOver(QStringLiteral("254"));
+        child<QPushButton>(*form, "BitBtn1")->click();
+        child<QPushButton>(*form, "BitBtn2")->click();
+
+        // Someone else's table in the file meanwhile: the reopened window shows
+        // the file, and no panel, as this game's score is recorded.
+        writeFile("Max\r\n300\r\nAnn\r\n100\r\nBob\r\n90\r\nCid\r\n80\r\nDee\r\n70\r\n");
+        form->show();
+        QVERIFY(!panelShown(*form));
+        QCOMPARE(table(*form).mid(0, 4), (QStringList{"Max", "300", "Ann", "100"}));
+
+        // A new game on the main window clears the flag: the same final score
+        // would be offered a place again.
+        form->hide();
+        form->scoresaved = false;
+        form->show();
+        QVERIFY(panelShown(*form));
+        QCOMPARE(form->store().fields().rank, 2);
+        QVERIFY(m_boxes->seen.isEmpty());
+    }
+
+    void resetWhilePanelShownThenOk()
+    {
+        writeFile(kTable100);
+        auto form = showGameOver(QStringLiteral("80"));
+        QVERIFY(panelShown(*form));
+
+        m_boxes->answers = {QMessageBox::Yes};
+        const BoxAnswerer &boxes = *m_boxes;
+        child<QPushButton>(*form, "BitBtn3")->click();
+        QCOMPARE(boxes.seen.size(), 1);
+        const BoxAnswerer::Seen &question = boxes.seen.first();
+        QCOMPARE(question.title, QStringLiteral("Kwintessa"));
+        QCOMPARE(question.text, QStringLiteral("Do you really wish to reset scores?"));
+        QCOMPARE(question.icon, QMessageBox::Question);
+        QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::Abort);
+        QCOMPARE(question.defaultButton, QMessageBox::Yes);
+        QCOMPARE(fileBytes(), kDefaultBytes);
+        QCOMPARE(table(*form).first(), QStringLiteral("Fizzbang"));
+        QVERIFY(panelShown(*form));
+
+        type(child(*form, "Edit1"), QStringLiteral("Zoe"));
+        child<QPushButton>(*form, "BitBtn1")->click();
+        QCOMPARE(fileBytes(), QByteArray("Ann\r\n100\r\nBob\r\n90\r\nCid\r\n80\r\nZoe\r\n80\r\n"
+                                         "Dee\r\n70\r\n"));
+    }
+
+    void scoreThatIsNoIntegerEndsTheShowing_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty file") << QByteArray() << "'' is not a valid integer value";
+        QTest::newRow("markup score")
+            << QByteArray("A\r\n<b>9</b>\r\n") << "'<b>9</b>' is not a valid integer value";
+    }
+
+    void scoreThatIsNoIntegerEndsTheShowing()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, message);
+        writeFile(file);
+        const BoxAnswerer &boxes = *m_boxes;
+        auto form = makeForm();
+        QVERIFY(boxes.seen.isEmpty());
+        const QStringList before = table(*form);
+        // A good table in the file now: the showing must not get to read it.
+        writeFile(kTable100);
+
+        m_host.turns = 13;
+        m_host.total = QStringLiteral("254");
+        form->show();
+        QVERIFY(form->isVisible());
+        QCOMPARE(boxes.seen.size(), 1);
+        QCOMPARE(boxes.seen.first().text, message);
+        QCOMPARE(boxes.seen.first().icon, QMessageBox::Critical);
+        QCOMPARE(boxes.seen.first().title, QStringLiteral("Kwintessa"));
+        QCOMPARE(boxes.seen.first().format, Qt::PlainText);
+        QVERIFY(!panelShown(*form));
+        QCOMPARE(table(*form), before);
+    }
+
+    void missingFileAtCreation_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("Yes") << true;
+        QTest::newRow("Abort") << false;
+    }
+
+    void missingFileAtCreation()
+    {
+        QFETCH(bool, yes);
+        m_boxes->answers = {QMessageBox::Ok, yes ? QMessageBox::Yes : QMessageBox::Abort};
+        const BoxAnswerer &boxes = *m_boxes;
+        auto form = makeForm();
+        QCOMPARE(boxes.texts(), (QStringList{"Highscore file doesn't exist!",
+                                             "Do you really wish to reset scores?"}));
+        QCOMPARE(boxes.seen.first().title, QStringLiteral("Kwintessa"));
+        QCOMPARE(boxes.seen.first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        if (yes) {
+            QCOMPARE(fileBytes(), kDefaultBytes);
+            QCOMPARE(table(*form).mid(0, 4),
+                     (QStringList{"Fizzbang", "1", QString::fromUtf8("=\u00A4=KO=\u00A4="), "1"}));
+        } else {
+            QVERIFY(!QFile::exists(path()));
+            QCOMPARE(table(*form).mid(0, 2), (QStringList{"WWWWWWWWWWW", "0"}));
+            child<QPushButton>(*form, "BitBtn4")->click();
+            QCOMPARE(boxes.texts().last(), QStringLiteral("Impossible to print"));
+        }
+    }
+
+    void failedSaveIsReportedThenPrinted()
+    {
+        writeFile(kTable100);
+        auto form = showGameOver(QStringLiteral("254"));
+        QVERIFY(m_dir->remove());
+
+        const BoxAnswerer &boxes = *m_boxes;
+        child<QPushButton>(*form, "BitBtn1")->click();
+        QCOMPARE(boxes.texts(),
+                 (QStringList{"Impossible to save the Highscore file!", "Impossible to print"}));
+        QVERIFY(form->scoresaved);
+        QCOMPARE(table(*form).mid(0, 2), (QStringList{"player's name", "254"}));
+    }
+
+    void namesAreShownAsPlainText()
+    {
+        const QByteArray names[] = {"<b>x</b>", "<img src=\"nothing.png\">", "&amp; <br>",
+                                    "<a href=\"x\">y</a>", "<i>"};
+        QByteArray file;
+        for (const QByteArray &name : names)
+            file += name + "\r\n1\r\n";
+        writeFile(file);
+        auto form = makeForm();
+        for (int place = 0; place < 5; ++place) {
+            const auto *label = child<ShadowLabel>(
+                *form, QStringLiteral("RxLabel%1").arg(2 * place + 1).toLatin1().constData());
+            QCOMPARE(label->text(), QString::fromLatin1(names[place]));
+            QCOMPARE(label->textFormat(), Qt::PlainText);
+        }
+    }
+};
+
+QTEST_MAIN(TestTForm2)
+#include "tst_tform2.moc"
