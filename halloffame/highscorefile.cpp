@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -103,7 +104,8 @@ bool HighScoreFile::read(const QString &path, QStringList *lines)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray bytes = file.read(kMaxBytes);
+    // read() sets aside as much as it is asked for: ask for no more than is there.
+    const QByteArray bytes = file.read(std::min(kMaxBytes, file.size()));
     if (file.error() != QFileDevice::NoError)
         return false;
     *lines = decode(bytes);
