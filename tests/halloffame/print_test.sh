@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# A real print of the hall of fame: starts the CUPS print service with a PDF
+# printer as the default, has the window print a known table, and checks that
+# one completed job named "SCORES" holds the title and the five places. Then,
+# with the printer removed and with the service stopped, the window must say
+# "Impossible to print". Needs root (the print service); skips otherwise.
+#   print_test.sh <print_probe program>
+set -euo pipefail
+
+PROBE=$1
+if [ "$(id -u)" -ne 0 ]; then
+    echo "SKIP: the print service needs root"
+    exit 77
+fi
+for tool in cupsd lpadmin lpstat ipptool pdftotext; do
+    command -v "$tool" >/dev/null || PATH=$PATH:/usr/sbin
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
+done
+
+# One print test at a time on this machine: they share the print service.
+exec 9>/tmp/kwintessa-print-test.lock
+flock -w 900 9
+
+WORK=$(mktemp -d)
+PRINTER=KwintessaPdf$$
+CUPSD_PID=""
+cleanup() {
+    lpadmin -x "$PRINTER" >/dev/null 2>&1 || true
+    if [ -n "$CUPSD_PID" ]; then
+        kill "$CUPSD_PID" 2>/dev/null || true
+        wait "$CUPSD_PID" 2>/dev/null || true
+    fi
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+scheduler_up() { [ "$(lpstat -r 2>/dev/null)" = "scheduler is running" ]; }
+
+if ! scheduler_up; then
+    cupsd -f &
+    CUPSD_PID=$!
+    for _ in $(seq 100); do scheduler_up && break; sleep 0.1; done
+    scheduler_up || fail "the print service did not start"
+fi
+lpadmin -p "$PRINTER" -v cups-pdf:/ -E -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd \
+    -o pdftops-renderer-default=pdftocairo
+lpadmin -d "$PRINTER"
+
+# A table with a Windows-1252 name; the file is 8-bit text.
+printf 'Zo\xe9\r\n254\r\nAnn\r\n100\r\nBob\r\n90\r\nCid\r\n80\r\nDee\r\n70\r\n' \
+    >"$WORK/highscore.txt"
+touch "$WORK/marker"
+sleep 1 # output files must be newer than the marker
+
+export QT_QPA_PLATFORM=offscreen
+OUT=$("$PROBE" "$WORK")
+echo "$OUT"
+if grep -q '^MESSAGE:' <<<"$OUT"; then fail "the print reported a failure"; fi
+
+for _ in $(seq 300); do
+    [ -z "$(lpstat -o "$PRINTER" 2>/dev/null)" ] && break
+    sleep 0.1
+done
+[ -z "$(lpstat -o "$PRINTER" 2>/dev/null)" ] || fail "the job did not finish"
+
+cat >"$WORK/jobs.test" <<'TEST'
+{
+    NAME "completed jobs"
+    OPERATION Get-Jobs
+    GROUP operation-attributes-tag
+    ATTR charset attributes-charset utf-8
+    ATTR naturalLanguage attributes-natural-language en
+    ATTR uri printer-uri $uri
+    ATTR name requesting-user-name $user
+    ATTR keyword which-jobs completed
+    ATTR keyword requested-attributes job-name
+    STATUS successful-ok
+    DISPLAY job-name
+}
+TEST
+JOBS=$(ipptool -c -d user=root "ipp://localhost/printers/$PRINTER" "$WORK/jobs.test")
+echo "completed jobs: $JOBS"
+[ "$(tail -n +2 <<<"$JOBS")" = "SCORES" ] || fail "expected exactly one completed job named SCORES"
+
+PDF=""
+for _ in $(seq 100); do
+    PDF=$(find "$HOME/PDF" /var/spool/cups-pdf -name '*.pdf' -newer "$WORK/marker" 2>/dev/null || true)
+    [ -n "$PDF" ] && break
+    sleep 0.1
+done
+[ "$(grep -c . <<<"$PDF")" -eq 1 ] || fail "expected one new PDF, found: $PDF"
+TEXT=$(pdftotext "$PDF" - | sed 's/[[:space:]]*$//')
+rm -f "$PDF"
+echo "$TEXT"
+for line in "Quintak Hall Of Fame" "Zoé 254" "Ann 100" "Bob 90" "Cid 80" "Dee 70"; do
+    grep -qxF "$line" <<<"$TEXT" || fail "the PDF lacks the line '$line'"
+done
+# The title comes first, the places in order.
+[ "$(grep -v '^$' <<<"$TEXT" | tr '\n' '|')" = "Quintak Hall Of Fame|Zoé 254|Ann 100|Bob 90|Cid 80|Dee 70|" ] ||
+    fail "the PDF's lines are not the title and the five places in order"
+
+# No default printer, then no print service at all.
+lpadmin -x "$PRINTER"
+OUT=$("$PROBE" "$WORK")
+[ "$OUT" = "MESSAGE: Impossible to print" ] || fail "without a printer: '$OUT'"
+if [ -n "$CUPSD_PID" ]; then
+    kill "$CUPSD_PID"
+    wait "$CUPSD_PID" 2>/dev/null || true
+    CUPSD_PID=""
+    OUT=$("$PROBE" "$WORK")
+    [ "$OUT" = "MESSAGE: Impossible to print" ] || fail "without the print service: '$OUT'"
+fi
+echo "PASS"
