@@ -27,9 +27,18 @@ namespace kwintessa {
 
 namespace {
 
-// A name label is 167 pixels wide: a few hundred characters are more than it
-// can ever show, and keep a file of absurd names from slowing the window.
-constexpr int kShownCharacters = 256;
+// A name label is 167 pixels wide: a few thousand characters are far more
+// than it can ever show, and keep a file of absurd names from slowing the
+// window down (the store keeps every name whole).
+constexpr int kShownCharacters = 4096;
+
+// A label of fixed place and size whatever its text.
+void placeFixed(ShadowLabel *label, const QRect &geometry)
+{
+    label->setProperty("fixedGeometry", geometry);
+    label->setFixedSize(geometry.size());
+    label->setGeometry(geometry);
+}
 
 QString shownForm(const QString &text)
 {
@@ -102,12 +111,12 @@ void TForm2::buildControls()
 
     m_rxLabel11 = label("RxLabel11", this, 21);
     m_rxLabel11->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    m_rxLabel11->setProperty("fixedGeometry", QRect(8, 16, 225, 25));
+    placeFixed(m_rxLabel11, QRect(8, 16, 225, 25));
     m_rxLabel13 = label("RxLabel13", this, 16);
     m_rxLabel13->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    m_rxLabel13->setProperty("fixedGeometry", QRect(24, 48, 137, 21));
+    placeFixed(m_rxLabel13, QRect(24, 48, 137, 21));
     m_rxLabel14 = label("RxLabel14", this, 16);
-    m_rxLabel14->setProperty("fixedGeometry", QRect(168, 48, 65, 25));
+    placeFixed(m_rxLabel14, QRect(168, 48, 65, 25));
     m_rxLabel14->setText(tr2(u"Form2.RxLabel14", English));
 
     for (int place = 1; place <= HallOfFame::kPlaces; ++place) {
@@ -115,17 +124,14 @@ void TForm2::buildControls()
         ShadowLabel *name =
             label(QStringLiteral("RxLabel%1").arg(2 * place - 1).toLatin1().constData(), this, 16);
         name->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        name->setProperty("fixedGeometry", QRect(8, y, 167, 20));
+        placeFixed(name, QRect(8, y, 167, 20));
         ShadowLabel *score =
             label(QStringLiteral("RxLabel%1").arg(2 * place).toLatin1().constData(), this, 16);
         score->setAlignment(Qt::AlignRight | Qt::AlignTop);
-        score->setProperty("fixedGeometry", QRect(192, y, 38, 20));
+        placeFixed(score, QRect(192, y, 38, 20));
         m_table[2 * place - 2] = name;
         m_table[2 * place - 1] = score;
     }
-    for (ShadowLabel *l : {m_rxLabel11, m_rxLabel13, m_rxLabel14})
-        l->setGeometry(l->property("fixedGeometry").toRect());
-
     m_bitBtn3 = button("BitBtn3", this, ":/buttons/reset.svg", QRect(8, 240, 121, 25));
     m_bitBtn4 = button("BitBtn4", this, ":/buttons/print.svg", QRect(136, 240, 97, 25));
 
@@ -176,7 +182,7 @@ void TForm2::showTable()
     for (int n = 1; n <= HallOfFame::kShownTexts; ++n) {
         ShadowLabel *l = m_table[n - 1];
         l->setText(shownForm(m_store.shownText(n)));
-        // These labels keep their size whatever their text.
+        // A right-aligned label moves to keep its right edge; put it back.
         l->setGeometry(l->property("fixedGeometry").toRect());
     }
 }
@@ -222,8 +228,6 @@ void TForm2::applyLanguage(Language language)
     m_bitBtn2->setText(tr2(u"Form2.BitBtn2", language));
     m_bitBtn3->setText(tr2(u"Form2.BitBtn3", language));
     m_bitBtn4->setText(tr2(u"Form2.BitBtn4", language));
-    for (ShadowLabel *l : {m_rxLabel11, m_rxLabel13})
-        l->setGeometry(l->property("fixedGeometry").toRect());
 }
 
 void TForm2::testlanguage()

@@ -486,6 +486,26 @@ private slots:
         QCOMPARE(table(*form).mid(0, 2), (QStringList{"player's name", "254"}));
     }
 
+    void absurdFileOpensTheWindow()
+    {
+        // One name of megabytes, then thousands of lines.
+        const QByteArray hugeName(3 * 1024 * 1024, 'W');
+        QByteArray file = hugeName + "\r\n1\r\n";
+        for (int i = 0; i < 20000; ++i)
+            file += "\x80\x81<b>\r";
+        writeFile(file);
+        auto form = showGameOver(QStringLiteral("254"));
+        QVERIFY(form->isVisible());
+        QCOMPARE(form->store().shownText(1).size(), hugeName.size());
+        const QString shown = text(*form, "RxLabel1");
+        QVERIFY(!shown.isEmpty());
+        QVERIFY(form->store().shownText(1).startsWith(shown));
+        QCOMPARE(text(*form, "RxLabel3"), QString::fromUtf8("\u20AC\u0081<b>"));
+        // The third place's score text is no integer.
+        QCOMPARE(m_boxes->texts(),
+                 QStringList{QString::fromUtf8("'\u20AC\u0081<b>' is not a valid integer value")});
+    }
+
     void namesAreShownAsPlainText()
     {
         const QByteArray names[] = {"<b>x</b>", "<img src=\"nothing.png\">", "&amp; <br>",
