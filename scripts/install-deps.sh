@@ -13,7 +13,7 @@ PACKAGES=(
   # a real X server, real input and the accessibility bus for the end-to-end test
   xvfb xauth xdotool x11-utils imagemagick dbus at-spi2-core python3-pyatspi
   # a real printer: the print service with a PDF printer, and PDF text extraction
-  cups printer-driver-cups-pdf poppler-utils
+  cups cups-ipp-utils printer-driver-cups-pdf poppler-utils
 )
 
 missing=()
