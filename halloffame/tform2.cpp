@@ -53,7 +53,7 @@ QFont windowFont(int pixelSize)
     return font;
 }
 
-QString tr2(const char16_t *key, Language language)
+QString textOf(const char16_t *key, Language language)
 {
     return texts::text(QStringView(key), language);
 }
@@ -69,7 +69,7 @@ TForm2::TForm2(HallOfFameHost *host, QWidget *parent, const QString &programFold
     // The main window decides when the program ends.
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(windowFont(11));
-    setWindowTitle(tr2(u"Form2.caption", English));
+    setWindowTitle(textOf(u"Form2.caption", English));
     setWindowIcon(SvgArt::icon(QStringLiteral(":/icons/halloffame.svg")));
     setFixedSize(kClientWidth, kClientHeight);
     if (const QScreen *s = screen())
@@ -117,7 +117,7 @@ void TForm2::buildControls()
     placeFixed(m_rxLabel13, QRect(24, 48, 137, 21));
     m_rxLabel14 = label("RxLabel14", this, 16);
     placeFixed(m_rxLabel14, QRect(168, 48, 65, 25));
-    m_rxLabel14->setText(tr2(u"Form2.RxLabel14", English));
+    m_rxLabel14->setText(textOf(u"Form2.RxLabel14", English));
 
     for (int place = 1; place <= HallOfFame::kPlaces; ++place) {
         const int y = 80 + 32 * (place - 1);
@@ -160,7 +160,7 @@ void TForm2::buildControls()
     });
 
     m_bitBtn1 = button("BitBtn1", m_bmpPanel1, ":/buttons/ok.svg", QRect(152, 56, 73, 25));
-    m_bitBtn1->setText(tr2(u"Form2.BitBtn1", English));
+    m_bitBtn1->setText(textOf(u"Form2.BitBtn1", English));
     m_bitBtn1->setDefault(true);
 
     m_rxLabel12 = label("RxLabel12", this, 16);
@@ -210,8 +210,8 @@ void TForm2::setEdit1Text(const QString &text)
 QString TForm2::scoreLine(const QString &prefixKey, Language language) const
 {
     const QString total = m_host->finalScoreText();
-    const QString unit = total == QLatin1String("0") ? tr2(u"Form2.unitSingular", language)
-                                                     : tr2(u"Form2.unitPlural", language);
+    const QString unit = total == QLatin1String("0") ? textOf(u"Form2.unitSingular", language)
+                                                     : textOf(u"Form2.unitPlural", language);
     return texts::text(prefixKey, language) + total + u' ' + unit;
 }
 
@@ -221,19 +221,19 @@ void TForm2::applyLanguage(Language language)
     m_rxLabel12->setText(scoreLine(over ? QStringLiteral("Form2.finalPrefix")
                                         : QStringLiteral("Form2.currentPrefix"),
                                    language));
-    setEdit1Text(tr2(u"Form2.Edit1", language));
-    m_welcomescroll->setText(tr2(u"Form2.welcomescroll", language));
-    m_rxLabel11->setText(tr2(u"Form2.RxLabel11", language));
-    m_rxLabel13->setText(tr2(u"Form2.RxLabel13", language));
-    m_bitBtn2->setText(tr2(u"Form2.BitBtn2", language));
-    m_bitBtn3->setText(tr2(u"Form2.BitBtn3", language));
-    m_bitBtn4->setText(tr2(u"Form2.BitBtn4", language));
+    setEdit1Text(textOf(u"Form2.Edit1", language));
+    m_welcomescroll->setText(textOf(u"Form2.welcomescroll", language));
+    m_rxLabel11->setText(textOf(u"Form2.RxLabel11", language));
+    m_rxLabel13->setText(textOf(u"Form2.RxLabel13", language));
+    m_bitBtn2->setText(textOf(u"Form2.BitBtn2", language));
+    m_bitBtn3->setText(textOf(u"Form2.BitBtn3", language));
+    m_bitBtn4->setText(textOf(u"Form2.BitBtn4", language));
 }
 
 void TForm2::testlanguage()
 {
     for (int l = 0; l < kLanguageCount; ++l) {
-        if (windowTitle() == tr2(u"Form2.caption", Language(l)))
+        if (windowTitle() == textOf(u"Form2.caption", Language(l)))
             m_store.setLanguage(Language(l));
     }
     applyLanguage(language());
@@ -323,9 +323,9 @@ void TForm2::BitBtn3Click()
 
 void TForm2::BitBtn4Click()
 {
-    const QStringList lines = m_store.printLines(tr2(u"Form2.printTitle", m_host->language()));
+    const QStringList lines = m_store.printLines(textOf(u"Form2.printTitle", m_host->language()));
     if (!printLines(lines))
-        showMessage(tr2(u"msg.printFailed", language()));
+        showMessage(textOf(u"msg.printFailed", language()));
 }
 
 bool TForm2::printLines(const QStringList &lines)
@@ -336,7 +336,7 @@ bool TForm2::printLines(const QStringList &lines)
     if (info.isNull())
         return false;
     QPrinter printer(info, QPrinter::HighResolution);
-    printer.setDocName(tr2(u"Form2.printJob", language()));
+    printer.setDocName(textOf(u"Form2.printJob", language()));
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
@@ -356,22 +356,22 @@ bool TForm2::printLines(const QStringList &lines)
 
 void TForm2::showMessage(const QString &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, tr2(u"Form1.caption", language()), text, QMessageBox::Ok,
-                    this);
+    QMessageBox box(QMessageBox::NoIcon, textOf(u"Form1.caption", language()), text,
+                    QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
 void TForm2::fileMissing()
 {
-    showMessage(tr2(u"msg.fileMissing", language()));
+    showMessage(textOf(u"msg.fileMissing", language()));
 }
 
 bool TForm2::confirmReset()
 {
     const Language l = m_host->language();
-    QMessageBox box(QMessageBox::Question, tr2(u"Form1.caption", l), tr2(u"msg.resetQuestion", l),
-                    QMessageBox::Yes | QMessageBox::Abort, this);
+    QMessageBox box(QMessageBox::Question, textOf(u"Form1.caption", l),
+                    textOf(u"msg.resetQuestion", l), QMessageBox::Yes | QMessageBox::Abort, this);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);
     // Closing the box without an answer refuses the reset, like Abort.
@@ -381,7 +381,7 @@ bool TForm2::confirmReset()
 
 void TForm2::saveFailed()
 {
-    showMessage(tr2(u"msg.saveFailed", language()));
+    showMessage(textOf(u"msg.saveFailed", language()));
 }
 
 void TForm2::print()
@@ -391,12 +391,13 @@ void TForm2::print()
 
 void TForm2::notAnInteger(const QString &text)
 {
-    showErrorReport(this, tr2(u"msg.notInteger", language()).arg(text));
+    showErrorReport(this, textOf(u"msg.notInteger", language()).arg(text));
 }
 
 void TForm2::cannotCreate(const QString &path)
 {
-    showErrorReport(this, tr2(u"msg.cannotCreate", language()).arg(QDir::toNativeSeparators(path)));
+    showErrorReport(this,
+                    textOf(u"msg.cannotCreate", language()).arg(QDir::toNativeSeparators(path)));
 }
 
 } // namespace kwintessa
