@@ -36,7 +36,7 @@ def find(root, name, role=None):
     def match(node):
         return node is not None and node.name == name and (
             role is None or node.getRole() == role)
-    found = pyatspi.utils.findDescendant(root, match, breadthFirst=True)
+    found = pyatspi.utils.findDescendant(root, match, True)
     if found is None:
         fail(f"no accessible object named {name!r}")
     return found

@@ -314,6 +314,35 @@ private slots:
         QVERIFY(!child<QAction>(*w, "Undo2")->isEnabled());
     }
 
+    // The advisor is told about the game after handlers, follows the switch,
+    // opens with F6, and its hold marks show only while its window is shown.
+    void advisorIsWiredIn()
+    {
+        auto w = makeWindow();
+        QWidget advisorWindow;
+        int observed = 0;
+        Language followed = 99;
+        w->setAdvisor(
+            &advisorWindow, [&](const Game &) { ++observed; }, [&](Language l) { followed = l; });
+        QCOMPARE(followed, English);
+        const int before = observed;
+        rollOnce(*w);
+        QVERIFY(observed > before);
+        w->French1Click();
+        QCOMPARE(followed, French);
+
+        auto *dice2 = child<DieView>(*w, "Dice2");
+        w->setHoldAdvice(0b00010);
+        QVERIFY(!dice2->adviceMark()); // the advisor's window is closed
+        QTest::keyClick(w.get(), Qt::Key_F6);
+        QVERIFY(advisorWindow.isVisible());
+        QTRY_VERIFY(dice2->adviceMark());
+        QVERIFY(!child<DieView>(*w, "Dice1")->adviceMark());
+        QVERIFY(!child<HoldBox>(*w, "Box2")->isChecked()); // advice never holds a die
+        advisorWindow.hide();
+        QTRY_VERIFY(!dice2->adviceMark());
+    }
+
     // While a die turns, the window's clock gives it a new face about every
     // 60 ms, never the same face twice in a row; a click stops that die alone.
     void diceTurnOnTheClock()

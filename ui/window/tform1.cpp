@@ -195,6 +195,8 @@ void TForm1::setAdvisor(QWidget *window, std::function<void(const Game &)> obser
                         std::function<void(Language)> follow)
 {
     m_advisor = window;
+    if (window)
+        window->installEventFilter(this); // its marks show only while it is shown
     m_observe = std::move(observe);
     m_follow = std::move(follow);
     if (m_follow)
@@ -204,8 +206,22 @@ void TForm1::setAdvisor(QWidget *window, std::function<void(const Game &)> obser
 
 void TForm1::setHoldAdvice(unsigned mask)
 {
+    m_holdAdvice = mask;
+    showHoldAdvice();
+}
+
+void TForm1::showHoldAdvice()
+{
+    const unsigned shown = (m_advisor && m_advisor->isVisible()) ? m_holdAdvice : 0;
     for (int i = 0; i < 5; ++i)
-        m_dice[i]->setAdviceMark(mask & (1u << i));
+        m_dice[i]->setAdviceMark(shown & (1u << i));
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_advisor && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        QTimer::singleShot(0, this, &TForm1::showHoldAdvice);
+    return QMainWindow::eventFilter(watched, event);
 }
 
 // --- Construction --------------------------------------------------------

@@ -125,6 +125,7 @@ protected:
     void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildDiceArea(QWidget *client);
@@ -142,6 +143,7 @@ private:
     void refreshDie(int index);
     void updateClock();
     void observeForAdvisor();
+    void showHoldAdvice();
 
     std::unique_ptr<Game> m_game;
     HintRouter *m_hints = nullptr;
@@ -199,6 +201,7 @@ private:
     QPointer<QWidget> m_advisor;
     std::function<void(const Game &)> m_observe;
     std::function<void(Language)> m_follow;
+    unsigned m_holdAdvice = 0; // marked only while the advisor's window is shown
 };
 
 } // namespace kwintessa
