@@ -18,6 +18,11 @@ std::string Advisor::problem(const Position &position)
     return {};
 }
 
+bool Advisor::covers(const Position &position) const
+{
+    return problem(position).empty() && m_table.covers(position.open);
+}
+
 double Advisor::turnValue(const Position &position) const
 {
     return m_table.value(position.open, position.upper, position.bonus50);
@@ -45,8 +50,7 @@ std::vector<Choice> Advisor::choices(const Position &position, int rollsLeft,
     const DiceSets &sets = DiceSets::instance();
     const int rollKeep = sets.indexOfDice(std::vector<int>(dice.begin(), dice.end()));
     std::vector<Choice> out;
-    if (rollKeep < DiceSets::kFirstRoll || !problem(position).empty() || rollsLeft < 0 ||
-        rollsLeft > 2)
+    if (rollKeep < DiceSets::kFirstRoll || !covers(position) || rollsLeft < 0 || rollsLeft > 2)
         return out;
     const int roll = rollKeep - DiceSets::kFirstRoll;
 

@@ -46,6 +46,8 @@ public:
 
     // Why a position cannot occur, or an empty string when it can.
     static std::string problem(const Position &position);
+    // Whether the table answers for this position (it may hold only part of the game).
+    bool covers(const Position &position) const;
 
     // Expected points still to come at the start of a turn in `position`.
     double turnValue(const Position &position) const;

@@ -198,7 +198,10 @@ int runAdvise(const std::vector<std::string> &args, std::ostream &out)
     if (position.bonus50 && (position.open & categoryBit(kQuintak)))
         throw BadArgument{"--bonus50", "yes needs the QUINTAK category (12) filled, not open"};
 
-    const ValueTable table(rules);
+    // Only the states that can follow this position are needed.
+    ValueTable::Options settings;
+    settings.within = position.open;
+    const ValueTable table(rules, settings);
     Advisor advisor(table);
     for (const Choice &c : advisor.choices(position, rollsLeft, dice))
         out << format("%.7f", position.upper + c.value) << "  " << describe(c) << '\n';

@@ -53,6 +53,8 @@ DiceSets::DiceSets()
     for (std::size_t i = 0; i < all.size(); ++i) {
         m_keeps[i].counts = all[i];
         m_keeps[i].size = sizeOf(all[i]);
+        m_keeps[i].allEqual =
+            std::any_of(all[i].begin() + 1, all[i].end(), [](std::uint8_t n) { return n == 5; });
         m_indexByCode[code(all[i])] = static_cast<int>(i);
     }
     for (Keep &k : m_keeps) {
@@ -85,12 +87,6 @@ DiceSets::DiceSets()
             arrangements /= factorial[c[face]];
         m_rollProbability[r - kFirstRoll] = arrangements / sixPowFive;
     }
-}
-
-bool DiceSets::allEqual(int keep) const
-{
-    const Counts &c = m_keeps[keep].counts;
-    return std::any_of(c.begin() + 1, c.end(), [](std::uint8_t n) { return n == 5; });
 }
 
 int DiceSets::indexOf(const Counts &counts) const

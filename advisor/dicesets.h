@@ -35,7 +35,7 @@ public:
     const std::vector<int> &subKeeps(int roll) const { return m_keeps[roll].subKeeps; }
     // Probability that five fair dice show this roll, in any order (roll index 0..251).
     double rollProbability(int rollIndex) const { return m_rollProbability[rollIndex]; }
-    bool allEqual(int keep) const;
+    bool allEqual(int keep) const { return m_keeps[keep].allEqual; }
 
     // The keep of these counts, or -1 when they hold more than five dice.
     int indexOf(const Counts &counts) const;
@@ -51,6 +51,7 @@ private:
     {
         Counts counts{};
         int size = 0;
+        bool allEqual = false; // five dice of one face
         std::array<int, 6> child{};
         std::vector<int> parents;
         std::vector<int> subKeeps;

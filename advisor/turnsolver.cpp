@@ -57,7 +57,7 @@ template <bool Spread, int Lanes> KWINTESSA_INLINE void finalChoice(const Work &
     for (int r = 0; r < DiceSets::kRollCount; ++r) {
         const int keep = DiceSets::kFirstRoll + r;
         const bool five = w.sets->allEqual(keep);
-        const bool joker = w.book->joker(w.open, r);
+        const bool joker = five && w.book->joker(w.open, r);
         double *__restrict out = w.at(w.k1, keep);
         double *__restrict out2 = Spread ? w.at(w.k1s, keep) : nullptr;
         for (int i = 0; i < lanes; ++i)

@@ -31,7 +31,8 @@ int popcount(unsigned v)
 
 } // namespace
 
-ValueTable::ValueTable(Rules rules, Options options) : m_rules(rules)
+ValueTable::ValueTable(Rules rules, Options options)
+    : m_rules(rules), m_within(options.within & kAllOpen)
 {
     const std::size_t cells = (std::size_t{kAllOpen} + 1) * 2 * kRowLength;
     m_value.assign(cells, 0.0);
@@ -115,7 +116,7 @@ void ValueTable::build(unsigned threads, bool spread)
     for (int layer = 1; layer <= kCategories; ++layer) {
         std::vector<Job> jobs;
         for (unsigned open = 1; open <= kAllOpen; ++open) {
-            if (popcount(open) != layer)
+            if (popcount(open) != layer || !covers(open))
                 continue;
             jobs.push_back({open, false});
             if (!(open & categoryBit(kQuintak)))

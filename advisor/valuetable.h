@@ -27,8 +27,9 @@ class ValueTable
 public:
     struct Options
     {
-        unsigned threads = 0; // 0: one per hardware thread
-        bool spread = false;  // also compute the second moments
+        unsigned threads = 0;       // 0: one per hardware thread
+        bool spread = false;        // also compute the second moments
+        unsigned within = kAllOpen; // only the states whose open categories are among these
     };
 
     // Row length: the upper totals 0..63 and room for an upper entry of up
@@ -40,6 +41,8 @@ public:
 
     Rules rules() const { return m_rules; }
     bool hasSpread() const { return !m_moment2.empty(); }
+    // Whether the table holds the states with these categories open.
+    bool covers(unsigned open) const { return (open & ~m_within) == 0; }
 
     // The value of a turn-start state. `upper` may exceed 63 (it reads as 63)
     // but not maxUpper(open). `bonus50` is ignored while the five-of-a-kind
@@ -76,12 +79,14 @@ private:
         return static_cast<std::size_t>(open) * 2 + (flag ? 1 : 0);
     }
     void build(unsigned threads, bool spread);
+
     double *mutableRow(std::vector<double> &data, unsigned open, bool bonus50)
     {
         return data.data() + rowIndex(open, bonus50) * kRowLength;
     }
 
     Rules m_rules;
+    unsigned m_within = kAllOpen;
     std::vector<double> m_value;
     std::vector<double> m_moment2;
 

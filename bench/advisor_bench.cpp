@@ -14,8 +14,6 @@
 
 #include <sys/resource.h>
 
-#include <memory>
-
 using namespace kwintessa::advisor;
 
 namespace {
