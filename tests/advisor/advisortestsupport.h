@@ -4,11 +4,13 @@
 
 namespace kwintessa::advisor::test {
 
-// One table per rule set for the whole test program: each takes a second or so.
+// One table per rule set for the whole test program, with the second
+// moments: each takes a second or so, many more under the sanitizers.
 inline const ValueTable &sharedTable(Rules rules)
 {
-    static const ValueTable ours(Rules::Ours);
-    static const ValueTable tournament(Rules::Tournament);
+    static const ValueTable::Options options{0, true};
+    static const ValueTable ours(Rules::Ours, options);
+    static const ValueTable tournament(Rules::Tournament, options);
     return rules == Rules::Ours ? ours : tournament;
 }
 

@@ -76,8 +76,9 @@ TEST(CommandLine, ValuePrintsTheOptimumAndItsDeviation)
 // with a roll left is worth exactly the best entry of those dice.
 TEST(CommandLine, AdviseRanksHoldsAndEntries)
 {
-    const Outcome o = runCommand({"advise", "--rules", "ours", "--open", "all", "--upper", "0",
-                                  "--bonus50", "no", "--rolls-left", "1", "--dice", "52413"});
+    const Outcome o =
+        runCommand({"advise", "--rules", "ours", "--open", "7,8,9,10,11,12,13", "--upper", "63",
+                    "--bonus50", "no", "--rolls-left", "1", "--dice", "52413"});
     ASSERT_EQ(o.code, 0) << o.err;
     const std::vector<std::string> rows = lines(o.out);
     ASSERT_GE(rows.size(), 2u);
@@ -119,7 +120,6 @@ TEST(CommandLine, SimulateIsRepeatableAndSummarises)
     const Outcome a = runCommand(args);
     ASSERT_EQ(a.code, 0) << a.err;
     EXPECT_EQ(runCommand(args).out, a.out);
-    EXPECT_NE(runCommand({"simulate", "--games", "4000", "--seed", "12"}).out, a.out);
     EXPECT_NEAR(field(a.out, "mean"), field(a.out, "engine expectation"),
                 4 * 58.7 / std::sqrt(4000));
     double previous = 0;

@@ -273,6 +273,29 @@ TEST(Advisor, RejectsImpossiblePositions)
     EXPECT_TRUE(advisor.choices({kAllOpen, 3, false}, 1, {1, 2, 3, 4, 5}).empty());
 }
 
+// A table restricted to the categories still open answers exactly as the
+// whole one.
+TEST(Advisor, PartialTableAnswersAsTheWholeOne)
+{
+    const Position position{openOnly({1, 6, kFullHouse, kChance}), 30, false};
+    ValueTable::Options options;
+    options.within = position.open;
+    const ValueTable partial(Rules::Ours, options);
+    Advisor whole(sharedTable(Rules::Ours));
+    Advisor part(partial);
+    EXPECT_FALSE(part.covers({kAllOpen, 0, false}));
+    for (int rollsLeft = 0; rollsLeft <= 2; ++rollsLeft) {
+        const std::vector<Choice> a = whole.choices(position, rollsLeft, {6, 6, 1, 3, 6});
+        const std::vector<Choice> b = part.choices(position, rollsLeft, {6, 6, 1, 3, 6});
+        ASSERT_EQ(a.size(), b.size());
+        ASSERT_FALSE(a.empty());
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            EXPECT_EQ(describe(a[i]), describe(b[i]));
+            EXPECT_EQ(a[i].value, b[i].value);
+        }
+    }
+}
+
 // The games of a seed come out the same whatever the number of threads.
 TEST(Simulator, ResultsDoNotDependOnTheThreads)
 {
@@ -309,10 +332,7 @@ class SimulationAgreement : public ::testing::TestWithParam<Rules>
 // is repeatable), and the spread matches the one the engine computes.
 TEST_P(SimulationAgreement, MeanOfSimulatedGamesMatchesTheValue)
 {
-    const Rules rules = GetParam();
-    ValueTable::Options options;
-    options.spread = true;
-    const ValueTable table(rules, options);
+    const ValueTable &table = sharedTable(GetParam());
     const std::uint64_t games = simulatedGames();
     const SimulationSummary s = Simulator(table).run(games, 20240917);
     const double standardError = s.deviation / std::sqrt(static_cast<double>(games));
