@@ -3,7 +3,7 @@
 
 #include "aboutbox.h"
 #include "advisorwindow.h"
-#include "errorreport.h"
+#include "kwintessaapplication.h"
 #include "splashscreen.h"
 #include "tform1.h"
 #include "tform2.h"
@@ -13,29 +13,7 @@
 #include <QIcon>
 #include <QStyleFactory>
 
-#include <exception>
-
 namespace {
-
-// The application object. An exception that escapes a handler is shown by
-// the general error report with its own text, and the program goes on.
-class KwintessaApplication : public QApplication
-{
-public:
-    using QApplication::QApplication;
-
-    bool notify(QObject *receiver, QEvent *event) override
-    {
-        try {
-            return QApplication::notify(receiver, event);
-        } catch (const std::exception &error) {
-            kwintessa::showErrorReport(activeWindow(), QString::fromUtf8(error.what()));
-        } catch (...) {
-            kwintessa::showErrorReport(activeWindow(), QStringLiteral("Unknown error"));
-        }
-        return false;
-    }
-};
 
 // Quits the program when the main window closes, whatever other window of
 // the program is still shown.
@@ -57,9 +35,7 @@ protected:
 
 int main(int argc, char *argv[])
 {
-    KwintessaApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Kwintessa"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0.0.1"));
+    kwintessa::KwintessaApplication app(argc, argv); // named "Kwintessa"
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/kwintessa.svg")));
     QFont font(QStringLiteral("Liberation Sans"));

@@ -1,0 +1,27 @@
+#include "kwintessaapplication.h"
+
+#include "errorreport.h"
+
+#include <exception>
+
+namespace kwintessa {
+
+KwintessaApplication::KwintessaApplication(int &argc, char **argv) : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("Kwintessa"));
+    setApplicationVersion(QStringLiteral("1.0.0.1"));
+}
+
+bool KwintessaApplication::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception &error) {
+        showErrorReport(activeWindow(), QString::fromUtf8(error.what()));
+    } catch (...) {
+        showErrorReport(activeWindow(), QStringLiteral("Unknown error"));
+    }
+    return false;
+}
+
+} // namespace kwintessa
