@@ -153,6 +153,15 @@ inline std::string show(const std::string &v)
     return '"' + v + '"';
 }
 
+inline void noteDifference(std::string &out, const char *name, int index,
+                           const std::string &expected, const std::string &actual)
+{
+    out += name;
+    if (index >= 0)
+        out += '[' + std::to_string(index) + ']';
+    out += ": expected " + expected + ", got " + actual + "; ";
+}
+
 // Names every value in which `actual` differs from `expected`; empty when
 // they agree. Cheap when they agree: the soak calls it at every step.
 inline std::string diff(const State &expected, const State &actual)
@@ -160,12 +169,8 @@ inline std::string diff(const State &expected, const State &actual)
     std::string out;
     // `index` is that of a die or category, or -1 for a single value.
     const auto noteAt = [&](const char *name, int index, const auto &e, const auto &a) {
-        if (e == a)
-            return;
-        out += name;
-        if (index >= 0)
-            out += '[' + std::to_string(index) + ']';
-        out += ": expected " + show(e) + ", got " + show(a) + "; ";
+        if (!(e == a))
+            noteDifference(out, name, index, show(e), show(a));
     };
     const auto note = [&](const char *name, const auto &e, const auto &a) {
         noteAt(name, -1, e, a);
