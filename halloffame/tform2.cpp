@@ -284,6 +284,9 @@ void TForm2::showEvent(QShowEvent *event)
     FormShow();
     if (m_edit1->isVisibleTo(this))
         m_edit1->setFocus();
+    // The main window has just been hidden: take the keyboard over from it,
+    // also on desktops that give a new window no focus of their own.
+    activateWindow();
 }
 
 // --- Buttons and closing ---------------------------------------------------

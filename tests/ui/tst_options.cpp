@@ -216,6 +216,14 @@ private slots:
         w->hintRouter()->update();
         auto *text = bar->findChild<QLabel *>(QStringLiteral("StatusText"));
         QTRY_COMPARE(text->text(), QStringLiteral("Click here to roll/stop the dice"));
+        // A long hint is cut in the bar; it never widens the window.
+        auto *sum = child<ShadowLabel>(*w, QStringLiteral("RxLabel23"));
+        QCursor::setPos(sum->mapToGlobal(sum->rect().center()));
+        w->hintRouter()->update();
+        QTRY_VERIFY(text->text().contains(QStringLiteral("FINAL SCORE")));
+        QApplication::processEvents();
+        QCOMPARE(w->centralWidget()->width(), 402);
+        QVERIFY(w->minimumSizeHint().width() <= 402);
 
         // An empty spot of the score sheet has no hint.
         auto *sheet = child<QGroupBox>(*w, QStringLiteral("GroupBox1"));

@@ -147,6 +147,9 @@ TForm1::TForm1(std::unique_ptr<Game> game, QWidget *parent)
     m_statusText = new QLabel(m_statusBar1);
     m_statusText->setObjectName(QStringLiteral("StatusText"));
     m_statusText->setTextFormat(Qt::PlainText);
+    // A long hint is cut, it never widens the window.
+    m_statusText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_statusText->setMinimumWidth(1);
     m_statusBar1->addWidget(m_statusText, 1);
     setStatusBar(m_statusBar1);
     m_statusBar1->hide();
@@ -246,6 +249,7 @@ void TForm1::buildDiceArea(QWidget *client)
         box->setObjectName(QStringLiteral("Box%1").arg(i + 1));
         box->setGeometry(boxLeft[i], 88, i < 3 ? 65 : 57, 22);
         box->setColor(kDefaultColour);
+        box->setFocusPolicy(Qt::NoFocus); // played with the mouse, like the dice
         connect(box, &HoldBox::clicked, this, [this, i] {
             m_game->toggleHold(i);
             refresh();
@@ -585,6 +589,7 @@ void TForm1::hideMainWindow()
 void TForm1::showMainWindow()
 {
     show();
+    activateWindow(); // the keyboard comes back with the window
 }
 
 // --- The game ------------------------------------------------------------
