@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QPixmap>
+#include "picture.h"
+
 #include <QString>
 #include <QWidget>
-
-class QSvgRenderer;
 
 namespace kwintessa {
 
@@ -19,7 +18,7 @@ class PicturePanel : public QWidget
 public:
     explicit PicturePanel(QWidget *parent = nullptr);
 
-    QString picture() const { return m_path; }
+    QString picture() const { return m_picture.path(); }
     // Loads the picture from a file or resource path; a path that holds no
     // readable picture leaves the panel without one.
     void setPicture(const QString &resourcePath);
@@ -32,9 +31,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QString m_path;
-    QSvgRenderer *m_svg = nullptr;
-    QPixmap m_raster;
+    Picture m_picture;
 };
 
 } // namespace kwintessa

@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSvgRenderer>
 
 namespace kwintessa {
 
@@ -34,49 +33,27 @@ bool PictureWindow::event(QEvent *event)
 
 void PictureWindow::setPicture(const QString &path)
 {
-    m_path = path;
-    delete m_svg;
-    m_svg = nullptr;
-    m_raster = QPixmap();
-
-    if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
-        m_svg = new QSvgRenderer(path, this);
-        if (!m_svg->isValid()) {
-            delete m_svg;
-            m_svg = nullptr;
-        }
-    } else {
-        m_raster.load(path);
-    }
+    m_picture.load(path);
     updateGeometry();
     update();
 }
 
 bool PictureWindow::hasPicture() const
 {
-    return m_svg || !m_raster.isNull();
+    return !m_picture.isNull();
 }
 
 QSize PictureWindow::sizeHint() const
 {
-    if (m_svg)
-        return m_svg->defaultSize();
-    if (!m_raster.isNull())
-        return (QSizeF(m_raster.size()) / m_raster.devicePixelRatio()).toSize();
-    return QWidget::sizeHint();
+    return hasPicture() ? m_picture.size() : QWidget::sizeHint();
 }
 
 void PictureWindow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), palette().window());
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (m_svg) {
-        m_svg->render(&painter, QRectF(QPointF(0, 0), QSizeF(m_svg->defaultSize())));
-    } else if (!m_raster.isNull()) {
-        painter.drawPixmap(QPointF(0, 0), m_raster);
-    }
+    // Unscaled, from the top-left corner.
+    m_picture.draw(painter, QRectF(QPointF(0, 0), QSizeF(m_picture.size())));
 }
 
 void PictureWindow::mousePressEvent(QMouseEvent *event)

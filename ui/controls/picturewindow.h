@@ -1,11 +1,10 @@
 #pragma once
 
-#include <QPixmap>
+#include "picture.h"
+
 #include <QPoint>
 #include <QString>
 #include <QWidget>
-
-class QSvgRenderer;
 
 namespace kwintessa {
 
@@ -22,7 +21,7 @@ class PictureWindow : public QWidget
 public:
     explicit PictureWindow(QWidget *parent = nullptr);
 
-    QString picture() const { return m_path; }
+    QString picture() const { return m_picture.path(); }
     void setPicture(const QString &path);
     bool hasPicture() const;
 
@@ -39,9 +38,7 @@ protected:
 private:
     void makeWindowFrameless();
 
-    QString m_path;
-    QSvgRenderer *m_svg = nullptr;
-    QPixmap m_raster;
+    Picture m_picture;
     bool m_dragging = false;
     // Where the press was, relative to the window's top-left corner.
     QPoint m_grabOffset;
