@@ -89,14 +89,20 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 [ "$(grep -c . <<<"$PDF")" -eq 1 ] || fail "expected one new PDF, found: $PDF"
-TEXT=$(pdftotext "$PDF" - | sed 's/[[:space:]]*$//')
+# The backend may still be writing the file: read it until it is whole.
+EXPECTED="Quintak Hall Of Fame|Zoé 254|Ann 100|Bob 90|Cid 80|Dee 70|"
+for _ in $(seq 50); do
+    TEXT=$(pdftotext "$PDF" - 2>/dev/null | sed 's/[[:space:]]*$//' || true)
+    [ "$(grep -v '^$' <<<"$TEXT" | tr '\n' '|')" = "$EXPECTED" ] && break
+    sleep 0.2
+done
 rm -f "$PDF"
 echo "$TEXT"
 for line in "Quintak Hall Of Fame" "Zoé 254" "Ann 100" "Bob 90" "Cid 80" "Dee 70"; do
     grep -qxF "$line" <<<"$TEXT" || fail "the PDF lacks the line '$line'"
 done
 # The title comes first, the places in order.
-[ "$(grep -v '^$' <<<"$TEXT" | tr '\n' '|')" = "Quintak Hall Of Fame|Zoé 254|Ann 100|Bob 90|Cid 80|Dee 70|" ] ||
+[ "$(grep -v '^$' <<<"$TEXT" | tr '\n' '|')" = "$EXPECTED" ] ||
     fail "the PDF's lines are not the title and the five places in order"
 
 # No default printer, then no print service at all.
