@@ -691,9 +691,7 @@ void TForm1::refresh()
     }
     m_roll->setText(qs(g.rollCaption()));
     m_roll->setVisible(g.rollShown());
-    m_newgame->setVisible(g.newgameShown());
-    if (g.newgameShown())
-        m_newgame->raise();
+    m_newgame->setVisible(g.newgameShown()); // created after Roll, so it lies above it
     m_rolllabel->setText(qs(g.rollPrompt()));
     m_label1->setText(qs(g.turnText()));
     m_label4->setText(qs(g.rollCountText()));
