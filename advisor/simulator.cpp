@@ -1,13 +1,12 @@
 #include "simulator.h"
 
 #include "dicesets.h"
+#include "shareout.h"
 #include "splitmixrandom.h"
 #include "turnsolver.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <thread>
 
 namespace kwintessa::advisor {
 
@@ -112,8 +111,7 @@ std::vector<int> Simulator::play(std::uint64_t games, std::uint64_t seed, unsign
     std::vector<SimGame> state(games);
     for (std::uint64_t i = 0; i < games; ++i)
         state[i].random = SplitMixRandom(seed ^ (i * 0xd1b54a32d192ed03ull)).next();
-    if (threads == 0)
-        threads = std::max(1u, std::thread::hardware_concurrency());
+    threads = threadsOrAll(threads);
 
     const std::size_t keys = (std::size_t{kAllOpen} + 1) * 2;
     std::vector<std::size_t> order(games);
@@ -134,10 +132,9 @@ std::vector<int> Simulator::play(std::uint64_t games, std::uint64_t seed, unsign
                 groups.push_back(k);
         }
 
-        std::atomic<std::size_t> nextGroup{0};
-        auto work = [&]() {
+        shareOut(groups.size(), threads, [&](auto take) {
             TurnSolver solver(m_table);
-            for (std::size_t n = nextGroup++; n < groups.size(); n = nextGroup++) {
+            for (std::size_t n = take(); n < groups.size(); n = take()) {
                 const std::size_t key = groups[n];
                 const unsigned open = static_cast<unsigned>(key / 2);
                 const bool flag = key % 2 != 0;
@@ -153,14 +150,7 @@ std::vector<int> Simulator::play(std::uint64_t games, std::uint64_t seed, unsign
                 for (std::size_t j = start[key]; j < start[key + 1]; ++j)
                     playTurn(state[order[j]], m_table.rules(), solver, low);
             }
-        };
-        const unsigned count = std::min<unsigned>(threads, static_cast<unsigned>(groups.size()));
-        std::vector<std::thread> pool;
-        for (unsigned t = 1; t < count; ++t)
-            pool.emplace_back(work);
-        work();
-        for (std::thread &t : pool)
-            t.join();
+        });
     }
 
     std::vector<int> scores(games);

@@ -1,11 +1,10 @@
 #include "valuetable.h"
 
+#include "shareout.h"
 #include "turnsolver.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <thread>
 
 namespace kwintessa::advisor {
 
@@ -38,10 +37,7 @@ ValueTable::ValueTable(Rules rules, Options options)
     m_value.assign(cells, 0.0);
     if (options.spread)
         m_moment2.assign(cells, 0.0);
-    unsigned threads = options.threads;
-    if (threads == 0)
-        threads = std::max(1u, std::thread::hardware_concurrency());
-    build(threads, options.spread);
+    build(threadsOrAll(options.threads), options.spread);
 }
 
 int ValueTable::maxUpper(unsigned open)
@@ -126,10 +122,9 @@ void ValueTable::build(unsigned threads, bool spread)
         std::stable_sort(jobs.begin(), jobs.end(), [](const Job &a, const Job &b) {
             return maxUpper(a.open) > maxUpper(b.open);
         });
-        std::atomic<std::size_t> nextJob{0};
-        auto work = [&]() {
+        shareOut(jobs.size(), threads, [&](auto take) {
             TurnSolver solver(*this, spread);
-            for (std::size_t j = nextJob++; j < jobs.size(); j = nextJob++) {
+            for (std::size_t j = take(); j < jobs.size(); j = take()) {
                 const Job &job = jobs[j];
                 const int lanes = maxUpper(job.open) + 1;
                 solver.solve(job.open, job.flag, 0, lanes, TurnSolver::TurnStart);
@@ -142,14 +137,7 @@ void ValueTable::build(unsigned threads, bool spread)
                         v2[u] = solver.turnMoment(lane);
                 }
             }
-        };
-        const unsigned count = std::min<unsigned>(threads, static_cast<unsigned>(jobs.size()));
-        std::vector<std::thread> pool;
-        for (unsigned t = 1; t < count; ++t)
-            pool.emplace_back(work);
-        work();
-        for (std::thread &t : pool)
-            t.join();
+        });
     }
 }
 
