@@ -359,7 +359,6 @@ void TForm1::buildScoreSheet(QWidget *client)
             button->setGeometry(224, 48 + 32 * r, 97, 22);
         button->setPictureProvider(
             [id](qreal dpr, bool greyed) { return categoryPicture(id, dpr, greyed); });
-        button->setAccessibleName(QLatin1String(row.button));
         connect(button, SIGNAL(clicked()), this, handlers[id - 1]);
         m_categoryButtons[id - 1] = button;
 
@@ -663,9 +662,7 @@ void TForm1::tick()
 
 void TForm1::refreshDie(int index)
 {
-    const Die &die = m_game->die(index);
-    m_dice[index]->setFace(die.face());
-    m_dice[index]->setAccessibleDescription(QStringLiteral("Face %1").arg(die.face()));
+    m_dice[index]->setFace(m_game->die(index).face()); // the die describes its face itself
 }
 
 void TForm1::updateClock()
@@ -709,9 +706,6 @@ void TForm1::refresh()
     m_tot4->setText(QString::number(f.finalscore));
     m_quintakextra->setValue(g.extraCount());
     m_undo2->setEnabled(g.undoEnabled());
-    // A label's text, for screen readers that read descriptions.
-    for (ShadowLabel *l : findChildren<ShadowLabel *>())
-        l->setAccessibleDescription(l->text());
 
     updateClock();
     observeForAdvisor();
