@@ -73,14 +73,23 @@ cat >"$WORK/jobs.test" <<'TEST'
     ATTR uri printer-uri $uri
     ATTR name requesting-user-name $user
     ATTR keyword which-jobs completed
-    ATTR keyword requested-attributes job-name
+    ATTR keyword requested-attributes job-id,job-name
     STATUS successful-ok
+    DISPLAY job-id
     DISPLAY job-name
 }
 TEST
-JOBS=$(ipptool -c -d user=root "ipp://localhost/printers/$PRINTER" "$WORK/jobs.test")
-echo "completed jobs: $JOBS"
-[ "$(tail -n +2 <<<"$JOBS")" = "SCORES" ] || fail "expected exactly one completed job named SCORES"
+# A job can leave the queue a moment before the service lists it as
+# completed, most of all on a busy machine: ask until it is listed.
+for _ in $(seq 150); do
+    JOBS=$(ipptool -c -d user=root "ipp://localhost/printers/$PRINTER" "$WORK/jobs.test" | tail -n +2 || true)
+    [ -n "$JOBS" ] && break
+    sleep 0.2
+done
+echo "completed jobs (id,name): $JOBS"
+[ "$(grep -c . <<<"$JOBS")" -eq 1 ] || fail "expected exactly one completed job, found: $JOBS"
+JOB_ID=${JOBS%%,*}
+JOB_NAME=${JOBS#*,}
 
 PDF=""
 for _ in $(seq 100); do
@@ -89,6 +98,14 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 [ "$(grep -c . <<<"$PDF")" -eq 1 ] || fail "expected one new PDF, found: $PDF"
+# The service sometimes withholds a finished job's name from an
+# unauthenticated query; the PDF printer names its file after the job's
+# title and number ("SCORES-job_12.pdf"), which tells the same.
+if [ -z "$JOB_NAME" ]; then
+    JOB_NAME=$(basename "$PDF" "-job_$JOB_ID.pdf")
+    echo "job name from the PDF's file name: $JOB_NAME"
+fi
+[ "$JOB_NAME" = "SCORES" ] || fail "expected the completed job to be named SCORES, not '$JOB_NAME'"
 # The backend may still be writing the file: read it until it is whole.
 EXPECTED="Quintak Hall Of Fame|Zoé 254|Ann 100|Bob 90|Cid 80|Dee 70|"
 for _ in $(seq 50); do
