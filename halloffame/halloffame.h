@@ -19,10 +19,10 @@ struct HallOfFameFields
 {
     QString name1, name2, name3, name4, name5; // the working copy's names, places 1..5
     QString swapname1, swapname2;              // scratch while entries move down
-    QString exefolder;                         // the program's folder, ending with '/'
-    Language language = English;               // language of the file messages
-    bool scoresaved = false;                   // this game's final score is recorded
-    std::int32_t rank = 0;                     // place 1..5 the final score earns, 0 = none
+    QString exefolder; // folder of the table, ending with '/': the program's, or the player's own
+    Language language = English; // language of the file messages
+    bool scoresaved = false;     // this game's final score is recorded
+    std::int32_t rank = 0;       // place 1..5 the final score earns, 0 = none
     std::int32_t score1 = 0, score2 = 0, score3 = 0, score4 = 0, score5 = 0;
     std::int32_t swapscore1 = 0;  // scratch while entries move down
     std::int32_t playerscore = 0; // the final score as compared with the table
@@ -31,12 +31,13 @@ struct HallOfFameFields
 
 // The hall of fame: the five best scores and the names that made them.
 //
-// The table exists four times over: the file highscore.txt beside the
-// program; the line buffer, the lines last read from or written to it; the
-// shown table, ten texts (a name and a score text for each place, in file
-// order) that the window puts on its labels; and the working copy in the
-// fields, which the rank search builds from the shown table and recording
-// writes out. Each operation says which copy it reads and which it writes.
+// The table exists four times over: the file highscore.txt (beside the
+// program, or in the player's data folder: see HighScoreLocation); the line
+// buffer, the lines last read from or written to it; the shown table, ten
+// texts (a name and a score text for each place, in file order) that the
+// window puts on its labels; and the working copy in the fields, which the
+// rank search builds from the shown table and recording writes out. Each
+// operation says which copy it reads and which it writes.
 //
 // A showing at the end of a game runs findhighscore() on the table as it is
 // shown, then re-reads the file with loadStep(); when the final score earns

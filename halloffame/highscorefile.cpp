@@ -26,16 +26,23 @@ QChar decodeByte(unsigned char byte)
     return QChar(byte);
 }
 
-char encodeChar(QChar ch)
+// The byte of `ch` in the code page, or -1 when the code page lacks it.
+int byteOf(QChar ch)
 {
     const char16_t u = ch.unicode();
     if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
-        return static_cast<char>(u);
+        return u;
     for (std::size_t i = 0; i < kHighControls.size(); ++i) {
         if (kHighControls[i] == u)
-            return static_cast<char>(0x80 + i);
+            return int(0x80 + i);
     }
-    return '?';
+    return -1;
+}
+
+char encodeChar(QChar ch)
+{
+    const int byte = byteOf(ch);
+    return byte < 0 ? '?' : static_cast<char>(byte);
 }
 
 QString decodeRange(const char *data, qsizetype size)
@@ -60,6 +67,12 @@ QByteArray HighScoreFile::encodeText(const QString &text)
     for (qsizetype i = 0; i < text.size(); ++i)
         bytes[i] = encodeChar(text.at(i));
     return bytes;
+}
+
+bool HighScoreFile::canHold(QChar ch)
+{
+    const int byte = byteOf(ch);
+    return byte > 0 && byte != '\r' && byte != '\n';
 }
 
 QStringList HighScoreFile::decode(const QByteArray &bytes)
@@ -115,6 +128,9 @@ bool HighScoreFile::read(const QString &path, QStringList *lines)
 bool HighScoreFile::write(const QString &path, const QStringList &lines)
 {
     QSaveFile file(path);
+    // A shared game's folder may refuse new files while its table may be
+    // rewritten: then the file itself is written, or nothing could be saved.
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     const QByteArray bytes = encode(lines);

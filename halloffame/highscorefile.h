@@ -15,7 +15,9 @@ namespace kwintessa {
 // line, every other CR and every other LF ends a line by itself, a last line
 // without a line end still counts, and nothing is trimmed. Writing ends every
 // line with CR LF and replaces the file whole through a temporary file beside
-// it, so the old table stays intact until the new one is complete.
+// it, so the old table stays intact until the new one is complete. Where the
+// folder takes no new file but the file itself may be written (a shared
+// game), the file is rewritten in place instead.
 //
 // The file is outside input: whatever it holds, reading is bounded by
 // kMaxBytes and kMaxLines, far beyond the ten short lines the game writes.
@@ -31,6 +33,9 @@ public:
     static QString decodeText(const QByteArray &bytes);
     // Text to Windows-1252; a character the code page lacks becomes '?'.
     static QByteArray encodeText(const QString &text);
+    // Whether a line of the file can hold `ch` as it is: a character of the
+    // code page that ends no line and no text (not CR, LF or NUL).
+    static bool canHold(QChar ch);
 
     // The lines of a file's bytes, by the reading rules above.
     static QStringList decode(const QByteArray &bytes);
@@ -41,7 +46,8 @@ public:
     // when there is no regular file there or it cannot be opened or read.
     static bool read(const QString &path, QStringList *lines);
     // Replaces the file at `path` with `lines`. False when the new file could
-    // not be written in full; the old file, if any, is then left as it was.
+    // not be written in full; the old file, if any, is then left as it was
+    // (unless it had to be rewritten in place).
     static bool write(const QString &path, const QStringList &lines);
 
     // The integer value of a score text: an optional sign and decimal digits

@@ -2,6 +2,8 @@
 
 #include "bevel.h"
 #include "errorreport.h"
+#include "highscorefile.h"
+#include "highscorelocation.h"
 #include "marquee.h"
 #include "picturepanel.h"
 #include "shadowlabel.h"
@@ -20,6 +22,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
+#include <QValidator>
 
 #include <algorithm>
 
@@ -58,12 +61,38 @@ QString textOf(const char16_t *key, Language language)
     return texts::text(QStringView(key), language);
 }
 
+// Keeps out of the name field, as they are typed or pasted, the characters
+// that the file cannot hold, so that the name shown is the name stored.
+class FileTextValidator : public QValidator
+{
+public:
+    using QValidator::QValidator;
+
+    State validate(QString &input, int &pos) const override
+    {
+        QString kept;
+        kept.reserve(input.size());
+        int keptPos = pos;
+        for (qsizetype i = 0; i < input.size(); ++i) {
+            if (HighScoreFile::canHold(input.at(i)))
+                kept.append(input.at(i));
+            else if (i < pos)
+                --keptPos;
+        }
+        input = kept;
+        pos = keptPos;
+        return Acceptable;
+    }
+};
+
 } // namespace
 
-TForm2::TForm2(HallOfFameHost *host, QWidget *parent, const QString &programFolder)
+TForm2::TForm2(HallOfFameHost *host, QWidget *parent, const QString &programFolder,
+               const QString &userFolder)
     : QWidget(parent, Qt::Window), m_store(this), scoresaved(m_store.scoresavedField()),
       m_host(host), m_programFolder(programFolder.isEmpty() ? QCoreApplication::applicationDirPath()
-                                                            : programFolder)
+                                                            : programFolder),
+      m_userFolder(userFolder.isEmpty() ? HighScoreLocation::userDataFolder() : userFolder)
 {
     setObjectName(QStringLiteral("Form2"));
     // The main window decides when the program ends.
@@ -149,12 +178,14 @@ void TForm2::buildControls()
     m_edit1->setObjectName(QStringLiteral("Edit1"));
     m_edit1->setGeometry(120, 32, 105, 21);
     m_edit1->setMaxLength(kNameLength);
+    m_edit1->setValidator(new FileTextValidator(m_edit1));
     // Typing stops at the limit, but the placeholder the program puts there
     // may be longer; the limit tightens again once the player has shortened it.
     connect(m_edit1, &QLineEdit::textEdited, this, [this](const QString &text) {
         if (m_edit1->maxLength() > kNameLength && text.size() <= kNameLength) {
             const int cursor = m_edit1->cursorPosition();
             m_edit1->setMaxLength(kNameLength);
+            m_edit1->setValidator(new FileTextValidator(m_edit1));
             m_edit1->setCursorPosition(cursor);
         }
     });
@@ -243,7 +274,9 @@ void TForm2::testlanguage()
 
 void TForm2::FormCreate()
 {
-    m_store.create(m_programFolder);
+    // Beside the program when it can be written there, else the player's own.
+    m_folder = HighScoreLocation::prepare(m_programFolder, m_userFolder);
+    m_store.create(m_folder);
 }
 
 void TForm2::FormShow()
@@ -255,7 +288,7 @@ void TForm2::FormShow()
     // with the table as it was.
     if (!testendofgame())
         return;
-    m_store.locate(m_programFolder);
+    m_store.locate(m_folder);
     m_store.loadStep();
 }
 

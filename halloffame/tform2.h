@@ -40,10 +40,14 @@ public:
     static constexpr int kClientHeight = 313;
     static constexpr int kNameLength = 11; // the most a player may type
 
-    // Creates the window and loads the file from `programFolder`, by default
-    // the folder of the program file.
+    // Creates the window and loads the table: highscore.txt in
+    // `programFolder` (by default the folder of the program file) when that
+    // folder or file can be written, otherwise in `userFolder` (by default the
+    // player's data folder), which a first start fills with the program's
+    // default table.
     explicit TForm2(HallOfFameHost *host, QWidget *parent = nullptr,
-                    const QString &programFolder = QString());
+                    const QString &programFolder = QString(),
+                    const QString &userFolder = QString());
     ~TForm2() override;
 
 private:
@@ -102,6 +106,8 @@ private:
 
     HallOfFameHost *m_host;
     QString m_programFolder;
+    QString m_userFolder;
+    QString m_folder; // where the table is kept, chosen once at creation
 
     Bevel *m_bevel1 = nullptr;
     ShadowLabel *m_rxLabel11 = nullptr;

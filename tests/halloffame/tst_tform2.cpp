@@ -292,15 +292,31 @@ private slots:
     void nameEntry_data()
     {
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("pasted");
+        QTest::addColumn<QString>("shown");
         QTest::addColumn<QByteArray>("firstLine");
-        QTest::newRow("typing replaces the placeholder") << "Zo\u00E9" << QByteArray("Zo\xE9");
-        QTest::newRow("OK at once keeps the placeholder") << "" << QByteArray("player's name");
-        QTest::newRow("typing stops at eleven") << "ABCDEFGHIJKLMNOP" << QByteArray("ABCDEFGHIJK");
+        QTest::newRow("typing replaces the placeholder")
+            << "Zo\u00E9" << false << "Zo\u00E9" << QByteArray("Zo\xE9");
+        QTest::newRow("OK at once keeps the placeholder")
+            << "" << false << "player's name" << QByteArray("player's name");
+        QTest::newRow("typing stops at eleven")
+            << "ABCDEFGHIJKLMNOP" << false << "ABCDEFGHIJK" << QByteArray("ABCDEFGHIJK");
+        // What the file cannot hold never reaches the field: shown is stored.
+        QTest::newRow("typed characters outside the code page")
+            << "\u0141uk\u263A\u0151" << false << "uk" << QByteArray("uk");
+        QTest::newRow("pasted characters outside the code page and line ends")
+            << QString("\u20ACva\r\nZ\u263A\U0001F600o\u00EB") + QChar(0) + u'!' << true
+            << "\u20ACvaZo\u00EB!" << QByteArray("\x80vaZo\xEB!");
+        QTest::newRow("the code page's own letters are kept")
+            << "\u0152\u0161\u017D\u2122" << false << "\u0152\u0161\u017D\u2122"
+            << QByteArray("\x8C\x9A\x8E\x99");
     }
 
     void nameEntry()
     {
         QFETCH(QString, typed);
+        QFETCH(bool, pasted);
+        QFETCH(QString, shown);
         QFETCH(QByteArray, firstLine);
         writeFile(kTable100);
         const BoxAnswerer &boxes = *m_boxes;
@@ -314,14 +330,16 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         QTRY_COMPARE(QApplication::focusWidget(), edit);
 
-        if (!typed.isEmpty())
+        if (pasted)
+            edit->insert(typed); // replaces the selected placeholder, as a paste does
+        else if (!typed.isEmpty())
             type(edit, typed);
+        QCOMPARE(edit->text(), shown);
         QTest::keyClick(edit, Qt::Key_Return); // OK is the default button
 
         QCOMPARE(fileBytes(), firstLine + "\r\n254\r\nAnn\r\n100\r\nBob\r\n90\r\nCid\r\n80\r\n"
                                           "Dee\r\n70\r\n");
-        QCOMPARE(table(*form).mid(0, 4),
-                 (QStringList{QString::fromLatin1(firstLine), "254", "Ann", "100"}));
+        QCOMPARE(table(*form).mid(0, 4), (QStringList{shown, "254", "Ann", "100"}));
         QVERIFY(!panelShown(*form));
         QVERIFY(form->scoresaved);
         QVERIFY(boxes.seen.isEmpty());
