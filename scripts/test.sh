@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Installs the dependencies, then builds and runs every test three times over:
+# Installs the dependencies, then builds and runs every test:
 #   build/       the ordinary build: every test program, the print and end-to-end checks
 #   build-asan/  the same suite under AddressSanitizer and UndefinedBehaviorSanitizer
 #   build-fuzz/  the file reader's fuzz target under libFuzzer (clang), time-bounded
-# Exits non-zero on any failure or sanitizer report.
+# Each folder is configured with every option it relies on, so that nothing
+# the play command built (build-release/) is touched or relied on, and ctest
+# fails when it finds no test. Exits non-zero on any failure or sanitizer
+# report.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -13,19 +16,23 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1:suppressions=$PWD/tests/sanitizer/asan.supp"
 export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$PWD/tests/sanitizer/ubsan.supp"
+CTEST=(ctest --output-on-failure --no-tests=error)
 
 echo "== ordinary build"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKWINTESSA_WERROR=ON
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
+    -DKWINTESSA_WERROR=ON -DKWINTESSA_BENCH=ON -DKWINTESSA_SANITIZE=OFF -DKWINTESSA_FUZZ=OFF
 cmake --build build -j "$JOBS"
-ctest --test-dir build --output-on-failure -j "$JOBS" --timeout 600
+"${CTEST[@]}" --test-dir build -j "$JOBS" --timeout 600
 
 echo "== sanitizer build (ASan + UBSan)"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKWINTESSA_SANITIZE=ON -DKWINTESSA_BENCH=OFF
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON \
+    -DKWINTESSA_SANITIZE=ON -DKWINTESSA_WERROR=OFF -DKWINTESSA_BENCH=OFF -DKWINTESSA_FUZZ=OFF
 cmake --build build-asan -j "$JOBS"
-ctest --test-dir build-asan --output-on-failure -j "$JOBS" --timeout 900
+"${CTEST[@]}" --test-dir build-asan -j "$JOBS" --timeout 900
 
 echo "== fuzzing the hall-of-fame file reader (libFuzzer)"
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER=clang++ -DKWINTESSA_FUZZ=ON -DKWINTESSA_BENCH=OFF
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
+    -DCMAKE_CXX_COMPILER=clang++ -DKWINTESSA_FUZZ=ON -DKWINTESSA_SANITIZE=OFF \
+    -DKWINTESSA_WERROR=OFF -DKWINTESSA_BENCH=OFF
 cmake --build build-fuzz -j "$JOBS" --target fuzz_highscorefile
-ctest --test-dir build-fuzz --output-on-failure -L fuzz --timeout 300
+"${CTEST[@]}" --test-dir build-fuzz -L fuzz --timeout 300

@@ -13,11 +13,18 @@ for tool in xvfb-run dbus-run-session xdotool import; do
 done
 mkdir -p "$ARTIFACTS"
 # The game keeps its hall of fame beside the program: play on a copy so the
-# build's own folder is left alone.
+# build's own folder is left alone. The game, its desktop bus and the
+# accessibility bus get a home and runtime folder of their own; all of it is
+# removed at the end, whatever happens (so no exec below: the trap must run).
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
-cp "$GAME" "$WORK/kwintessa"
-printf 'Ada\r\n250\r\nBob\r\n200\r\nCleo\r\n150\r\nDan\r\n100\r\nEve\r\n50\r\n' > "$WORK/highscore.txt"
-export KWINTESSA_GAME="$WORK/kwintessa" KWINTESSA_ARTIFACTS="$ARTIFACTS"
-exec xvfb-run -a -s "-screen 0 1024x768x24" \
+mkdir -p "$WORK/program" "$WORK/home"
+mkdir -m 700 "$WORK/runtime"
+export HOME="$WORK/home" XDG_RUNTIME_DIR="$WORK/runtime"
+unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
+cp "$GAME" "$WORK/program/kwintessa"
+printf 'Ada\r\n250\r\nBob\r\n200\r\nCleo\r\n150\r\nDan\r\n100\r\nEve\r\n50\r\n' \
+    >"$WORK/program/highscore.txt"
+export KWINTESSA_GAME="$WORK/program/kwintessa" KWINTESSA_ARTIFACTS="$ARTIFACTS"
+xvfb-run -a -s "-screen 0 1024x768x24" \
     dbus-run-session -- /usr/bin/python3 "$HERE/smoke.py"

@@ -18,11 +18,19 @@ for tool in cupsd lpadmin lpstat ipptool pdftotext; do
 done
 
 # One print test at a time on this machine: they share the print service.
-exec 9>/tmp/kwintessa-print-test.lock
+exec 9>/run/lock/kwintessa-print-test.lock
 flock -w 900 9
 
+# The program runs with a home and runtime folder of its own, and the PDF
+# printer is an instance of its own that writes into the same scratch folder,
+# not into the printing user's home.
 WORK=$(mktemp -d)
+mkdir -p "$WORK/home" "$WORK/PDF"
+mkdir -m 700 "$WORK/runtime"
+export HOME="$WORK/home" XDG_RUNTIME_DIR="$WORK/runtime"
+unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
 PRINTER=KwintessaPdf$$
+INSTANCE_CONF=/etc/cups/cups-pdf-$PRINTER.conf
 CUPSD_PID=""
 cleanup() {
     lpadmin -x "$PRINTER" >/dev/null 2>&1 || true
@@ -30,6 +38,7 @@ cleanup() {
         kill "$CUPSD_PID" 2>/dev/null || true
         wait "$CUPSD_PID" 2>/dev/null || true
     fi
+    rm -f "$INSTANCE_CONF"
     rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -42,7 +51,8 @@ if ! scheduler_up; then
     for _ in $(seq 100); do scheduler_up && break; sleep 0.1; done
     scheduler_up || fail "the print service did not start"
 fi
-lpadmin -p "$PRINTER" -v cups-pdf:/ -E -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd \
+printf 'Out %s\n' "$WORK/PDF" >"$INSTANCE_CONF"
+lpadmin -p "$PRINTER" -v "cups-pdf:/$PRINTER" -E -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd \
     -o pdftops-renderer-default=pdftocairo
 lpadmin -d "$PRINTER"
 
@@ -93,7 +103,7 @@ JOB_NAME=${JOBS#*,}
 
 PDF=""
 for _ in $(seq 100); do
-    PDF=$(find "$HOME/PDF" /var/spool/cups-pdf -name '*.pdf' -newer "$WORK/marker" 2>/dev/null || true)
+    PDF=$(find "$WORK/PDF" -name '*.pdf' -newer "$WORK/marker" 2>/dev/null || true)
     [ -n "$PDF" ] && break
     sleep 0.1
 done
