@@ -51,7 +51,8 @@ if ! scheduler_up; then
     for _ in $(seq 100); do scheduler_up && break; sleep 0.1; done
     scheduler_up || fail "the print service did not start"
 fi
-printf 'Out %s\n' "$WORK/PDF" >"$INSTANCE_CONF"
+# The machine's own settings of the PDF printer, with another output folder.
+sed 's|^Out .*|Out '"$WORK/PDF"'|' /etc/cups/cups-pdf.conf >"$INSTANCE_CONF"
 lpadmin -p "$PRINTER" -v "cups-pdf:/$PRINTER" -E -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd \
     -o pdftops-renderer-default=pdftocairo
 lpadmin -d "$PRINTER"
@@ -108,14 +109,6 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 [ "$(grep -c . <<<"$PDF")" -eq 1 ] || fail "expected one new PDF, found: $PDF"
-# The service sometimes withholds a finished job's name from an
-# unauthenticated query; the PDF printer names its file after the job's
-# title and number ("SCORES-job_12.pdf"), which tells the same.
-if [ -z "$JOB_NAME" ]; then
-    JOB_NAME=$(basename "$PDF" "-job_$JOB_ID.pdf")
-    echo "job name from the PDF's file name: $JOB_NAME"
-fi
-[ "$JOB_NAME" = "SCORES" ] || fail "expected the completed job to be named SCORES, not '$JOB_NAME'"
 # The backend may still be writing the file: read it until it is whole.
 EXPECTED="Quintak Hall Of Fame|Zoé 254|Ann 100|Bob 90|Cid 80|Dee 70|"
 for _ in $(seq 50); do
@@ -123,6 +116,14 @@ for _ in $(seq 50); do
     [ "$(grep -v '^$' <<<"$TEXT" | tr '\n' '|')" = "$EXPECTED" ] && break
     sleep 0.2
 done
+# The service sometimes withholds a finished job's name from an
+# unauthenticated query; the document then tells the same: the program names
+# the job and the document from the one text, which the PDF keeps as its title.
+if [ -z "$JOB_NAME" ]; then
+    JOB_NAME=$(pdfinfo "$PDF" 2>/dev/null | sed -n 's/^Title: *(\(.*\))$/\1/p; s/^Title: *\([^(].*\)$/\1/p')
+    echo "job name from the PDF's title: $JOB_NAME"
+fi
+[ "$JOB_NAME" = "SCORES" ] || fail "expected the completed job to be named SCORES, not '$JOB_NAME'"
 rm -f "$PDF"
 echo "$TEXT"
 for line in "Quintak Hall Of Fame" "Zoé 254" "Ann 100" "Bob 90" "Cid 80" "Dee 70"; do
