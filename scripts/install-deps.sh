@@ -14,6 +14,10 @@ PACKAGES=(
   xvfb xauth xdotool x11-utils imagemagick dbus at-spi2-core python3-pyatspi
   # a real printer: the print service with a PDF printer, and PDF text extraction
   cups cups-ipp-utils printer-driver-cups-pdf poppler-utils
+  # the Debian package (dependencies worked out from the binaries: dpkg-shlibdeps, file),
+  # its checks (lintian, the menu entry's and AppStream validators, the manual pages'
+  # warnings) and its installed test (a user of its own, run with runuser)
+  dpkg-dev file lintian desktop-file-utils appstream man-db passwd util-linux
 )
 
 missing=()
