@@ -1,0 +1,161 @@
+#!/usr/bin/env bash
+# The Debian package as a player gets it. Builds it (scripts/package.sh),
+# checks it with lintian, installs it with apt-get, and has a new user of this
+# machine start the installed game under Xvfb: no message box at the first
+# start, a whole game played with real input, a name recorded. Then the
+# user's high-score file must hold exactly that table, nothing may have been
+# written to the user's configuration folder, and after apt-get purge nothing
+# of the package may be left.
+#   run.sh [artifacts folder]   (default: build-release/artifacts/package)
+# Needs root and a Debian system (apt-get, dpkg); skips with exit code 77
+# otherwise. The user, its files, the X server and the package are removed
+# however the test ends.
+set -euo pipefail
+HERE=$(cd "$(dirname "$0")" && pwd)
+ROOT=$(cd "$HERE/../.." && pwd)
+ARTIFACTS=$(realpath -m "${1:-$ROOT/build-release/artifacts/package}")
+PACKAGE=kwintessa
+GAME=/usr/games/kwintessa
+
+# What the player's file must hold after the game that installed_game.py
+# plays (349 points) and the name it types, over the default table's first
+# four places: Windows-1252 text, CR LF.
+EXPECTED='Zo\xe9\r\n349\r\nFizzbang\r\n1\r\n=\xa4=KO=\xa4=\r\n1\r\nGrumpus\r\n1\r\nComet\r\n1\r\n'
+
+skip() {
+    echo "SKIP: $*"
+    exit 77
+}
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+[ "$(id -u)" -eq 0 ] || skip "the installed test needs root (apt-get install, useradd)"
+for tool in apt-get dpkg dpkg-query; do
+    command -v "$tool" >/dev/null || skip "$tool is missing: this is not a Debian system"
+done
+installed_state() { dpkg-query -W -f='${db:Status-Status}' "$PACKAGE" 2>/dev/null || true; }
+case "$(installed_state)" in
+"" | not-installed) ;;
+*) fail "$PACKAGE is on this machine already ($(installed_state)): this test installs and purges it; remove it first with apt-get purge $PACKAGE" ;;
+esac
+
+WORK=$(mktemp -d /tmp/kwintessa-package-test.XXXXXX)
+chmod 755 "$WORK"
+PLAYER=""
+INSTALLED=0
+cleanup() {
+    set +e
+    if [ -n "$PLAYER" ]; then
+        # Whatever of the player's session is still running: X server, bus,
+        # accessibility services, the game.
+        pids=$(pgrep -u "$PLAYER")
+        [ -z "$pids" ] || kill -KILL $pids 2>/dev/null
+        userdel --remove "$PLAYER" 2>/dev/null
+    fi
+    if [ "$INSTALLED" = 1 ] && [ "$(installed_state)" != not-installed ] &&
+        [ -n "$(installed_state)" ]; then
+        DEBIAN_FRONTEND=noninteractive apt-get purge -y -q "$PACKAGE" >/dev/null
+    fi
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+echo "== building the package"
+cd "$ROOT"
+bash scripts/package.sh
+DEB=$(ls -t "$ROOT"/dist/${PACKAGE}_*.deb | head -n 1)
+mkdir -p "$ARTIFACTS"
+dpkg-deb --contents "$DEB" | tee "$ARTIFACTS/dpkg-contents.txt"
+
+echo "== lintian"
+set +e
+lintian -I --show-overrides "$DEB" >"$ARTIFACTS/lintian.txt" 2>&1
+LINTIAN=$?
+set -e
+grep -v '^running with root privileges' "$ARTIFACTS/lintian.txt" || true
+grep -q '^E: ' "$ARTIFACTS/lintian.txt" && fail "lintian reports errors"
+[ "$LINTIAN" -eq 0 ] || fail "lintian ended with exit code $LINTIAN"
+echo "lintian: no error"
+
+echo "== installing $(basename "$DEB")"
+INSTALLED=1
+DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
+    -o DPkg::Lock::Timeout=300 "$DEB"
+[ "$(installed_state)" = installed ] || fail "the package is not installed after apt-get install"
+[ "$(dpkg-query -W -f='${Version}' "$PACKAGE")" = 1.0.0.1 ] || fail "not version 1.0.0.1"
+[ "$(dpkg-query -W -f='${Section}' "$PACKAGE")" = games ] || fail "not in the section games"
+dpkg-query -W -f='${Depends}' "$PACKAGE" | grep -q 'fonts-liberation2' ||
+    fail "the package does not depend on fonts-liberation2"
+dpkg -L "$PACKAGE" >"$WORK/files"
+grep -qx "$GAME" "$WORK/files" || fail "$GAME is not in the package"
+
+echo "== the installed game, played by a user of its own"
+PLAYER=kwplayer$$
+id "$PLAYER" >/dev/null 2>&1 && fail "a user $PLAYER exists already"
+useradd --create-home --shell /bin/bash --comment "Kwintessa test player" "$PLAYER"
+PLAYER_HOME=$(getent passwd "$PLAYER" | cut -d: -f6)
+SCORES="$PLAYER_HOME/.local/share/Kwintessa/highscore.txt"
+[ ! -e "$PLAYER_HOME/.local/share/Kwintessa" ] || fail "the new user has a Kwintessa folder already"
+[ ! -e "$PLAYER_HOME/.config" ] || fail "the new user has a configuration folder already"
+install -d -o "$PLAYER" -g "$PLAYER" -m 700 "$WORK/runtime"
+install -d -o "$PLAYER" -g "$PLAYER" -m 755 "$WORK/shots"
+install -m 644 "$HERE/installed_game.py" "$WORK/installed_game.py"
+touch "$WORK/start"
+
+set +e
+# env -i: nothing of the caller's environment (such as an offscreen Qt
+# platform) reaches the player's session. A display number of our own keeps
+# clear of other X servers started at the same time.
+runuser -u "$PLAYER" -- env -i HOME="$PLAYER_HOME" USER="$PLAYER" LOGNAME="$PLAYER" \
+    PATH=/usr/local/bin:/usr/bin:/bin:/usr/games LANG=C.UTF-8 XDG_RUNTIME_DIR="$WORK/runtime" \
+    xvfb-run -a -n $((200 + $$ % 700)) -s "-screen 0 1024x768x24" \
+    dbus-run-session -- python3 "$WORK/installed_game.py" "$GAME" "$WORK/shots" \
+    2>"$WORK/session.log"
+PLAYED=$?
+set -e
+cp "$WORK"/shots/* "$ARTIFACTS/" 2>/dev/null || true
+if [ "$PLAYED" -ne 0 ]; then
+    cat "$WORK/session.log"
+    cat "$ARTIFACTS/game.log" 2>/dev/null
+    fail "the game as played by $PLAYER (exit code $PLAYED); screenshots in $ARTIFACTS"
+fi
+
+echo "files the session wrote in the player's home:"
+(cd "$PLAYER_HOME" && find . -newer "$WORK/start" -type f | sort | sed 's/^/  /')
+[ -f "$SCORES" ] || fail "no high-score file at $SCORES"
+echo "the player's high-score file, $SCORES:"
+od -A d -c "$SCORES" | tee "$ARTIFACTS/player-highscore.txt"
+cmp "$SCORES" <(printf "$EXPECTED") || {
+    printf "$EXPECTED" | od -A d -c
+    fail "the player's high-score file is not the table expected (above)"
+}
+[ "$(stat -c %U "$SCORES")" = "$PLAYER" ] || fail "the high-score file does not belong to $PLAYER"
+if [ -e "$PLAYER_HOME/.config" ]; then
+    LEFT=$(find "$PLAYER_HOME/.config" -mindepth 1)
+    [ -z "$LEFT" ] || fail "the game wrote to the configuration folder: $LEFT"
+fi
+# The default table beside the game, like every file of the package, is as
+# installed.
+dpkg --verify "$PACKAGE" || fail "files of the package were changed"
+echo "the player's table is as expected; nothing in ~/.config; the package's files unchanged"
+
+echo "== removing the package"
+DEBIAN_FRONTEND=noninteractive apt-get purge -y -q -o DPkg::Lock::Timeout=300 "$PACKAGE"
+[ -z "$(installed_state)" ] || [ "$(installed_state)" = not-installed ] ||
+    fail "the package is still known to dpkg after the purge: $(installed_state)"
+LEFT=""
+while read -r path; do
+    [ -e "$path" ] || [ -L "$path" ] || continue
+    # A folder of the file list stays when other packages use it too.
+    if [ -d "$path" ] && [ ! -L "$path" ]; then
+        [ -n "$(ls -A "$path")" ] && continue
+        dpkg-query -S "$path" >/dev/null 2>&1 && continue
+    fi
+    LEFT+="$path"$'\n'
+done <"$WORK/files"
+LEFT+=$(find /usr -iname "*kwintessa*" 2>/dev/null)
+[ -z "${LEFT//$'\n'/}" ] || fail "left after the purge: $LEFT"
+echo "nothing of the package is left"
+echo "PASS: package built, lintian clean of errors, installed, played, recorded and purged"
