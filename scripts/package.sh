@@ -1,15 +1,12 @@
 #!/usr/bin/env bash
-# Installs what it needs, makes a release build in build-release/ and the
+# Installs what it needs, makes the release build in build-release/ and the
 # Debian package from it: dist/kwintessa_<version>_<arch>.deb.
-# The build folder is configured exactly as the play command configures it,
-# so neither rebuilds what the other built.
+# The release build is the play command's (scripts/build-release.sh sets
+# every option), so neither rebuilds what the other built.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-
-cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-  -DKWINTESSA_BENCH=OFF -DKWINTESSA_WERROR=OFF -DKWINTESSA_SANITIZE=OFF -DKWINTESSA_FUZZ=OFF
-cmake --build build-release -j "$(nproc)"
+bash scripts/build-release.sh
 
 mkdir -p dist
 rm -rf dist/_CPack_Packages
