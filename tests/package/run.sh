@@ -49,8 +49,8 @@ cleanup() {
     if [ -n "$PLAYER" ]; then
         # Whatever of the player's session is still running: X server, bus,
         # accessibility services, the game.
-        pids=$(pgrep -u "$PLAYER")
-        [ -z "$pids" ] || kill -KILL $pids 2>/dev/null
+        mapfile -t pids < <(pgrep -u "$PLAYER")
+        ((${#pids[@]} == 0)) || kill -KILL "${pids[@]}" 2>/dev/null
         userdel --remove "$PLAYER" 2>/dev/null
     fi
     if [ "$INSTALLED" = 1 ] && [ "$(installed_state)" != not-installed ] &&
