@@ -3,6 +3,9 @@
 #   build/       the ordinary build: every test program, the print and end-to-end checks
 #   build-asan/  the same suite under AddressSanitizer and UndefinedBehaviorSanitizer
 #   build-fuzz/  the file reader's fuzz target under libFuzzer (clang), time-bounded
+#   build-release/ and dist/: the play command's build and the Debian package made
+#                from it, checked by lintian, installed and played by a new user
+#                (tests/package/run.sh; needs root, skipped without)
 # Each folder is configured with every option it relies on, so that nothing
 # the play command built (build-release/) is touched or relied on, and ctest
 # fails when it finds no test. Exits non-zero on any failure or sanitizer
@@ -36,3 +39,12 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TEST
     -DKWINTESSA_WERROR=OFF -DKWINTESSA_BENCH=OFF
 cmake --build build-fuzz -j "$JOBS" --target fuzz_highscorefile
 "${CTEST[@]}" --test-dir build-fuzz -L fuzz --timeout 300
+
+echo "== the Debian package: built, checked, installed, played and removed"
+status=0
+bash tests/package/run.sh || status=$?
+if [ "$status" -eq 77 ]; then
+    echo "SKIPPED: the installed package test needs root on a Debian system"
+elif [ "$status" -ne 0 ]; then
+    exit "$status"
+fi
