@@ -8,6 +8,7 @@
 #include "imagebutton.h"
 #include "roundedbutton.h"
 #include "shadowlabel.h"
+#include "stepbar.h"
 #include "texts.h"
 #include "tform2.h"
 #include "tickslider.h"
@@ -376,12 +377,13 @@ void TForm1::buildScoreSheet(QWidget *client)
     m_tot2 = result(QStringLiteral("TOT2"), 112, 280);
     label(QStringLiteral("RxLabel24"), 8, 304);
 
-    m_quintakextra = new QProgressBar(g);
+    // Each extra moves the bar one visible step, up by an entry and down by
+    // an undo.
+    m_quintakextra = new StepBar(g);
     m_quintakextra->setObjectName(QStringLiteral("Quintakextra"));
     m_quintakextra->setGeometry(8, 320, 97, 13);
     m_quintakextra->setRange(0, kMaxExtraQuintaks);
     m_quintakextra->setValue(0);
-    m_quintakextra->setTextVisible(false);
 
     ShadowLabel *rule2 = label(QStringLiteral("RxLabel27"), 152, 264);
     rule2->setText(QString(36, QLatin1Char('_')));
