@@ -252,16 +252,21 @@ private slots:
         QToolTip::hideText();
     }
 
+    // Each toggle sets the height, replacing one the player dragged, and
+    // keeps the width the player gave the window.
     void statusBarHeights()
     {
         auto w = makeWindow();
         const int heightWithout = w->height();
-        w->resize(w->width(), heightWithout + 80); // the player drags the frame
+        const int widened = w->width() + 150;
+        w->resize(widened, heightWithout + 80); // the player drags the frame
         QTest::keyClick(w.get(), Qt::Key_F4);
         QCOMPARE(w->height(), heightWithout + 19);
         QCOMPARE(w->centralWidget()->height(), 525);
+        QCOMPARE(w->width(), widened);
         QTest::keyClick(w.get(), Qt::Key_F4);
         QCOMPARE(w->height(), heightWithout);
+        QCOMPARE(w->width(), widened);
         QVERIFY(!child<QStatusBar>(*w, QStringLiteral("StatusBar1"))->isVisible());
     }
 

@@ -189,6 +189,7 @@ TForm1::TForm1(std::unique_ptr<Game> game, QWidget *parent)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, kDefaultColour);
     client->setPalette(pal);
+    resize(kClientWidth, height());
     setClientHeight(kClientHeight);
     refresh();
 }
@@ -558,11 +559,13 @@ void TForm1::applyTexts(Language language)
     m_advice1->setText(texts::text(u"Form1.Advice1", language));
 }
 
+// Sets the height below the menu bar, status bar not counted; the width stays
+// what it is (the player may have widened the window).
 void TForm1::setClientHeight(int height)
 {
     const int menuHeight = menuBar()->sizeHint().height();
     const int statusHeight = m_statusBar1->isVisibleTo(this) ? kStatusBarHeight : 0;
-    resize(kClientWidth, menuHeight + height + statusHeight);
+    resize(width(), menuHeight + height + statusHeight);
 }
 
 // --- HallOfFameHost ------------------------------------------------------
