@@ -368,6 +368,59 @@ private slots:
         QCOMPARE(child<DieView>(*w, QStringLiteral("Dice4"))->face(), 1);
     }
 
+    // Enter presses the cheat box's button that has the focus; anywhere else
+    // it presses OK, the box's default button, while the box is shown, and
+    // nothing while it is hidden.
+    void enterInTheCheatBox_data()
+    {
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<QString>("focused"); // empty: no control has the focus
+        QTest::addColumn<bool>("byClick");    // the focus came with a click on it
+        QTest::addColumn<QString>("pressed"); // empty: no button
+        QTest::newRow("Close") << true << "BitBtn1" << false << "BitBtn1";
+        QTest::newRow("Do It") << true << "BitBtn3" << false << "BitBtn3";
+        QTest::newRow("Do It, after its click") << true << "BitBtn3" << true << "BitBtn3";
+        QTest::newRow("OK") << true << "BitBtn2" << false << "BitBtn2";
+        QTest::newRow("slider") << true << "Slider3" << false << "BitBtn2";
+        QTest::newRow("no control") << true << "" << false << "BitBtn2";
+        QTest::newRow("box hidden") << false << "" << false << "";
+    }
+    void enterInTheCheatBox()
+    {
+        QFETCH(bool, shown);
+        QFETCH(QString, focused);
+        QFETCH(bool, byClick);
+        QFETCH(QString, pressed);
+        auto w = makeWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        if (shown)
+            w->RxLabel1DblClick();
+        QWidget *target = w.get();
+        if (focused.isEmpty()) {
+            if (QWidget *f = QApplication::focusWidget())
+                f->clearFocus();
+        } else {
+            target = child<QWidget>(*w, focused);
+            if (byClick)
+                click(target);
+            else
+                target->setFocus();
+            QTRY_COMPARE(QApplication::focusWidget(), target);
+        }
+
+        QMap<QString, int> clicks;
+        for (const QString name : {"BitBtn1", "BitBtn2", "BitBtn3"})
+            connect(child<QPushButton>(*w, name), &QPushButton::clicked, this,
+                    [&clicks, name] { ++clicks[name]; });
+        QTest::keyClick(target, Qt::Key_Return);
+        QMap<QString, int> expected;
+        if (!pressed.isEmpty())
+            expected[pressed] = 1;
+        QCOMPARE(clicks, expected);
+        QCOMPARE(child<QGroupBox>(*w, QStringLiteral("Cheatbox"))->isVisible(),
+                 shown && pressed == QLatin1String("BitBtn3"));
+    }
+
     void cheatFacesOnTurningDiceDoNotSurviveTheNextTick()
     {
         auto w = makeWindow();

@@ -939,10 +939,11 @@ void TForm1::BitBtn3Click()
 void TForm1::keyPressEvent(QKeyEvent *event)
 {
     // OK is the default button of the cheat box: Enter presses it while the
-    // box is shown, unless a focused button took the key first.
+    // box is shown, unless a focused button took the key first (Close and
+    // Do It are auto-default for that).
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
         m_cheatbox->isVisible()) {
-        BitBtn2Click();
+        m_cheatOk->click();
         event->accept();
         return;
     }
