@@ -127,6 +127,42 @@ private slots:
                  QStringLiteral("&Show highest score"));
     }
 
+    // Alt+O and a letter open one item of the Options menu: the advisor's
+    // item has an access key that no other item of that menu uses, in every
+    // language.
+    void advisorItemHasAnAccessKeyOfItsOwn_data()
+    {
+        QTest::addColumn<int>("language");
+        for (int language = 0; language < kLanguageCount; ++language)
+            QTest::addRow("language %d", language) << language;
+    }
+    void advisorItemHasAnAccessKeyOfItsOwn()
+    {
+        QFETCH(int, language);
+        auto w = makeWindow();
+        w->switchLanguage(Language(language));
+        auto accessKey = [](const QString &text) {
+            for (int i = 0; i + 1 < text.size(); ++i) {
+                if (text.at(i) == QLatin1Char('&')) {
+                    if (text.at(i + 1) != QLatin1Char('&'))
+                        return text.at(i + 1).toLower();
+                    ++i; // "&&" is a plain ampersand
+                }
+            }
+            return QChar();
+        };
+        const QList<QAction *> items = child<QMenu>(*w, QStringLiteral("Option1"))->actions();
+        auto *advice = child<QAction>(*w, QStringLiteral("Advice1"));
+        QVERIFY(items.contains(advice));
+        const QChar key = accessKey(advice->text());
+        QVERIFY2(!key.isNull(), qPrintable(advice->text()));
+        for (QAction *item : items) {
+            if (item != advice && !item->isSeparator())
+                QVERIFY2(accessKey(item->text()) != key,
+                         qPrintable(item->text() + QStringLiteral(" and ") + advice->text()));
+        }
+    }
+
     // The switch reaches the high-score window whether it is shown or not:
     // its caption and texts change at once, and it works in the new language
     // at its next showing.
