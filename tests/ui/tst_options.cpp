@@ -11,6 +11,7 @@
 #include "tform1.h"
 #include "tform2.h"
 #include "tickslider.h"
+#include "usersettings.h"
 
 #include <QAction>
 #include <QApplication>
@@ -93,6 +94,9 @@ private:
 private slots:
     void initTestCase()
     {
+        // As in the game: the colour dialog writes nothing into the
+        // configuration of the user who runs the tests.
+        keepNoUserSettings();
         QFont font(QStringLiteral("Liberation Sans"));
         font.setPixelSize(11);
         QApplication::setFont(font);

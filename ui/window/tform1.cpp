@@ -828,9 +828,14 @@ void TForm1::Backgroundcolour1Click()
     QColorDialog dialog(m_chosenColour, this);
     dialog.setObjectName(QStringLiteral("ColorDialog1"));
     dialog.setOption(QColorDialog::DontUseNativeDialog);
-    // The custom colours the player left at the last confirmed choice.
-    for (int i = 0; i < m_customColours.size() && i < QColorDialog::customCount(); ++i)
-        QColorDialog::setCustomColor(i, m_customColours.at(i));
+    // The custom colours the player left at the last confirmed choice, and
+    // nothing else: every slot comes from this window, empty ones white.
+    const auto offerCustomColours = [this] {
+        for (int i = 0; i < QColorDialog::customCount(); ++i)
+            QColorDialog::setCustomColor(i, i < m_customColours.size() ? m_customColours.at(i)
+                                                                       : QColor(Qt::white));
+    };
+    offerCustomColours();
     if (dialog.exec() == QDialog::Accepted) {
         m_chosenColour = dialog.selectedColor();
         m_customColours.clear();
@@ -838,10 +843,7 @@ void TForm1::Backgroundcolour1Click()
             m_customColours.append(QColorDialog::customColor(i));
         paintproc();
     } else {
-        const QColor empty(Qt::white);
-        for (int i = 0; i < QColorDialog::customCount(); ++i)
-            QColorDialog::setCustomColor(i, i < m_customColours.size() ? m_customColours.at(i)
-                                                                       : empty);
+        offerCustomColours();
     }
     m_resetbc->setVisible(true);
     m_resetbc->setEnabled(true);
