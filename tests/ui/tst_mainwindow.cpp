@@ -4,6 +4,7 @@
 #include "dieview.h"
 #include "holdbox.h"
 #include "imagebutton.h"
+#include "imageprobe.h"
 #include "roundedbutton.h"
 #include "shadowlabel.h"
 #include "tform1.h"
@@ -224,6 +225,48 @@ private slots:
         auto *c = w->findChild<QWidget *>(name);
         QVERIFY(c);
         QCOMPARE(clientGeometry(*w, c).topLeft(), topLeft);
+    }
+
+    // A counter's caption ends before its number begins, with background
+    // between them, in every language: measured on the drawn pixels.
+    void counterCaptionsLeaveAGap_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("number");
+        for (int language = 0; language < kLanguageCount; ++language) {
+            QTest::addRow("turn, language %d", language) << language << "Label2"
+                                                         << "Label1";
+            QTest::addRow("roll, language %d", language) << language << "Label3"
+                                                         << "Label4";
+        }
+    }
+    void counterCaptionsLeaveAGap()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, caption);
+        QFETCH(QString, number);
+        auto w = makeWindow();
+        w->switchLanguage(Language(language));
+        // The columns of the client area where each label draws ink.
+        auto ink = [&w](const QString &name) {
+            auto *label = w->findChild<ShadowLabel *>(name);
+            const QImage drawn = label->grab().toImage();
+            const QRect bounds = probe::inkBounds(drawn, label->color());
+            return bounds.translated(clientGeometry(*w, label).topLeft());
+        };
+        const QRect captionInk = ink(caption);
+        const QRect numberInk = ink(number);
+        QVERIFY(!captionInk.isNull() && !numberInk.isNull());
+        // The caption's label stays clear of the number's.
+        QVERIFY(clientGeometry(*w, child<ShadowLabel>(*w, qPrintable(caption))).right() <
+                clientGeometry(*w, child<ShadowLabel>(*w, qPrintable(number))).left());
+        const int gap = numberInk.left() - captionInk.right() - 1;
+        QVERIFY2(gap >= 2,
+                 qPrintable(QStringLiteral("%1 blank columns between \"%2\" and \"%3\"")
+                                .arg(gap)
+                                .arg(child<ShadowLabel>(*w, qPrintable(caption))->text(),
+                                     child<ShadowLabel>(*w, qPrintable(number))->text())));
     }
 
     // A result grows to the left: its right edge stays where it was laid out.

@@ -294,9 +294,15 @@ void TForm1::buildDiceArea(QWidget *client)
         l->move(x, y);
         return l;
     };
-    plainLabel("Label2", 320, 128);
+    // Liberation Sans runs a little wider than the face these captions were
+    // laid out for: "Lancé N°:" would run into its number at 368. A fifth of
+    // a pixel less between letters leaves a gap before both counters, in
+    // every language.
+    QFont tracked = windowFont();
+    tracked.setLetterSpacing(QFont::AbsoluteSpacing, -0.2);
+    plainLabel("Label2", 320, 128)->setFont(tracked);
     m_label1 = plainLabel("Label1", 368, 128);
-    plainLabel("Label3", 320, 144);
+    plainLabel("Label3", 320, 144)->setFont(tracked);
     m_label4 = plainLabel("Label4", 368, 144);
 }
 
