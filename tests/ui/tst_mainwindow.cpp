@@ -227,8 +227,9 @@ private slots:
         QCOMPARE(clientGeometry(*w, c).topLeft(), topLeft);
     }
 
-    // A counter's caption ends before its number begins, with background
-    // between them, in every language: measured on the drawn pixels.
+    // A counter's caption ends before its number begins, with at least the
+    // width of a space between the ink of the two, so the number reads apart
+    // from it, in every language: measured on the drawn pixels.
     void counterCaptionsLeaveAGap_data()
     {
         QTest::addColumn<int>("language");
@@ -248,25 +249,37 @@ private slots:
         QFETCH(QString, number);
         auto w = makeWindow();
         w->switchLanguage(Language(language));
-        // The columns of the client area where each label draws ink.
-        auto ink = [&w](const QString &name) {
-            auto *label = w->findChild<ShadowLabel *>(name);
-            const QImage drawn = label->grab().toImage();
-            const QRect bounds = probe::inkBounds(drawn, label->color());
-            return bounds.translated(clientGeometry(*w, label).topLeft());
-        };
-        const QRect captionInk = ink(caption);
-        const QRect numberInk = ink(number);
-        QVERIFY(!captionInk.isNull() && !numberInk.isNull());
+        auto *captionLabel = child<ShadowLabel>(*w, qPrintable(caption));
+        auto *numberLabel = child<ShadowLabel>(*w, qPrintable(number));
         // The caption's label stays clear of the number's.
-        QVERIFY(clientGeometry(*w, child<ShadowLabel>(*w, qPrintable(caption))).right() <
-                clientGeometry(*w, child<ShadowLabel>(*w, qPrintable(number))).left());
-        const int gap = numberInk.left() - captionInk.right() - 1;
-        QVERIFY2(gap >= 2,
-                 qPrintable(QStringLiteral("%1 blank columns between \"%2\" and \"%3\"")
+        QVERIFY(clientGeometry(*w, captionLabel).right() < clientGeometry(*w, numberLabel).left());
+
+        // The columns of the client area where a label draws ink.
+        auto inkColumns = [&w](ShadowLabel *label) {
+            const QImage drawn = label->grab().toImage();
+            const int left = clientGeometry(*w, label).left();
+            QList<int> columns;
+            for (int x = 0; x < drawn.width(); ++x) {
+                for (int y = 0; y < drawn.height(); ++y) {
+                    if (probe::distance(drawn.pixel(x, y), label->color()) > 24) {
+                        columns.append(left + x);
+                        break;
+                    }
+                }
+            }
+            return columns;
+        };
+        const QList<int> captionInk = inkColumns(captionLabel);
+        const QList<int> numberInk = inkColumns(numberLabel);
+        QVERIFY(!captionInk.isEmpty() && !numberInk.isEmpty());
+        const int gap = numberInk.first() - captionInk.last() - 1;
+        const int space = int(QFontMetricsF(numberLabel->font()).horizontalAdvance(u' '));
+        QVERIFY2(gap >= space,
+                 qPrintable(QStringLiteral("\"%1\" %2 blank columns before \"%3\", a space is %4")
+                                .arg(captionLabel->text())
                                 .arg(gap)
-                                .arg(child<ShadowLabel>(*w, qPrintable(caption))->text(),
-                                     child<ShadowLabel>(*w, qPrintable(number))->text())));
+                                .arg(numberLabel->text())
+                                .arg(space)));
     }
 
     // A result grows to the left: its right edge stays where it was laid out.

@@ -295,11 +295,11 @@ void TForm1::buildDiceArea(QWidget *client)
         return l;
     };
     // Liberation Sans runs a little wider than the face these captions were
-    // laid out for: "Lancé N°:" would run into its number at 368. A fifth of
-    // a pixel less between letters leaves a gap before both counters, in
-    // every language.
+    // laid out for: "Lancé N°:" would run into its number at 368. Three
+    // tenths of a pixel less between letters leave the width of a space
+    // before both counters, in every language.
     QFont tracked = windowFont();
-    tracked.setLetterSpacing(QFont::AbsoluteSpacing, -0.2);
+    tracked.setLetterSpacing(QFont::AbsoluteSpacing, -0.3);
     plainLabel("Label2", 320, 128)->setFont(tracked);
     m_label1 = plainLabel("Label1", 368, 128);
     plainLabel("Label3", 320, 144)->setFont(tracked);
