@@ -19,5 +19,5 @@ trap 'rm -rf "$WORK"' EXIT
 cp "$GAME" "$WORK/kwintessa"
 printf 'Ada\r\n250\r\nBob\r\n200\r\nCleo\r\n150\r\nDan\r\n100\r\nEve\r\n50\r\n' > "$WORK/highscore.txt"
 export KWINTESSA_GAME="$WORK/kwintessa" KWINTESSA_ARTIFACTS="$ARTIFACTS"
-exec xvfb-run -a -s "-screen 0 1024x768x24" \
+xvfb-run -a -s "-screen 0 1024x768x24" \
     dbus-run-session -- /usr/bin/python3 "$HERE/smoke.py"
