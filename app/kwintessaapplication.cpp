@@ -1,6 +1,7 @@
 #include "kwintessaapplication.h"
 
 #include "errorreport.h"
+#include "usersettings.h"
 
 #include <exception>
 
@@ -10,6 +11,7 @@ KwintessaApplication::KwintessaApplication(int &argc, char **argv) : QApplicatio
 {
     setApplicationName(QStringLiteral("Kwintessa"));
     setApplicationVersion(QStringLiteral("1.0.0.1"));
+    keepNoUserSettings();
 }
 
 bool KwintessaApplication::notify(QObject *receiver, QEvent *event)

@@ -7,7 +7,8 @@ namespace kwintessa {
 // The application object of the game. An exception that escapes any handler
 // is caught here, shown by the general error report with its own text (in a
 // message box captioned "Kwintessa"), and the program goes on with the next
-// event.
+// event. It keeps no settings: nothing of Qt's per-user configuration is read
+// or written.
 class KwintessaApplication : public QApplication
 {
     Q_OBJECT

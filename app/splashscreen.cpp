@@ -37,11 +37,18 @@ TSplashScreen::TSplashScreen(QWidget *parent)
 void TSplashScreen::Timer1Timer()
 {
     close();
+    // Once the greeting has been shown and closed the timer has nothing left
+    // to do; stopped, it no longer wakes an idle game every five seconds.
+    // Until then it goes on: the main window may first be activated after
+    // the first firing.
+    if (m_greeted)
+        Timer1->stop();
 }
 
 void TSplashScreen::showEvent(QShowEvent *event)
 {
     if (!event->spontaneous()) {
+        m_greeted = true;
         if (const QScreen *desktop = screen()) {
             QRect centred = frameGeometry();
             centred.moveCenter(desktop->geometry().center());

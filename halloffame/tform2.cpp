@@ -199,6 +199,11 @@ void TForm2::buildControls()
 
     m_bitBtn2 = button("BitBtn2", this, ":/buttons/close.svg", QRect(400, 280, 75, 25));
 
+    // A focused button takes Enter itself; Enter anywhere else reaches the
+    // window, which presses OK (keyPressEvent).
+    for (QPushButton *b : {m_bitBtn2, m_bitBtn3, m_bitBtn4})
+        b->setAutoDefault(true);
+
     connect(m_bitBtn1, &QPushButton::clicked, this, &TForm2::BitBtn1Click);
     connect(m_bitBtn2, &QPushButton::clicked, this, &TForm2::BitBtn2Click);
     connect(m_bitBtn3, &QPushButton::clicked, this, &TForm2::BitBtn3Click);
@@ -343,7 +348,8 @@ void TForm2::closeEvent(QCloseEvent *event)
 
 void TForm2::keyPressEvent(QKeyEvent *event)
 {
-    // OK is the window's default button: Enter presses it while it is shown.
+    // OK is the window's default button: Enter presses it while it is shown,
+    // unless a focused button took the key first.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
         m_bitBtn1->isVisibleTo(this) && m_bitBtn1->isEnabled()) {
         m_bitBtn1->click();

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QtTest>
 
 using kwintessa::Bevel;
@@ -213,30 +214,44 @@ private slots:
     }
 
     // OK and Enter hide the box, Escape does not; the box opens again after it.
+    // OK is the box's only button: Enter presses it whether it has the focus
+    // or no control has.
     void putAway_data()
     {
         QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("okFocused");
         QTest::addColumn<bool>("hides");
-        QTest::newRow("OK clicked") << 0 << true;
-        QTest::newRow("Return") << int(Qt::Key_Return) << true;
-        QTest::newRow("Enter") << int(Qt::Key_Enter) << true;
-        QTest::newRow("Escape") << int(Qt::Key_Escape) << false;
+        QTest::newRow("OK clicked") << 0 << true << true;
+        QTest::newRow("Return on OK") << int(Qt::Key_Return) << true << true;
+        QTest::newRow("Enter on OK") << int(Qt::Key_Enter) << true << true;
+        QTest::newRow("Return, no control focused") << int(Qt::Key_Return) << false << true;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << true << false;
     }
     void putAway()
     {
         QFETCH(int, key);
+        QFETCH(bool, okFocused);
         QFETCH(bool, hides);
         TAboutBox box;
+        auto *ok = box.findChild<QPushButton *>(QStringLiteral("OKButton"));
+        QCOMPARE(box.findChildren<QAbstractButton *>(), QList<QAbstractButton *>{ok});
         box.show();
         box.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&box));
+        if (okFocused) {
+            ok->setFocus();
+            QTRY_COMPARE(QApplication::focusWidget(), ok);
+        } else if (QWidget *focus = QApplication::focusWidget()) {
+            focus->clearFocus();
+        }
+        QSignalSpy pressed(ok, &QPushButton::clicked);
         if (key == 0) {
-            QTest::mouseClick(box.findChild<QPushButton *>(QStringLiteral("OKButton")),
-                              Qt::LeftButton);
+            QTest::mouseClick(ok, Qt::LeftButton);
         } else {
             QWidget *focus = QApplication::focusWidget();
             QTest::keyClick(focus ? focus : &box, Qt::Key(key));
         }
+        QCOMPARE(pressed.count(), hides ? 1 : 0);
         QCOMPARE(box.isVisible(), !hides);
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));

@@ -39,30 +39,37 @@ private slots:
         QVERIFY(!splash.isVisible());
     }
 
-    // Every firing hides the window; a hidden window stays hidden and the timer goes on.
+    // Every firing hides the window, and a hidden window stays hidden. Once
+    // the greeting has been shown and closed the timer stops, so an idle game
+    // is never woken; until it has been shown the timer goes on, for the main
+    // window may be activated only after the first firing.
     void firingHides_data()
     {
-        QTest::addColumn<bool>("shownFirst");
-        QTest::addColumn<int>("firings");
-        QTest::newRow("shown, one firing") << true << 1;
-        QTest::newRow("shown, a second firing") << true << 2;
-        QTest::newRow("never shown") << false << 1;
+        QTest::addColumn<bool>("shownBeforeFirstFiring");
+        QTest::addColumn<bool>("shownBeforeSecondFiring");
+        QTest::addColumn<bool>("runsAtTheEnd");
+        QTest::newRow("shown, one firing") << true << false << false;
+        QTest::newRow("shown after the first firing") << false << true << false;
+        QTest::newRow("never shown") << false << false << true;
     }
     void firingHides()
     {
-        QFETCH(bool, shownFirst);
-        QFETCH(int, firings);
+        QFETCH(bool, shownBeforeFirstFiring);
+        QFETCH(bool, shownBeforeSecondFiring);
+        QFETCH(bool, runsAtTheEnd);
         TSplashScreen splash;
         auto *timer = splash.findChild<QTimer *>(QStringLiteral("Timer1"));
-        if (shownFirst) {
-            splash.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&splash));
-        }
-        for (int i = 0; i < firings; ++i) {
+        for (bool shown : {shownBeforeFirstFiring, shownBeforeSecondFiring}) {
+            if (shown) {
+                splash.show();
+                QVERIFY(QTest::qWaitForWindowExposed(&splash));
+            }
+            if (!timer->isActive())
+                break;
             QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
             QVERIFY(!splash.isVisible());
-            QVERIFY(timer->isActive());
         }
+        QCOMPARE(timer->isActive(), runsAtTheEnd);
     }
 
     // Shown centred on the desktop, without blocking the other windows.

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QEnterEvent>
 #include <QFontMetrics>
+#include <QPainterPath>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -16,11 +17,11 @@ const QColor Caption(255, 255, 0);
 const QColor HotTrack(0, 0, 128);
 
 // A button like the table's roll button: bold 16-pixel caption, yellow on
-// blue, navy while hovered.
-void dress(RoundedButton &button, const QString &text, int width)
+// blue, navy while hovered; the new-game button has a 35-pixel caption.
+void dress(RoundedButton &button, const QString &text, int width, int pixelSize = 16)
 {
     QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(16);
+    font.setPixelSize(pixelSize);
     font.setBold(true);
     button.setFont(font);
     button.setText(text);
@@ -71,29 +72,41 @@ void TestRoundedButton::longCaptionsAreElided_data()
 {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("width");
+    QTest::addColumn<int>("pixelSize");
     QTest::addColumn<bool>("elided");
-    QTest::newRow("fits") << QStringLiteral("Roll Dice") << 137 << false;
-    QTest::newRow("French fits") << QStringLiteral("Arrêter les dés") << 160 << false;
-    QTest::newRow("French too long") << QStringLiteral("Arrêter les dés") << 90 << true;
-    QTest::newRow("far too long") << QStringLiteral("Lancer les dés encore une fois") << 137
+    QTest::newRow("fits") << QStringLiteral("Roll Dice") << 137 << 16 << false;
+    QTest::newRow("French fits") << QStringLiteral("Arrêter les dés") << 160 << 16 << false;
+    QTest::newRow("French too long") << QStringLiteral("Arrêter les dés") << 90 << 16 << true;
+    QTest::newRow("far too long") << QStringLiteral("Lancer les dés encore une fois") << 137 << 16
                                   << true;
+    // The new-game button: 233 pixels, a 35-pixel caption that fills it.
+    QTest::newRow("New Game") << QStringLiteral("New Game") << 233 << 35 << false;
+    QTest::newRow("Nouveau Jeu") << QStringLiteral("Nouveau Jeu") << 233 << 35 << false;
+    QTest::newRow("Nouveau Jeu, narrower") << QStringLiteral("Nouveau Jeu") << 200 << 35 << true;
 }
 
-// A caption that fits is drawn whole and centred; one that does not is cut
-// and ends with "…", staying on one line inside the rounded ends. The button
-// still carries the whole caption (text and accessible name).
+// A caption that fits inside the rounded body is drawn whole and centred; one
+// that does not is cut and ends with "…", staying on one line inside the body.
+// The button still carries the whole caption (text and accessible name).
 void TestRoundedButton::longCaptionsAreElided()
 {
     QFETCH(QString, caption);
     QFETCH(int, width);
+    QFETCH(int, pixelSize);
     QFETCH(bool, elided);
     RoundedButton button;
-    dress(button, caption, width);
+    dress(button, caption, width, pixelSize);
     const QImage shown = probe::grabImage(button);
     const QRect ink = captionInk(shown, Caption);
     QVERIFY(!ink.isNull());
-    QVERIFY2(ink.left() >= width / 16 && ink.right() < width - width / 16,
-             qPrintable(QStringLiteral("ink %1..%2").arg(ink.left()).arg(ink.right())));
+    QPainterPath body;
+    const qreal radius = qMin(width / 8.0, button.height() / 2.0);
+    body.addRoundedRect(QRectF(button.rect()).adjusted(1, 1, -1, -1), radius, radius);
+    for (int y = ink.top(); y <= ink.bottom(); ++y)
+        for (int x = ink.left(); x <= ink.right(); ++x)
+            if (probe::distance(shown.pixel(x, y), Caption) <= 40)
+                QVERIFY2(body.contains(QPointF(x + 0.5, y + 0.5)),
+                         qPrintable(QStringLiteral("ink at %1, %2").arg(x).arg(y)));
     QVERIFY(ink.height() <= QFontMetrics(button.font()).height());
 
     // The drawing equals that of some start of the caption followed by "…",
@@ -103,7 +116,7 @@ void TestRoundedButton::longCaptionsAreElided()
         RoundedButton other;
         const QString text =
             length == caption.size() ? caption : caption.left(length) + QChar(0x2026);
-        dress(other, text, 4 * width);
+        dress(other, text, 4 * width, pixelSize);
         const QRect otherInk = captionInk(probe::grabImage(other), Caption);
         // Text may fall on a different sub-pixel position: allow one pixel.
         const bool sameSize = qAbs(otherInk.width() - ink.width()) <= 1 &&

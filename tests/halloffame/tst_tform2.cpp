@@ -345,6 +345,67 @@ private slots:
         QVERIFY(boxes.seen.isEmpty());
     }
 
+    // Enter presses the button that has the focus; anywhere else it presses
+    // OK, the window's default button, while the name-entry panel is shown,
+    // and nothing while it is hidden.
+    void enterPressesTheFocusedButtonElseOk_data()
+    {
+        QTest::addColumn<bool>("gameOver");   // with a score that earns a place: the panel shows
+        QTest::addColumn<QString>("focused"); // empty: no control has the focus
+        QTest::addColumn<QString>("pressed"); // empty: no button
+        QTest::newRow("name field") << true << "Edit1"
+                                    << "BitBtn1";
+        QTest::newRow("OK") << true << "BitBtn1"
+                            << "BitBtn1";
+        QTest::newRow("Close") << true << "BitBtn2"
+                               << "BitBtn2";
+        QTest::newRow("Reset scores") << true << "BitBtn3"
+                                      << "BitBtn3";
+        QTest::newRow("Print") << true << "BitBtn4"
+                               << "BitBtn4";
+        QTest::newRow("no control") << true << ""
+                                    << "BitBtn1";
+        QTest::newRow("panel hidden, Print") << false << "BitBtn4"
+                                             << "BitBtn4";
+        QTest::newRow("panel hidden, no control") << false << ""
+                                                  << "";
+    }
+
+    void enterPressesTheFocusedButtonElseOk()
+    {
+        QFETCH(bool, gameOver);
+        QFETCH(QString, focused);
+        QFETCH(QString, pressed);
+        writeFile(kTable100);
+        m_host.turns = gameOver ? 13 : 5;
+        m_host.total = QStringLiteral("254");
+        auto form = makeForm();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QCOMPARE(panelShown(*form), gameOver);
+        QWidget *target = form.get();
+        if (focused.isEmpty()) {
+            if (QWidget *f = QApplication::focusWidget())
+                f->clearFocus();
+        } else {
+            target = child(*form, qPrintable(focused));
+            target->setFocus();
+            QTRY_COMPARE(QApplication::focusWidget(), target);
+        }
+
+        QMap<QString, int> clicks;
+        for (const char *name : {"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4"})
+            connect(child<QPushButton>(*form, name), &QPushButton::clicked, this,
+                    [&clicks, name] { ++clicks[QLatin1String(name)]; });
+        QTest::keyClick(target, Qt::Key_Return);
+        QMap<QString, int> expected;
+        if (!pressed.isEmpty())
+            expected[pressed] = 1;
+        QCOMPARE(clicks, expected);
+        // Reset scores was asked and refused; nothing recorded but by OK.
+        QCOMPARE(fileBytes() == kTable100, pressed != QLatin1String("BitBtn1"));
+    }
+
     void closeWithoutOkThenReopen_data()
     {
         QTest::addColumn<bool>("closeButton");

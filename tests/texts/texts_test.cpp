@@ -235,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyedText{"Form2.currentPrefix", French, "Votre score pour l'instant est de : "},
         KeyedText{"Form2.caption", French, "Meilleurs résultats"},
         KeyedText{"Form1.Showhighestscore1", French, "&Affiche les meilleurs résultats"},
-        KeyedText{"Form1.Advice1", French, "&Conseil ..."},
+        KeyedText{"Form1.Advice1", French, "Co&nseil ..."},
         KeyedText{"msg.notInteger", French, "'%1' is not a valid integer value"},
         KeyedText{"msg.resetQuestion", French,
                   "Voulez-vous vraiment effacer les meilleurs scores ?"},

@@ -4,6 +4,7 @@
 #include "dieview.h"
 #include "holdbox.h"
 #include "imagebutton.h"
+#include "imageprobe.h"
 #include "roundedbutton.h"
 #include "shadowlabel.h"
 #include "tform1.h"
@@ -14,6 +15,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QtTest>
@@ -87,6 +90,51 @@ private:
     static QRect clientGeometry(TForm1 &w, QWidget *c)
     {
         return QRect(c->mapTo(w.centralWidget(), QPoint(0, 0)), c->size());
+    }
+    // What the window shows of `c` right now: the window's last painting,
+    // read back from the screen, not a fresh rendering of the control.
+    static QImage onScreen(TForm1 &w, QWidget *c)
+    {
+        const QPoint at = c->mapTo(&w, QPoint(0, 0));
+        return w.screen()
+            ->grabWindow(w.winId(), at.x(), at.y(), c->width(), c->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+    // Puts five equal faces on the dice through the cheat box, after a roll,
+    // and enters them in the category of `button`.
+    static void enterFiveEqual(TForm1 &w, const char *button)
+    {
+        rollOnce(w);
+        w.RxLabel1DblClick();
+        click(child<QPushButton>(w, "BitBtn3")); // Do It: five 1s
+        click(child<ImageButton>(w, button));
+    }
+    // The pixels along the middle of a bar, inside its one-pixel frame.
+    static QList<QColor> middleRow(const QImage &bar)
+    {
+        QList<QColor> row;
+        for (int x = 1; x < bar.width() - 1; ++x)
+            row.append(bar.pixelColor(x, bar.height() / 2));
+        return row;
+    }
+    // The extra bonus bar as the player sees it shows `count` of its twelve
+    // steps: the screen shows the bar's own painting of that count, and its
+    // fill covers count twelfths of the inside of its frame.
+    static void verifyExtraBar(TForm1 &w, int count)
+    {
+        auto *bar = child<QProgressBar>(w, "Quintakextra");
+        QCOMPARE(w.game().extraCount(), count); // the fixture reached the count
+        const QList<QColor> painted = middleRow(bar->grab().toImage());
+        QTRY_COMPARE(middleRow(onScreen(w, bar)), painted);
+        const QColor fill = bar->palette().color(QPalette::Highlight);
+        const int inside = int(painted.size());
+        const int filled = int(std::count(painted.begin(), painted.end(), fill));
+        QVERIFY2(qAbs(filled - count * inside / 12.0) < 1.0,
+                 qPrintable(QStringLiteral("%1 extras fill %2 of %3 pixels")
+                                .arg(count)
+                                .arg(filled)
+                                .arg(inside)));
     }
 
 private slots:
@@ -179,6 +227,61 @@ private slots:
         QCOMPARE(clientGeometry(*w, c).topLeft(), topLeft);
     }
 
+    // A counter's caption ends before its number begins, with at least the
+    // width of a space between the ink of the two, so the number reads apart
+    // from it, in every language: measured on the drawn pixels.
+    void counterCaptionsLeaveAGap_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("number");
+        for (int language = 0; language < kLanguageCount; ++language) {
+            QTest::addRow("turn, language %d", language) << language << "Label2"
+                                                         << "Label1";
+            QTest::addRow("roll, language %d", language) << language << "Label3"
+                                                         << "Label4";
+        }
+    }
+    void counterCaptionsLeaveAGap()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, caption);
+        QFETCH(QString, number);
+        auto w = makeWindow();
+        w->switchLanguage(Language(language));
+        auto *captionLabel = child<ShadowLabel>(*w, qPrintable(caption));
+        auto *numberLabel = child<ShadowLabel>(*w, qPrintable(number));
+        // The caption's label stays clear of the number's.
+        QVERIFY(clientGeometry(*w, captionLabel).right() < clientGeometry(*w, numberLabel).left());
+
+        // The columns of the client area where a label draws ink.
+        auto inkColumns = [&w](ShadowLabel *label) {
+            const QImage drawn = label->grab().toImage();
+            const int left = clientGeometry(*w, label).left();
+            QList<int> columns;
+            for (int x = 0; x < drawn.width(); ++x) {
+                for (int y = 0; y < drawn.height(); ++y) {
+                    if (probe::distance(drawn.pixel(x, y), label->color()) > 24) {
+                        columns.append(left + x);
+                        break;
+                    }
+                }
+            }
+            return columns;
+        };
+        const QList<int> captionInk = inkColumns(captionLabel);
+        const QList<int> numberInk = inkColumns(numberLabel);
+        QVERIFY(!captionInk.isEmpty() && !numberInk.isEmpty());
+        const int gap = numberInk.first() - captionInk.last() - 1;
+        const int space = int(QFontMetricsF(numberLabel->font()).horizontalAdvance(u' '));
+        QVERIFY2(gap >= space,
+                 qPrintable(QStringLiteral("\"%1\" %2 blank columns before \"%3\", a space is %4")
+                                .arg(captionLabel->text())
+                                .arg(gap)
+                                .arg(numberLabel->text())
+                                .arg(space)));
+    }
+
     // A result grows to the left: its right edge stays where it was laid out.
     void resultLabelKeepsItsRightEdge()
     {
@@ -196,6 +299,50 @@ private slots:
         QCOMPARE(fullr->text(), QStringLiteral("25"));
         QCOMPARE(fullr->geometry().right(), right);
         QVERIFY(fullr->width() > 8);
+    }
+
+    // Every extra five of a kind moves the bar one step at once, and an undo
+    // moves it back at once: each count 0 .. 12 shows a fill of its own.
+    void extraBarShowsEveryCount_data()
+    {
+        QTest::addColumn<int>("count");
+        for (int count = 0; count <= 12; ++count)
+            QTest::addRow("%d extras", count) << count;
+    }
+    void extraBarShowsEveryCount()
+    {
+        QFETCH(int, count);
+        // Five of a kind first fills the Quintak category; every further one,
+        // entered anywhere else, is an extra.
+        static const char *const others[] = {"ScoreAce",         "Scoretwo",       "Scorethree",
+                                             "scorefour",        "scorefive",      "Scoresix",
+                                             "scorebrelanr",     "scorecarrer",    "Scorefullr",
+                                             "Scoresmallsuiter", "Scorebigsuiter", "scoreluckr"};
+        auto w = makeWindow();
+        enterFiveEqual(*w, "scorequintakr");
+        for (int i = 0; i < count; ++i)
+            enterFiveEqual(*w, others[i]);
+        verifyExtraBar(*w, count);
+        if (QTest::currentTestFailed())
+            return;
+
+        if (count < 12) {
+            // One step up and back down by undo.
+            enterFiveEqual(*w, others[count]);
+            verifyExtraBar(*w, count + 1);
+            if (QTest::currentTestFailed())
+                return;
+            QTest::keyClick(w.get(), Qt::Key_Z, Qt::ControlModifier);
+            verifyExtraBar(*w, count);
+        } else {
+            // The last entry taken back and entered again.
+            QTest::keyClick(w.get(), Qt::Key_Z, Qt::ControlModifier);
+            verifyExtraBar(*w, count - 1);
+            if (QTest::currentTestFailed())
+                return;
+            click(child<ImageButton>(*w, others[count - 1]));
+            verifyExtraBar(*w, count);
+        }
     }
 
     void aFullTurn()

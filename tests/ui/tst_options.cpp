@@ -11,6 +11,7 @@
 #include "tform1.h"
 #include "tform2.h"
 #include "tickslider.h"
+#include "usersettings.h"
 
 #include <QAction>
 #include <QApplication>
@@ -93,6 +94,9 @@ private:
 private slots:
     void initTestCase()
     {
+        // As in the game: the colour dialog writes nothing into the
+        // configuration of the user who runs the tests.
+        keepNoUserSettings();
         QFont font(QStringLiteral("Liberation Sans"));
         font.setPixelSize(11);
         QApplication::setFont(font);
@@ -125,6 +129,42 @@ private slots:
         verifyTable(*w, English);
         QCOMPARE(child<QAction>(*w, QStringLiteral("Showhighestscore1"))->text(),
                  QStringLiteral("&Show highest score"));
+    }
+
+    // Alt+O and a letter open one item of the Options menu: the advisor's
+    // item has an access key that no other item of that menu uses, in every
+    // language.
+    void advisorItemHasAnAccessKeyOfItsOwn_data()
+    {
+        QTest::addColumn<int>("language");
+        for (int language = 0; language < kLanguageCount; ++language)
+            QTest::addRow("language %d", language) << language;
+    }
+    void advisorItemHasAnAccessKeyOfItsOwn()
+    {
+        QFETCH(int, language);
+        auto w = makeWindow();
+        w->switchLanguage(Language(language));
+        auto accessKey = [](const QString &text) {
+            for (int i = 0; i + 1 < text.size(); ++i) {
+                if (text.at(i) == QLatin1Char('&')) {
+                    if (text.at(i + 1) != QLatin1Char('&'))
+                        return text.at(i + 1).toLower();
+                    ++i; // "&&" is a plain ampersand
+                }
+            }
+            return QChar();
+        };
+        const QList<QAction *> items = child<QMenu>(*w, QStringLiteral("Option1"))->actions();
+        auto *advice = child<QAction>(*w, QStringLiteral("Advice1"));
+        QVERIFY(items.contains(advice));
+        const QChar key = accessKey(advice->text());
+        QVERIFY2(!key.isNull(), qPrintable(advice->text()));
+        for (QAction *item : items) {
+            if (item != advice && !item->isSeparator())
+                QVERIFY2(accessKey(item->text()) != key,
+                         qPrintable(item->text() + QStringLiteral(" and ") + advice->text()));
+        }
     }
 
     // The switch reaches the high-score window whether it is shown or not:
@@ -252,16 +292,21 @@ private slots:
         QToolTip::hideText();
     }
 
+    // Each toggle sets the height, replacing one the player dragged, and
+    // keeps the width the player gave the window.
     void statusBarHeights()
     {
         auto w = makeWindow();
         const int heightWithout = w->height();
-        w->resize(w->width(), heightWithout + 80); // the player drags the frame
+        const int widened = w->width() + 150;
+        w->resize(widened, heightWithout + 80); // the player drags the frame
         QTest::keyClick(w.get(), Qt::Key_F4);
         QCOMPARE(w->height(), heightWithout + 19);
         QCOMPARE(w->centralWidget()->height(), 525);
+        QCOMPARE(w->width(), widened);
         QTest::keyClick(w.get(), Qt::Key_F4);
         QCOMPARE(w->height(), heightWithout);
+        QCOMPARE(w->width(), widened);
         QVERIFY(!child<QStatusBar>(*w, QStringLiteral("StatusBar1"))->isVisible());
     }
 
@@ -361,6 +406,59 @@ private slots:
         QCOMPARE(child<DieView>(*w, QStringLiteral("Dice4C"))->face(), 4);
         QCOMPARE(child<TickSlider>(*w, QStringLiteral("Slider4"))->value(), 4);
         QCOMPARE(child<DieView>(*w, QStringLiteral("Dice4"))->face(), 1);
+    }
+
+    // Enter presses the cheat box's button that has the focus; anywhere else
+    // it presses OK, the box's default button, while the box is shown, and
+    // nothing while it is hidden.
+    void enterInTheCheatBox_data()
+    {
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<QString>("focused"); // empty: no control has the focus
+        QTest::addColumn<bool>("byClick");    // the focus came with a click on it
+        QTest::addColumn<QString>("pressed"); // empty: no button
+        QTest::newRow("Close") << true << "BitBtn1" << false << "BitBtn1";
+        QTest::newRow("Do It") << true << "BitBtn3" << false << "BitBtn3";
+        QTest::newRow("Do It, after its click") << true << "BitBtn3" << true << "BitBtn3";
+        QTest::newRow("OK") << true << "BitBtn2" << false << "BitBtn2";
+        QTest::newRow("slider") << true << "Slider3" << false << "BitBtn2";
+        QTest::newRow("no control") << true << "" << false << "BitBtn2";
+        QTest::newRow("box hidden") << false << "" << false << "";
+    }
+    void enterInTheCheatBox()
+    {
+        QFETCH(bool, shown);
+        QFETCH(QString, focused);
+        QFETCH(bool, byClick);
+        QFETCH(QString, pressed);
+        auto w = makeWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        if (shown)
+            w->RxLabel1DblClick();
+        QWidget *target = w.get();
+        if (focused.isEmpty()) {
+            if (QWidget *f = QApplication::focusWidget())
+                f->clearFocus();
+        } else {
+            target = child<QWidget>(*w, focused);
+            if (byClick)
+                click(target);
+            else
+                target->setFocus();
+            QTRY_COMPARE(QApplication::focusWidget(), target);
+        }
+
+        QMap<QString, int> clicks;
+        for (const QString name : {"BitBtn1", "BitBtn2", "BitBtn3"})
+            connect(child<QPushButton>(*w, name), &QPushButton::clicked, this,
+                    [&clicks, name] { ++clicks[name]; });
+        QTest::keyClick(target, Qt::Key_Return);
+        QMap<QString, int> expected;
+        if (!pressed.isEmpty())
+            expected[pressed] = 1;
+        QCOMPARE(clicks, expected);
+        QCOMPARE(child<QGroupBox>(*w, QStringLiteral("Cheatbox"))->isVisible(),
+                 shown && pressed == QLatin1String("BitBtn3"));
     }
 
     void cheatFacesOnTurningDiceDoNotSurviveTheNextTick()

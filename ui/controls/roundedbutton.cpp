@@ -2,9 +2,13 @@
 
 #include <QEnterEvent>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegularExpression>
+
+#include <cmath>
 
 namespace kwintessa {
 
@@ -73,6 +77,22 @@ qreal RoundedButton::cornerRadius() const
     return qMin(width() / 8.0, height() / 2.0);
 }
 
+qreal RoundedButton::captionInset(const QFontMetricsF &fm) const
+{
+    // The caption's ink, vertically centred as drawText() centres its line.
+    QString plain = text();
+    plain.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
+    const QRectF ink = fm.tightBoundingRect(plain);
+    const qreal baseline = (height() - (fm.ascent() + fm.descent())) / 2 + fm.ascent();
+    const qreal middle = height() / 2.0;
+    const qreal r = cornerRadius();
+    const qreal reach =
+        qMin(r, qMax(qAbs(baseline + ink.top() - middle), qAbs(baseline + ink.bottom() - middle)));
+    // How far a rounded end reaches in at the caption's top or bottom, plus
+    // the outline and its inner shade.
+    return r - std::sqrt(r * r - reach * reach) + 2;
+}
+
 bool RoundedButton::hitButton(const QPoint &pos) const
 {
     QPainterPath shape;
@@ -114,12 +134,13 @@ void RoundedButton::paintEvent(QPaintEvent *)
         p.setOpacity(1.0);
     }
 
-    QRectF textArea = QRectF(rect()).adjusted(r / 2 + 2, 0, -(r / 2 + 2), 0);
+    const QFontMetricsF fm(font(), this);
+    const qreal inset = captionInset(fm);
+    QRectF textArea = QRectF(rect()).adjusted(inset, 0, -inset, 0);
     if (pressed)
         textArea.translate(1, 1);
-    const QFontMetrics fm(font());
     const QString caption =
-        fm.elidedText(text(), Qt::ElideRight, qMax(0, int(textArea.width())), Mnemonic);
+        fm.elidedText(text(), Qt::ElideRight, qMax<qreal>(0, textArea.width()), Mnemonic);
     p.setFont(font());
     p.setPen(m_hovered && !pressed ? m_hotTrackColor : textColor());
     p.drawText(textArea, int(Qt::AlignCenter) | Qt::TextSingleLine | Mnemonic, caption);

@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QColor>
 
+class QFontMetricsF;
+
 namespace kwintessa {
 
 // A push button drawn as a rounded rectangle (corner diameter a quarter of its
@@ -51,6 +53,9 @@ protected:
 
 private:
     qreal cornerRadius() const;
+    // The room a rounded end takes from the caption's line on each side:
+    // measured at the height the caption's ink reaches, in the font drawn.
+    qreal captionInset(const QFontMetricsF &fm) const;
 
     QColor m_color;
     QColor m_textColor;

@@ -7,7 +7,7 @@ namespace kwintessa::texts::detail {
 const std::vector<CatalogueEntry> &advisorEntries()
 {
     static const std::vector<CatalogueEntry> entries{
-        {"Form1.Advice1", {"&Advice ...", "&Conseil ..."}},
+        {"Form1.Advice1", {"&Advice ...", "Co&nseil ..."}},
         {"Advisor.caption", {"Advice", "Conseil"}},
         {"Advisor.computing",
          {"Computing the best strategy...", "Calcul de la meilleure stratégie..."}},

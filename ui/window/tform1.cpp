@@ -8,6 +8,7 @@
 #include "imagebutton.h"
 #include "roundedbutton.h"
 #include "shadowlabel.h"
+#include "stepbar.h"
 #include "texts.h"
 #include "tform2.h"
 #include "tickslider.h"
@@ -188,6 +189,7 @@ TForm1::TForm1(std::unique_ptr<Game> game, QWidget *parent)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, kDefaultColour);
     client->setPalette(pal);
+    resize(kClientWidth, height());
     setClientHeight(kClientHeight);
     refresh();
 }
@@ -292,9 +294,15 @@ void TForm1::buildDiceArea(QWidget *client)
         l->move(x, y);
         return l;
     };
-    plainLabel("Label2", 320, 128);
+    // Liberation Sans runs a little wider than the face these captions were
+    // laid out for: "Lancé N°:" would run into its number at 368. Three
+    // tenths of a pixel less between letters leave the width of a space
+    // before both counters, in every language.
+    QFont tracked = windowFont();
+    tracked.setLetterSpacing(QFont::AbsoluteSpacing, -0.3);
+    plainLabel("Label2", 320, 128)->setFont(tracked);
     m_label1 = plainLabel("Label1", 368, 128);
-    plainLabel("Label3", 320, 144);
+    plainLabel("Label3", 320, 144)->setFont(tracked);
     m_label4 = plainLabel("Label4", 368, 144);
 }
 
@@ -376,12 +384,13 @@ void TForm1::buildScoreSheet(QWidget *client)
     m_tot2 = result(QStringLiteral("TOT2"), 112, 280);
     label(QStringLiteral("RxLabel24"), 8, 304);
 
-    m_quintakextra = new QProgressBar(g);
+    // Each extra moves the bar one visible step, up by an entry and down by
+    // an undo.
+    m_quintakextra = new StepBar(g);
     m_quintakextra->setObjectName(QStringLiteral("Quintakextra"));
     m_quintakextra->setGeometry(8, 320, 97, 13);
     m_quintakextra->setRange(0, kMaxExtraQuintaks);
     m_quintakextra->setValue(0);
-    m_quintakextra->setTextVisible(false);
 
     ShadowLabel *rule2 = label(QStringLiteral("RxLabel27"), 152, 264);
     rule2->setText(QString(36, QLatin1Char('_')));
@@ -556,11 +565,13 @@ void TForm1::applyTexts(Language language)
     m_advice1->setText(texts::text(u"Form1.Advice1", language));
 }
 
+// Sets the height below the menu bar, status bar not counted; the width stays
+// what it is (the player may have widened the window).
 void TForm1::setClientHeight(int height)
 {
     const int menuHeight = menuBar()->sizeHint().height();
     const int statusHeight = m_statusBar1->isVisibleTo(this) ? kStatusBarHeight : 0;
-    resize(kClientWidth, menuHeight + height + statusHeight);
+    resize(width(), menuHeight + height + statusHeight);
 }
 
 // --- HallOfFameHost ------------------------------------------------------
@@ -823,9 +834,14 @@ void TForm1::Backgroundcolour1Click()
     QColorDialog dialog(m_chosenColour, this);
     dialog.setObjectName(QStringLiteral("ColorDialog1"));
     dialog.setOption(QColorDialog::DontUseNativeDialog);
-    // The custom colours the player left at the last confirmed choice.
-    for (int i = 0; i < m_customColours.size() && i < QColorDialog::customCount(); ++i)
-        QColorDialog::setCustomColor(i, m_customColours.at(i));
+    // The custom colours the player left at the last confirmed choice, and
+    // nothing else: every slot comes from this window, empty ones white.
+    const auto offerCustomColours = [this] {
+        for (int i = 0; i < QColorDialog::customCount(); ++i)
+            QColorDialog::setCustomColor(i, i < m_customColours.size() ? m_customColours.at(i)
+                                                                       : QColor(Qt::white));
+    };
+    offerCustomColours();
     if (dialog.exec() == QDialog::Accepted) {
         m_chosenColour = dialog.selectedColor();
         m_customColours.clear();
@@ -833,10 +849,7 @@ void TForm1::Backgroundcolour1Click()
             m_customColours.append(QColorDialog::customColor(i));
         paintproc();
     } else {
-        const QColor empty(Qt::white);
-        for (int i = 0; i < QColorDialog::customCount(); ++i)
-            QColorDialog::setCustomColor(i, i < m_customColours.size() ? m_customColours.at(i)
-                                                                       : empty);
+        offerCustomColours();
     }
     m_resetbc->setVisible(true);
     m_resetbc->setEnabled(true);
@@ -934,10 +947,11 @@ void TForm1::BitBtn3Click()
 void TForm1::keyPressEvent(QKeyEvent *event)
 {
     // OK is the default button of the cheat box: Enter presses it while the
-    // box is shown, unless a focused button took the key first.
+    // box is shown, unless a focused button took the key first (Close and
+    // Do It are auto-default for that).
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
         m_cheatbox->isVisible()) {
-        BitBtn2Click();
+        m_cheatOk->click();
         event->accept();
         return;
     }
