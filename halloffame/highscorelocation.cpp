@@ -1,14 +1,11 @@
 #include "highscorelocation.h"
 
 #include "halloffame.h"
+#include "highscorefile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
-
-#include <algorithm>
 
 namespace kwintessa {
 
@@ -19,28 +16,14 @@ QString fileIn(const QString &folder)
     return QDir(folder).filePath(HallOfFame::kFileName);
 }
 
-// Copies the shipped table byte for byte into a new file; false when there is
-// nothing to copy or it could not be written in full.
+// Copies the shipped table into a new file, by the file's own reading and
+// writing rules; false when there is nothing to copy or it could not be
+// written in full.
 bool copyTable(const QString &from, const QString &to)
 {
-    // The default table is ten short lines; anything far bigger is not one.
-    constexpr qint64 kMaxDefaultBytes = 64 * 1024;
-    if (!QFileInfo(from).isFile())
-        return false;
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = source.read(std::min(kMaxDefaultBytes, source.size()));
-    if (source.error() != QFileDevice::NoError)
-        return false;
-    if (!QDir().mkpath(QFileInfo(to).absolutePath()))
-        return false;
-    QSaveFile target(to);
-    if (!target.open(QIODevice::WriteOnly))
-        return false;
-    if (target.write(bytes) != bytes.size() || !target.flush())
-        return false;
-    return target.commit();
+    QStringList lines;
+    return HighScoreFile::read(from, &lines) && QDir().mkpath(QFileInfo(to).absolutePath()) &&
+           HighScoreFile::write(to, lines);
 }
 
 } // namespace
