@@ -11,6 +11,9 @@ KwintessaApplication::KwintessaApplication(int &argc, char **argv) : QApplicatio
 {
     setApplicationName(QStringLiteral("Kwintessa"));
     setApplicationVersion(QStringLiteral("1.0.0.1"));
+    // The menu entry the package installs, so that a desktop shows its name
+    // and icon for the program's windows.
+    setDesktopFileName(QStringLiteral("example.kwintessa.Kwintessa"));
     keepNoUserSettings();
 }
 

@@ -71,7 +71,8 @@ dpkg-deb --contents "$DEB" | tee "$ARTIFACTS/dpkg-contents.txt"
 
 echo "== lintian"
 set +e
-lintian -I --show-overrides "$DEB" >"$ARTIFACTS/lintian.txt" 2>&1
+# lintian leaves a cache file in its temporary folder: give it ours.
+TMPDIR="$WORK" lintian -I --show-overrides "$DEB" >"$ARTIFACTS/lintian.txt" 2>&1
 LINTIAN=$?
 set -e
 grep -v '^running with root privileges' "$ARTIFACTS/lintian.txt" || true
