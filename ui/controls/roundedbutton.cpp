@@ -80,8 +80,9 @@ qreal RoundedButton::cornerRadius() const
 qreal RoundedButton::captionInset(const QFontMetricsF &fm) const
 {
     // The caption's ink, vertically centred as drawText() centres its line.
+    static const QRegularExpression accessKey(QStringLiteral("&(.)"));
     QString plain = text();
-    plain.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
+    plain.replace(accessKey, QStringLiteral("\\1"));
     const QRectF ink = fm.tightBoundingRect(plain);
     const qreal baseline = (height() - (fm.ascent() + fm.descent())) / 2 + fm.ascent();
     const qreal middle = height() / 2.0;
