@@ -61,23 +61,46 @@ QString textOf(const char16_t *key, Language language)
     return texts::text(QStringView(key), language);
 }
 
-// Keeps out of the name field, as they are typed or pasted, the characters
-// that the file cannot hold, so that the name shown is the name stored.
-class FileTextValidator : public QValidator
+// The name field's filter: one line of at most TForm2::kNameLength characters
+// that the file can hold, typed or pasted. Control characters (line breaks,
+// tabs, escapes) and characters outside the file's code page are dropped and
+// the rest is kept, so that the name shown is the name stored; a name still
+// too long loses the end of what was just put in, as a length limit would.
+// The field's own placeholder, in either language, may be longer and stays
+// whole. The limit is kept here rather than as the field's maximum length,
+// which would cut a paste before its line breaks are dropped.
+class NameValidator : public QValidator
 {
 public:
     using QValidator::QValidator;
 
+    static bool keeps(QChar ch)
+    {
+        return ch.category() != QChar::Other_Control && HighScoreFile::canHold(ch);
+    }
+
     State validate(QString &input, int &pos) const override
     {
+        for (int l = 0; l < kLanguageCount; ++l) {
+            if (input == textOf(u"Form2.Edit1", Language(l)))
+                return Acceptable;
+        }
         QString kept;
         kept.reserve(input.size());
         int keptPos = pos;
         for (qsizetype i = 0; i < input.size(); ++i) {
-            if (HighScoreFile::canHold(input.at(i)))
+            if (keeps(input.at(i)))
                 kept.append(input.at(i));
             else if (i < pos)
                 --keptPos;
+        }
+        const int excess = int(kept.size()) - TForm2::kNameLength;
+        if (excess > 0) {
+            // What was just typed or pasted ends at the cursor.
+            const int beforeCursor = std::min(excess, keptPos);
+            kept.remove(keptPos - beforeCursor, beforeCursor);
+            keptPos -= beforeCursor;
+            kept.truncate(TForm2::kNameLength);
         }
         input = kept;
         pos = keptPos;
@@ -177,18 +200,7 @@ void TForm2::buildControls()
     m_edit1 = new QLineEdit(m_bmpPanel1);
     m_edit1->setObjectName(QStringLiteral("Edit1"));
     m_edit1->setGeometry(120, 32, 105, 21);
-    m_edit1->setMaxLength(kNameLength);
-    m_edit1->setValidator(new FileTextValidator(m_edit1));
-    // Typing stops at the limit, but the placeholder the program puts there
-    // may be longer; the limit tightens again once the player has shortened it.
-    connect(m_edit1, &QLineEdit::textEdited, this, [this](const QString &text) {
-        if (m_edit1->maxLength() > kNameLength && text.size() <= kNameLength) {
-            const int cursor = m_edit1->cursorPosition();
-            m_edit1->setMaxLength(kNameLength);
-            m_edit1->setValidator(new FileTextValidator(m_edit1));
-            m_edit1->setCursorPosition(cursor);
-        }
-    });
+    m_edit1->setValidator(new NameValidator(m_edit1));
 
     m_bitBtn1 = button("BitBtn1", m_bmpPanel1, ":/buttons/ok.svg", QRect(152, 56, 73, 25));
     m_bitBtn1->setText(textOf(u"Form2.BitBtn1", English));
@@ -235,12 +247,6 @@ void TForm2::showPanel(bool visible)
     }
 }
 
-void TForm2::setEdit1Text(const QString &text)
-{
-    m_edit1->setMaxLength(std::max(kNameLength, int(text.size())));
-    m_edit1->setText(text);
-}
-
 // --- Language ------------------------------------------------------------
 
 QString TForm2::scoreLine(const QString &prefixKey, Language language) const
@@ -257,7 +263,7 @@ void TForm2::applyLanguage(Language language)
     m_rxLabel12->setText(scoreLine(over ? QStringLiteral("Form2.finalPrefix")
                                         : QStringLiteral("Form2.currentPrefix"),
                                    language));
-    setEdit1Text(textOf(u"Form2.Edit1", language));
+    m_edit1->setText(textOf(u"Form2.Edit1", language));
     m_welcomescroll->setText(textOf(u"Form2.welcomescroll", language));
     m_rxLabel11->setText(textOf(u"Form2.RxLabel11", language));
     m_rxLabel13->setText(textOf(u"Form2.RxLabel13", language));

@@ -99,7 +99,6 @@ private:
 
     void buildControls();
     void showMessage(const QString &text);
-    void setEdit1Text(const QString &text);
     void showTable();
     void showPanel(bool visible);
     QString scoreLine(const QString &prefixKey, Language language) const;
