@@ -13,20 +13,25 @@ namespace kwintessa {
 
 class HallOfFameDialogs;
 
-// The fields of the high-score window, under the names the window has always
-// used for them, in their order.
+// One place of the hall of fame: a name and its score.
+struct HallOfFameEntry
+{
+    QString name;
+    std::int32_t score = 0;
+};
+
+// Places 1 (best) to 5, at indexes 0 to 4.
+using HallOfFameTable = std::array<HallOfFameEntry, 5>;
+
+// The fields of the high-score window, in their order.
 struct HallOfFameFields
 {
-    QString name1, name2, name3, name4, name5; // the working copy's names, places 1..5
-    QString swapname1, swapname2;              // scratch while entries move down
+    HallOfFameTable places; // the working copy
     QString exefolder; // folder of the table, ending with '/': the program's, or the player's own
-    Language language = English; // language of the file messages
-    bool scoresaved = false;     // this game's final score is recorded
-    std::int32_t rank = 0;       // place 1..5 the final score earns, 0 = none
-    std::int32_t score1 = 0, score2 = 0, score3 = 0, score4 = 0, score5 = 0;
-    std::int32_t swapscore1 = 0;  // scratch while entries move down
+    Language language = English;  // language of the file messages
+    bool scoresaved = false;      // this game's final score is recorded
+    std::int32_t rank = 0;        // place 1..5 the final score earns, 0 = none
     std::int32_t playerscore = 0; // the final score as compared with the table
-    std::int32_t swapscore2 = 0;  // scratch while entries move down
 };
 
 // The hall of fame: the five best scores and the names that made them.
@@ -52,9 +57,19 @@ class HallOfFame : public QObject
 public:
     static constexpr int kPlaces = 5;
     static constexpr int kShownTexts = 2 * kPlaces;
+    static_assert(std::tuple_size_v<HallOfFameTable> == kPlaces);
     static constexpr int kGameOver = 13; // the turn counter of a finished game
     static const QString kFileName;      // "highscore.txt"
     static const QStringList &defaultTable();
+
+    // The place that `score` earns in `table`, 0 for none. Starting below
+    // place 5 and moving up, the score passes every place whose score is
+    // strictly lower and stops under the first that is equal or higher: a tie
+    // ranks below the entry already there. The table need not be sorted.
+    static int rankOf(const HallOfFameTable &table, std::int32_t score);
+    // Puts `entry` at `place` (1..5); the places below move down one, and
+    // the last one drops out.
+    static void insertAt(HallOfFameTable &table, int place, const HallOfFameEntry &entry);
 
     explicit HallOfFame(HallOfFameDialogs *dialogs, QObject *parent = nullptr);
 
@@ -107,8 +122,6 @@ signals:
     void panelVisibleChanged(bool visible);
 
 private:
-    QString &nameField(int place);
-    std::int32_t &scoreField(int place);
     void setShownFromLines();
     void setPanelVisible(bool visible);
 
