@@ -2,11 +2,17 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <limits>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kwintessa {
 
@@ -52,6 +58,68 @@ QString decodeRange(const char *data, qsizetype size)
     for (qsizetype i = 0; i < size; ++i)
         out[i] = decodeByte(static_cast<unsigned char>(data[i]));
     return text;
+}
+
+// Writes all of `bytes` to `fd`; false on the first error (a full disk, a
+// size limit).
+bool writeAll(int fd, const QByteArray &bytes)
+{
+    const char *data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, static_cast<size_t>(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        left -= n;
+    }
+    return true;
+}
+
+// A new temporary file beside `name`, "<name>.XXXXXX" with six random letters
+// and digits, open for writing.
+struct Temporary
+{
+    int fd = -1;
+    QByteArray name;
+};
+
+Temporary createTemporary(const QByteArray &name, mode_t mode)
+{
+    static constexpr char kChars[] =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QByteArray candidate = name + '.';
+        for (int i = 0; i < 6; ++i)
+            candidate += kChars[QRandomGenerator::global()->bounded(int(sizeof kChars) - 1)];
+        // O_EXCL makes a new file or nothing, and follows no link.
+        const int fd = ::open(candidate.constData(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            return {};
+        }
+        return {fd, candidate};
+    }
+    errno = EEXIST;
+    return {};
+}
+
+// The folder takes no new file: the regular file at `name` is rewritten
+// where it lies. It is opened without following a link and checked before a
+// byte is changed.
+bool rewriteInPlace(const QByteArray &name, const QByteArray &bytes)
+{
+    const int fd = ::open(name.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st = {};
+    const bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::ftruncate(fd, 0) == 0 &&
+                    writeAll(fd, bytes) && ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
 }
 
 } // namespace
@@ -127,19 +195,33 @@ bool HighScoreFile::read(const QString &path, QStringList *lines)
 
 bool HighScoreFile::write(const QString &path, const QStringList &lines)
 {
-    QSaveFile file(path);
-    // A shared game's folder may refuse new files while its table may be
-    // rewritten: then the file itself is written, or nothing could be saved.
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly))
+    const QByteArray name = QFile::encodeName(path);
+    struct stat old = {};
+    const bool exists = ::lstat(name.constData(), &old) == 0;
+    if (!exists && errno != ENOENT)
         return false;
+    // Nothing but a regular file is replaced: not a link, whose target may
+    // be anything anywhere, nor a folder, a pipe or a device.
+    if (exists && (!S_ISREG(old.st_mode) || ::access(name.constData(), W_OK) != 0))
+        return false;
+
     const QByteArray bytes = encode(lines);
-    // Without commit() the temporary file is discarded and the old file kept.
-    // The explicit flush matters: commit() alone misses a short write of the
-    // buffered bytes (a full disk, a size limit) and would rename a cut file.
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        return false;
-    return file.commit();
+    // The new table goes to a file of its own, unreadable to others until it
+    // takes over the old file's permissions.
+    const Temporary temp = createTemporary(name, exists ? 0600 : 0666);
+    if (temp.fd < 0) {
+        // A shared game's folder may refuse new files while its table may be
+        // rewritten: then the file itself is written, or nothing could be saved.
+        return exists && errno == EACCES && rewriteInPlace(name, bytes);
+    }
+    bool ok = (!exists || ::fchmod(temp.fd, old.st_mode & 0777) == 0) && writeAll(temp.fd, bytes) &&
+              ::fsync(temp.fd) == 0;
+    // The rename replaces whatever has the name by then, a link included,
+    // and never writes through it.
+    ok = ok && ::rename(temp.name.constData(), name.constData()) == 0;
+    if (!ok)
+        ::unlink(temp.name.constData());
+    return ::close(temp.fd) == 0 && ok;
 }
 
 bool HighScoreFile::toScore(const QString &text, std::int32_t *value)

@@ -19,6 +19,12 @@ namespace kwintessa {
 // folder takes no new file but the file itself may be written (a shared
 // game), the file is rewritten in place instead.
 //
+// Only a regular file is ever written. A symbolic link in the file's place
+// may point at anything anywhere (a device, someone else's file, a place
+// that does not exist yet), so writing refuses it, like a folder, a pipe or
+// a device: the file is replaced or rewritten only where it is a regular
+// file or nothing at all, and no link is ever followed for writing.
+//
 // The file is outside input: whatever it holds, reading is bounded by
 // kMaxBytes and kMaxLines, far beyond the ten short lines the game writes.
 class HighScoreFile
@@ -46,8 +52,9 @@ public:
     // when there is no regular file there or it cannot be opened or read.
     static bool read(const QString &path, QStringList *lines);
     // Replaces the file at `path` with `lines`. False when the new file could
-    // not be written in full; the old file, if any, is then left as it was
-    // (unless it had to be rewritten in place).
+    // not be written in full, or when something other than a regular file is
+    // in its place; the old file, if any, is then left as it was (unless it
+    // had to be rewritten in place).
     static bool write(const QString &path, const QStringList &lines);
 
     // The integer value of a score text: an optional sign and decimal digits

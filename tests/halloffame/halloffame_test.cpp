@@ -7,12 +7,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cctype>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace kwintessa {
 namespace {
@@ -367,6 +370,48 @@ TEST_F(HallOfFameTest, UnreadableFileAtShowingAsksForTheResetWithTheTableShownUn
     EXPECT_EQ(dialogs.events, (QStringList{"fileMissing", "confirmReset"}));
     EXPECT_EQ(store.shownText(1), QStringLiteral("Ann"));
     EXPECT_EQ(store.line(10), QStringLiteral("60"));
+}
+
+// highscore.txt a link: the table is read through it, but neither OK nor the
+// reset ever writes through it; each says so with its own failure message.
+TEST_F(HallOfFameTest, ALinkInThePlaceOfTheFileIsNeverWrittenThrough)
+{
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    const QString outside = elsewhere.filePath("shared.txt");
+    {
+        QFile f(outside);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(kTable100), kTable100.size());
+    }
+    ASSERT_TRUE(QFile::link(outside, path()));
+    create();
+    EXPECT_EQ(store.shownText(1), QStringLiteral("Ann"));
+    ASSERT_TRUE(store.findhighscore("254", kPlaceholder));
+    store.record("Zoe");
+    EXPECT_EQ(dialogs.events, (QStringList{"saveFailed", "print"}));
+    EXPECT_EQ(store.shownText(1), QStringLiteral("Zoe"));
+
+    // A link to a device is no file: the reset is offered, and refused by
+    // the file system's rules, not carried out on the device.
+    const QString device = elsewhere.filePath("zero");
+    if (::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0666, ::makedev(1, 5)) != 0) {
+        GTEST_SKIP() << "making a device node needs root";
+    }
+    ASSERT_TRUE(QFile::remove(path()));
+    ASSERT_TRUE(QFile::link(device, path()));
+    dialogs.events.clear();
+    store.loadStep();
+    EXPECT_EQ(dialogs.events,
+              (QStringList{"fileMissing", "confirmReset", "cannotCreate:" + path()}));
+
+    QFile check(outside);
+    ASSERT_TRUE(check.open(QIODevice::ReadOnly));
+    EXPECT_EQ(check.readAll(), kTable100);
+    struct stat st = {};
+    ASSERT_EQ(::lstat(QFile::encodeName(device).constData(), &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
+    EXPECT_TRUE(QFileInfo(path()).isSymLink());
 }
 
 TEST_F(HallOfFameTest, PrintTakesTheLineBufferNotTheShownTable)

@@ -13,6 +13,8 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace kwintessa {
 namespace {
@@ -242,6 +244,96 @@ TEST_P(AtomicWriteTest, FailedWriteKeepsTheOldFile)
 INSTANTIATE_TEST_SUITE_P(Obstacles, AtomicWriteTest,
                          ::testing::Values(Obstacle::FileSizeLimit, Obstacle::TargetIsFolder,
                                            Obstacle::FolderMissing));
+
+// Something other than a regular file in the table's place: the write
+// refuses it, changes nothing there and nothing a link points at, and leaves
+// nothing beside it.
+enum class InPlace
+{
+    LinkToDevice, // a device node of the test's own, outside the folder
+    LinkToFileOutside,
+    DanglingLink, // its target would be created elsewhere
+    Pipe,
+};
+
+struct InPlaceCase
+{
+    const char *label;
+    InPlace what;
+};
+
+class NotARegularFileTest : public ::testing::TestWithParam<InPlaceCase>
+{
+};
+
+TEST_P(NotARegularFileTest, IsNeverWrittenThrough)
+{
+    QTemporaryDir dir, elsewhere;
+    ASSERT_TRUE(dir.isValid() && elsewhere.isValid());
+    const QString path = dir.filePath("highscore.txt");
+    const QByteArray name = QFile::encodeName(path);
+    const QString target = elsewhere.filePath("target");
+    const QByteArray targetName = QFile::encodeName(target);
+    const QByteArray outside = "Ann\r\n100\r\n";
+
+    switch (GetParam().what) {
+    case InPlace::LinkToDevice:
+        // Like /dev/zero.
+        if (::mknod(targetName.constData(), S_IFCHR | 0666, ::makedev(1, 5)) != 0) {
+            GTEST_SKIP() << "making a device node needs root";
+        }
+        break;
+    case InPlace::LinkToFileOutside:
+        ASSERT_TRUE(writeRaw(target, outside));
+        break;
+    case InPlace::DanglingLink:
+        break;
+    case InPlace::Pipe:
+        ASSERT_EQ(::mkfifo(name.constData(), 0600), 0);
+        break;
+    }
+    if (GetParam().what != InPlace::Pipe) {
+        ASSERT_EQ(::symlink(targetName.constData(), name.constData()), 0);
+    }
+    struct stat before = {};
+    ASSERT_EQ(::lstat(name.constData(), &before), 0);
+
+    EXPECT_FALSE(HighScoreFile::write(path, {"Zoe", "254"}));
+
+    struct stat after = {};
+    ASSERT_EQ(::lstat(name.constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    struct stat targetAfter = {};
+    const bool targetExists = ::lstat(targetName.constData(), &targetAfter) == 0;
+    switch (GetParam().what) {
+    case InPlace::LinkToDevice:
+        ASSERT_TRUE(targetExists);
+        EXPECT_TRUE(S_ISCHR(targetAfter.st_mode));
+        EXPECT_EQ(targetAfter.st_rdev, ::makedev(1, 5));
+        break;
+    case InPlace::LinkToFileOutside:
+        EXPECT_EQ(readRaw(target), outside);
+        break;
+    case InPlace::DanglingLink:
+        EXPECT_FALSE(targetExists);
+        break;
+    case InPlace::Pipe:
+        EXPECT_TRUE(S_ISFIFO(after.st_mode));
+        break;
+    }
+    const QDir::Filters all = QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot;
+    EXPECT_EQ(QDir(dir.path()).entryList(all), QStringList{"highscore.txt"});
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(all).size(), targetExists ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, NotARegularFileTest,
+    ::testing::Values(InPlaceCase{"link_to_device", InPlace::LinkToDevice},
+                      InPlaceCase{"link_to_file_outside", InPlace::LinkToFileOutside},
+                      InPlaceCase{"dangling_link", InPlace::DanglingLink},
+                      InPlaceCase{"pipe", InPlace::Pipe}),
+    [](const ::testing::TestParamInfo<InPlaceCase> &param) { return param.param.label; });
 
 // ---------------------------------------------------------------------------
 // Score texts.
