@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <limits>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -78,8 +80,58 @@ bool writeAll(int fd, const QByteArray &bytes)
     return true;
 }
 
-// A new temporary file beside `name`, "<name>.XXXXXX" with six random letters
-// and digits, open for writing.
+// The temporary files of a save are named "<name>.XXXXXX", six random
+// letters and digits, as those of earlier versions of the game were.
+constexpr int kTemporaryLetters = 6;
+constexpr char kTemporaryChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+
+bool isTemporaryName(const char *entry, const QByteArray &prefix)
+{
+    const qsizetype size = qsizetype(std::strlen(entry));
+    if (size != prefix.size() + kTemporaryLetters ||
+        std::strncmp(entry, prefix.constData(), size_t(prefix.size())) != 0)
+        return false;
+    return std::all_of(entry + prefix.size(), entry + size, [](char c) {
+        return c != '\0' && std::strchr(kTemporaryChars, c) != nullptr;
+    });
+}
+
+// A save holds a lock (flock) on its temporary file for as long as it has it
+// open; a killed save loses it. So a temporary file of ours that nobody holds
+// is a leftover: removed, unless it is a link or anything but a regular file,
+// or belongs to someone else.
+void removeIfStale(const QByteArray &name)
+{
+    const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    struct stat held = {};
+    struct stat now = {};
+    if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && held.st_uid == ::geteuid() &&
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(name.constData(), &now) == 0 &&
+        now.st_dev == held.st_dev && now.st_ino == held.st_ino)
+        ::unlink(name.constData());
+    ::close(fd);
+}
+
+void removeStaleTemporaries(const QByteArray &name)
+{
+    const qsizetype slash = name.lastIndexOf('/');
+    const QByteArray folder =
+        slash < 0 ? QByteArray(".") : name.left(std::max<qsizetype>(slash, 1));
+    const QByteArray prefix = name.mid(slash + 1) + '.';
+    DIR *dir = ::opendir(folder.constData());
+    if (!dir)
+        return;
+    while (const dirent *entry = ::readdir(dir)) {
+        if (isTemporaryName(entry->d_name, prefix))
+            removeIfStale(folder + '/' + entry->d_name);
+    }
+    ::closedir(dir);
+}
+
+// A new temporary file beside `name`, open for writing and locked until it
+// is closed.
 struct Temporary
 {
     int fd = -1;
@@ -88,12 +140,11 @@ struct Temporary
 
 Temporary createTemporary(const QByteArray &name, mode_t mode)
 {
-    static constexpr char kChars[] =
-        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     for (int attempt = 0; attempt < 100; ++attempt) {
         QByteArray candidate = name + '.';
-        for (int i = 0; i < 6; ++i)
-            candidate += kChars[QRandomGenerator::global()->bounded(int(sizeof kChars) - 1)];
+        for (int i = 0; i < kTemporaryLetters; ++i)
+            candidate += kTemporaryChars[QRandomGenerator::global()->bounded(
+                int(sizeof kTemporaryChars) - 1)];
         // O_EXCL makes a new file or nothing, and follows no link.
         const int fd = ::open(candidate.constData(),
                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
@@ -102,7 +153,18 @@ Temporary createTemporary(const QByteArray &name, mode_t mode)
                 continue;
             return {};
         }
-        return {fd, candidate};
+        // Another save's clean-up may take the file for a leftover between
+        // its creation and the lock: then it is gone or going, make another.
+        // A file system without locks has no clean-up either.
+        const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        if (!locked && errno != EWOULDBLOCK)
+            return {fd, candidate};
+        struct stat st = {};
+        if (locked && ::fstat(fd, &st) == 0 && st.st_nlink > 0)
+            return {fd, candidate};
+        if (!locked)
+            ::unlink(candidate.constData());
+        ::close(fd);
     }
     errno = EEXIST;
     return {};
@@ -205,6 +267,7 @@ bool HighScoreFile::write(const QString &path, const QStringList &lines)
     if (exists && (!S_ISREG(old.st_mode) || ::access(name.constData(), W_OK) != 0))
         return false;
 
+    removeStaleTemporaries(name);
     const QByteArray bytes = encode(lines);
     // The new table goes to a file of its own, unreadable to others until it
     // takes over the old file's permissions.

@@ -17,7 +17,8 @@ namespace kwintessa {
 // line with CR LF and replaces the file whole through a temporary file beside
 // it, so the old table stays intact until the new one is complete. Where the
 // folder takes no new file but the file itself may be written (a shared
-// game), the file is rewritten in place instead.
+// game), the file is rewritten in place instead. A save that was killed
+// leaves its temporary file behind; the next save removes it.
 //
 // Only a regular file is ever written. A symbolic link in the file's place
 // may point at anything anywhere (a device, someone else's file, a place

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -334,6 +335,48 @@ INSTANTIATE_TEST_SUITE_P(
                       InPlaceCase{"dangling_link", InPlace::DanglingLink},
                       InPlaceCase{"pipe", InPlace::Pipe}),
     [](const ::testing::TestParamInfo<InPlaceCase> &param) { return param.param.label; });
+
+// A save killed half way leaves its temporary file behind; the next save
+// removes such leftovers of its own, and nothing else: not a temporary file
+// that another save is writing now, not a link, a folder or a file of
+// another name.
+TEST(HighScoreFileDisk, NextSaveRemovesOnlyOurOwnStaleTemporaries)
+{
+    QTemporaryDir dir, elsewhere;
+    ASSERT_TRUE(dir.isValid() && elsewhere.isValid());
+    const QString path = dir.filePath("highscore.txt");
+    ASSERT_TRUE(writeRaw(path, "Old\r\n5\r\n"));
+    const QStringList stale = {"highscore.txt.Ab3dE9", "highscore.txt.zzzzzz"};
+    for (const QString &name : stale)
+        ASSERT_TRUE(writeRaw(dir.filePath(name), "Half\r\n"));
+    const QStringList others = {"highscore.txt.backup7", "highscore.txt.ab-d.f",
+                                "highscore.txt.lock",    "other.txt.Ab3dE9",
+                                "highscore.txt.Busy01",  "xhighscore.txt.Ab3dE9"};
+    for (const QString &name : others)
+        ASSERT_TRUE(writeRaw(dir.filePath(name), "Mine\r\n"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("highscore.txt.Dir001"));
+    const QString outside = elsewhere.filePath("kept");
+    ASSERT_TRUE(writeRaw(outside, "Kept\r\n"));
+    ASSERT_TRUE(QFile::link(outside, dir.filePath("highscore.txt.Link01")));
+    // Another save at work: its temporary file is open and locked.
+    QFile busy(dir.filePath("highscore.txt.Busy01"));
+    ASSERT_TRUE(busy.open(QIODevice::ReadWrite));
+    ASSERT_EQ(::flock(busy.handle(), LOCK_EX | LOCK_NB), 0);
+
+    ASSERT_TRUE(HighScoreFile::write(path, {"New", "7"}));
+
+    QStringList expected = others;
+    expected << "highscore.txt"
+             << "highscore.txt.Dir001"
+             << "highscore.txt.Link01";
+    expected.sort();
+    EXPECT_EQ(QDir(dir.path())
+                  .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                             QDir::Name),
+              expected);
+    EXPECT_EQ(readRaw(outside), QByteArray("Kept\r\n"));
+    EXPECT_EQ(readRaw(path), QByteArray("New\r\n7\r\n"));
+}
 
 // ---------------------------------------------------------------------------
 // Score texts.
