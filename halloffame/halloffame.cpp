@@ -3,9 +3,35 @@
 #include "halloffamedialogs.h"
 #include "highscorefile.h"
 
+#include <QLockFile>
+
 #include <algorithm>
 
 namespace kwintessa {
+
+namespace {
+
+// A save takes milliseconds: a lock older than this is left over from a
+// game that hangs or died, and is taken over.
+constexpr int kStaleLockMs = 5000;
+constexpr int kLockWaitMs = 6000;
+
+// The lock of one save. A folder that takes no new file takes no lock file
+// either (a shared game): the save then goes ahead unlocked, as it always did.
+class SaveLock
+{
+public:
+    explicit SaveLock(const QString &filePath) : m_lock(HallOfFame::lockPath(filePath))
+    {
+        m_lock.setStaleLockTime(kStaleLockMs);
+        m_lock.tryLock(kLockWaitMs);
+    }
+
+private:
+    QLockFile m_lock; // unlocked and removed when destroyed
+};
+
+} // namespace
 
 const QString HallOfFame::kFileName = QStringLiteral("highscore.txt");
 
@@ -98,6 +124,7 @@ void HallOfFame::loadStep()
         return;
     }
     m_lines = lines;
+    m_shownFromFile = lines;
     setShownFromLines();
 }
 
@@ -108,6 +135,7 @@ void HallOfFame::hidePanel()
 
 bool HallOfFame::findhighscore(const QString &finalScoreText, const QString &nameFieldText)
 {
+    m_expectedFile = m_shownFromFile;
     // Converted in this order; a text that is no integer stops everything
     // after it, the scores already converted stay.
     for (int place = 1; place <= kPlaces; ++place) {
@@ -134,20 +162,56 @@ bool HallOfFame::findhighscore(const QString &finalScoreText, const QString &nam
     return true;
 }
 
+bool HallOfFame::rankInto(const QStringList &lines, const std::optional<HallOfFameEntry> &entry)
+{
+    HallOfFameTable table;
+    for (int place = 1; place <= kPlaces; ++place) {
+        table[place - 1].name = lines.value(2 * place - 2);
+        if (!HighScoreFile::toScore(lines.value(2 * place - 1), &table[place - 1].score))
+            return false;
+    }
+    if (entry) {
+        m_f.rank = rankOf(table, entry->score);
+        if (m_f.rank > 0)
+            insertAt(table, m_f.rank, *entry);
+    }
+    m_f.places = table;
+    return true;
+}
+
 void HallOfFame::record(const QString &nameFieldText)
 {
     if (m_f.rank >= 1 && m_f.rank <= kPlaces)
         m_f.places[m_f.rank - 1].name = nameFieldText;
-    for (int place = 1; place <= kPlaces; ++place) {
-        m_shown[2 * place - 2] = m_f.places[place - 1].name;
-        m_shown[2 * place - 1] = QString::number(m_f.places[place - 1].score);
+
+    bool written = false;
+    {
+        const SaveLock lock(filePath());
+        // Another game may have saved to the file since this one's table was
+        // read. A file that cannot be ranked (or read) is replaced, as always.
+        QStringList onDisk;
+        if (HighScoreFile::read(filePath(), &onDisk) && onDisk != m_expectedFile) {
+            std::optional<HallOfFameEntry> entry;
+            if (m_f.rank > 0)
+                entry = HallOfFameEntry{nameFieldText, m_f.playerscore};
+            rankInto(onDisk, entry);
+        }
+        for (int place = 1; place <= kPlaces; ++place) {
+            m_shown[2 * place - 2] = m_f.places[place - 1].name;
+            m_shown[2 * place - 1] = QString::number(m_f.places[place - 1].score);
+        }
+        m_lines = QStringList(m_shown.begin(), m_shown.end());
+        written = HighScoreFile::write(filePath(), m_lines);
     }
+    if (written)
+        m_shownFromFile = m_expectedFile = m_lines;
+    else
+        m_shownFromFile.reset();
+
     emit shownTableChanged();
     m_f.scoresaved = true;
     setPanelVisible(false);
-
-    m_lines = QStringList(m_shown.begin(), m_shown.end());
-    if (!HighScoreFile::write(filePath(), m_lines)) {
+    if (!written) {
         m_dialogs->saveFailed();
         m_dialogs->print();
     }
@@ -158,10 +222,16 @@ void HallOfFame::reset()
     if (!m_dialogs->confirmReset())
         return;
     m_lines = defaultTable();
-    if (!HighScoreFile::write(filePath(), m_lines)) {
+    bool written = false;
+    {
+        const SaveLock lock(filePath());
+        written = HighScoreFile::write(filePath(), m_lines);
+    }
+    if (!written) {
         m_dialogs->cannotCreate(filePath());
         return;
     }
+    m_shownFromFile = m_expectedFile = m_lines;
     setShownFromLines();
 }
 

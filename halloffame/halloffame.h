@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace kwintessa {
 
@@ -108,10 +109,19 @@ public:
     bool findhighscore(const QString &finalScoreText, const QString &nameFieldText);
     // OK: the name goes to the place found, the working copy is shown and
     // written to the file; a failed write is reported and then printed.
+    // When another game saved to the same file since the working copy was
+    // built, the entry is ranked into the table on disk instead, by the same
+    // rule, and that table is shown and written: two games open at once
+    // never drop each other's entries.
     void record(const QString &nameFieldText);
     // After the question, writes the default table and shows it; the working
     // copy, rank and scoresaved stay as they are.
     void reset();
+
+    // Held while the store compares the file with what it expects and writes
+    // it, so that games on one table save one after another: a lock file
+    // beside the table (highscore.txt.lock), removed when the save is done.
+    static QString lockPath(const QString &filePath) { return filePath + QStringLiteral(".lock"); }
 
     // What the print shows: the title, a line of one space, "name score" for
     // each place from the line buffer, a line of one space.
@@ -124,12 +134,23 @@ signals:
 private:
     void setShownFromLines();
     void setPanelVisible(bool visible);
+    // Makes the working copy `lines` (a table as read from the file) with
+    // `entry`, if any, ranked into it. False, with nothing changed, when a
+    // score of `lines` is no integer.
+    bool rankInto(const QStringList &lines, const std::optional<HallOfFameEntry> &entry);
 
     HallOfFameDialogs *m_dialogs;
     HallOfFameFields m_f;
     QStringList m_lines;
     std::array<QString, kShownTexts> m_shown;
     bool m_panelVisible = false;
+    // The file as the shown table was last read from it or written to it by
+    // this store; none when the shown table is not known to be on disk.
+    std::optional<QStringList> m_shownFromFile;
+    // The file as this store expects it: the table the working copy was
+    // built from, or what the store wrote since. Another game that saved to
+    // the same file meanwhile makes the file differ from it.
+    std::optional<QStringList> m_expectedFile;
 };
 
 } // namespace kwintessa

@@ -263,6 +263,11 @@ struct InPlaceCase
     InPlace what;
 };
 
+void PrintTo(const InPlaceCase &c, std::ostream *os)
+{
+    *os << c.label;
+}
+
 class NotARegularFileTest : public ::testing::TestWithParam<InPlaceCase>
 {
 };
