@@ -3,35 +3,9 @@
 #include "halloffamedialogs.h"
 #include "highscorefile.h"
 
-#include <QLockFile>
-
 #include <algorithm>
 
 namespace kwintessa {
-
-namespace {
-
-// A save takes milliseconds: a lock older than this is left over from a
-// game that hangs or died, and is taken over.
-constexpr int kStaleLockMs = 5000;
-constexpr int kLockWaitMs = 6000;
-
-// The lock of one save. A folder that takes no new file takes no lock file
-// either (a shared game): the save then goes ahead unlocked, as it always did.
-class SaveLock
-{
-public:
-    explicit SaveLock(const QString &filePath) : m_lock(HallOfFame::lockPath(filePath))
-    {
-        m_lock.setStaleLockTime(kStaleLockMs);
-        m_lock.tryLock(kLockWaitMs);
-    }
-
-private:
-    QLockFile m_lock; // unlocked and removed when destroyed
-};
-
-} // namespace
 
 const QString HallOfFame::kFileName = QStringLiteral("highscore.txt");
 
@@ -186,7 +160,7 @@ void HallOfFame::record(const QString &nameFieldText)
 
     bool written = false;
     {
-        const SaveLock lock(filePath());
+        const HighScoreFile::Lock lock(filePath());
         // Another game may have saved to the file since this one's table was
         // read. A file that cannot be ranked (or read) is replaced, as always.
         QStringList onDisk;
@@ -224,7 +198,7 @@ void HallOfFame::reset()
     m_lines = defaultTable();
     bool written = false;
     {
-        const SaveLock lock(filePath());
+        const HighScoreFile::Lock lock(filePath());
         written = HighScoreFile::write(filePath(), m_lines);
     }
     if (!written) {

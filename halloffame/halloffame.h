@@ -112,16 +112,12 @@ public:
     // When another game saved to the same file since the working copy was
     // built, the entry is ranked into the table on disk instead, by the same
     // rule, and that table is shown and written: two games open at once
-    // never drop each other's entries.
+    // never drop each other's entries. OK and the reset hold the file's lock
+    // (HighScoreFile::Lock) while they save.
     void record(const QString &nameFieldText);
     // After the question, writes the default table and shows it; the working
     // copy, rank and scoresaved stay as they are.
     void reset();
-
-    // Held while the store compares the file with what it expects and writes
-    // it, so that games on one table save one after another: a lock file
-    // beside the table (highscore.txt.lock), removed when the save is done.
-    static QString lockPath(const QString &filePath) { return filePath + QStringLiteral(".lock"); }
 
     // What the print shows: the title, a line of one space, "name score" for
     // each place from the line buffer, a line of one space.

@@ -1,8 +1,10 @@
 #include "highscorefile.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QThread>
 
 #include <algorithm>
 #include <array>
@@ -285,6 +287,49 @@ bool HighScoreFile::write(const QString &path, const QStringList &lines)
     if (!ok)
         ::unlink(temp.name.constData());
     return ::close(temp.fd) == 0 && ok;
+}
+
+HighScoreFile::Lock::Lock(const QString &path, int waitMs)
+    : m_name(QFile::encodeName(lockPath(path)))
+{
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        // Readable is enough for a lock: every player of a shared folder
+        // can take it.
+        const int fd =
+            ::open(m_name.constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0)
+            return;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            // The holder before may have removed the file between its
+            // opening here and the lock: then the lock is on a file that is
+            // gone, and the next one is made.
+            struct stat held = {};
+            struct stat now = {};
+            if (::fstat(fd, &held) == 0 && ::lstat(m_name.constData(), &now) == 0 &&
+                held.st_dev == now.st_dev && held.st_ino == now.st_ino) {
+                m_fd = fd;
+                return;
+            }
+            ::close(fd);
+            continue;
+        }
+        const bool busy = errno == EWOULDBLOCK;
+        ::close(fd);
+        if (!busy || waited.elapsed() >= waitMs)
+            return;
+        QThread::msleep(10);
+    }
+}
+
+HighScoreFile::Lock::~Lock()
+{
+    if (m_fd < 0)
+        return;
+    // Removed while still held, so that nobody takes a lock on it meanwhile.
+    ::unlink(m_name.constData());
+    ::close(m_fd);
 }
 
 bool HighScoreFile::toScore(const QString &text, std::int32_t *value)

@@ -61,6 +61,34 @@ public:
     // The integer value of a score text: an optional sign and decimal digits
     // within the signed 32-bit range, nothing else (no spaces).
     static bool toScore(const QString &text, std::int32_t *value);
+
+    // The lock of the file at a path: a lock file beside it, `path` + ".lock".
+    static QString lockPath(const QString &path) { return path + QStringLiteral(".lock"); }
+
+    // Held while a game compares the file with what it expects and writes
+    // it, so that games on one table save one after another. It is a lock
+    // (flock) on the lock file, which the system releases when its holder
+    // ends in any way: a game killed while saving leaves no lock that would
+    // have to be judged stale. The holder removes the lock file when done.
+    // Where none can be made (a folder that takes no new file, something
+    // else in its place) or the holder does not let go within `waitMs`, the
+    // lock is not held, and the save goes ahead without it as it always did.
+    class Lock
+    {
+    public:
+        static constexpr int kWaitMs = 5000;
+
+        explicit Lock(const QString &path, int waitMs = kWaitMs);
+        ~Lock();
+        Lock(const Lock &) = delete;
+        Lock &operator=(const Lock &) = delete;
+
+        bool isLocked() const { return m_fd >= 0; }
+
+    private:
+        QByteArray m_name;
+        int m_fd = -1;
+    };
 };
 
 } // namespace kwintessa

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <memory>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -382,6 +383,79 @@ TEST(HighScoreFileDisk, NextSaveRemovesOnlyOurOwnStaleTemporaries)
     EXPECT_EQ(readRaw(outside), QByteArray("Kept\r\n"));
     EXPECT_EQ(readRaw(path), QByteArray("New\r\n7\r\n"));
 }
+
+// The lock beside the file: whatever a killed save left there is taken at
+// once and removed afterwards; a lock another game holds, or a link in its
+// place, is not taken, and left as it is.
+enum class LockFile
+{
+    None,
+    LeftEmpty, // killed between making the file and taking the lock
+    LeftWhole,
+    HeldByAnotherGame,
+    DanglingLink,
+};
+
+struct LockCase
+{
+    const char *label;
+    LockFile there;
+    bool taken;
+};
+
+void PrintTo(const LockCase &c, std::ostream *os)
+{
+    *os << c.label;
+}
+
+class SaveLockTest : public ::testing::TestWithParam<LockCase>
+{
+};
+
+TEST_P(SaveLockTest, TakesWhatAKilledSaveLeftButNotAnotherGamesLock)
+{
+    const LockCase &c = GetParam();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("highscore.txt");
+    const QString lockPath = HighScoreFile::lockPath(path);
+    const QString target = dir.filePath("elsewhere");
+    std::unique_ptr<HighScoreFile::Lock> other;
+    switch (c.there) {
+    case LockFile::None:
+        break;
+    case LockFile::LeftEmpty:
+        ASSERT_TRUE(writeRaw(lockPath, ""));
+        break;
+    case LockFile::LeftWhole:
+        ASSERT_TRUE(writeRaw(lockPath, "4242\nkwintessa\nsomewhere\n"));
+        break;
+    case LockFile::HeldByAnotherGame:
+        other = std::make_unique<HighScoreFile::Lock>(path, 0);
+        ASSERT_TRUE(other->isLocked());
+        break;
+    case LockFile::DanglingLink:
+        ASSERT_TRUE(QFile::link(target, lockPath));
+        break;
+    }
+
+    {
+        const HighScoreFile::Lock lock(path, 200);
+        EXPECT_EQ(lock.isLocked(), c.taken);
+    }
+    const QFileInfo after(lockPath);
+    EXPECT_EQ(after.exists() || after.isSymLink(), !c.taken);
+    EXPECT_FALSE(QFileInfo::exists(target));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LockFiles, SaveLockTest,
+    ::testing::Values(LockCase{"none", LockFile::None, true},
+                      LockCase{"left_empty_by_a_killed_save", LockFile::LeftEmpty, true},
+                      LockCase{"left_by_a_killed_save", LockFile::LeftWhole, true},
+                      LockCase{"held_by_another_game", LockFile::HeldByAnotherGame, false},
+                      LockCase{"dangling_link", LockFile::DanglingLink, false}),
+    [](const ::testing::TestParamInfo<LockCase> &param) { return param.param.label; });
 
 // ---------------------------------------------------------------------------
 // Score texts.

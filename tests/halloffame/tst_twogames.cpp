@@ -2,9 +2,9 @@
 // (store_probe): neither drops the other's entry, and a save waits for the
 // other game's save to finish.
 #include "halloffame.h"
+#include "highscorefile.h"
 
 #include <QFile>
-#include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -144,8 +144,8 @@ private slots:
         const QByteArray other =
             "Max\r\n300\r\nAnn\r\n100\r\nBob\r\n90\r\nCid\r\n80\r\nDee\r\n70\r\n";
         {
-            QLockFile lock(kwintessa::HallOfFame::lockPath(path()));
-            QVERIFY(lock.tryLock(0));
+            const kwintessa::HighScoreFile::Lock lock(path(), 0);
+            QVERIFY(lock.isLocked());
             b.send("record Bert");
             QVERIFY(!b.answered(1000));
             writeFile(other);
