@@ -34,6 +34,10 @@ namespace {
 // than it can ever show, and keep a file of absurd names from slowing the
 // window down (the store keeps every name whole).
 constexpr int kShownCharacters = 4096;
+// A message box grows with its text, up to the width of the screen, and
+// lays out every character first: a score text of megabytes froze it for
+// minutes. A line of digits this long still shows whole.
+constexpr int kMessageCharacters = 64;
 
 // A label of fixed place and size whatever its text.
 void placeFixed(ShadowLabel *label, const QRect &geometry)
@@ -43,9 +47,23 @@ void placeFixed(ShadowLabel *label, const QRect &geometry)
     label->setGeometry(geometry);
 }
 
+// `text` cut to at most `limit` characters, never inside a surrogate pair.
+QString cut(const QString &text, int limit)
+{
+    if (text.size() <= limit)
+        return text;
+    return text.left(text.at(limit - 1).isHighSurrogate() ? limit - 1 : limit);
+}
+
 QString shownForm(const QString &text)
 {
-    return text.size() > kShownCharacters ? text.left(kShownCharacters) : text;
+    return cut(text, kShownCharacters);
+}
+
+// A cut text in a message ends with an ellipsis, so that it reads as cut.
+QString messageForm(const QString &text)
+{
+    return text.size() > kMessageCharacters ? cut(text, kMessageCharacters) + QChar(0x2026) : text;
 }
 
 // "MS Sans Serif" at 96 dpi: 8 pt = 11 px, 12 pt = 16 px, 16 pt = 21 px.
@@ -439,7 +457,7 @@ void TForm2::print()
 
 void TForm2::notAnInteger(const QString &text)
 {
-    showErrorReport(this, textOf(u"msg.notInteger", language()).arg(text));
+    showErrorReport(this, textOf(u"msg.notInteger", language()).arg(messageForm(text)));
 }
 
 void TForm2::cannotCreate(const QString &path)

@@ -513,6 +513,13 @@ private slots:
         QTest::newRow("empty file") << QByteArray() << "'' is not a valid integer value";
         QTest::newRow("markup score")
             << QByteArray("A\r\n<b>9</b>\r\n") << "'<b>9</b>' is not a valid integer value";
+        const QString digits64(64, u'7');
+        QTest::newRow("64 digits shown whole")
+            << "A\r\n" + digits64.toLatin1() << "'" + digits64 + "' is not a valid integer value";
+        // More than the reader keeps: the box shows the start of what it read.
+        QTest::newRow("a line of ten megabytes, cut")
+            << "A\r\n" + QByteArray(10 * 1024 * 1024, '7')
+            << "'" + digits64 + "\u2026' is not a valid integer value";
     }
 
     void scoreThatIsNoIntegerEndsTheShowing()
@@ -538,6 +545,9 @@ private slots:
         QCOMPARE(boxes.seen.first().format, Qt::PlainText);
         QVERIFY(!panelShown(*form));
         QCOMPARE(table(*form), before);
+        // A label takes no more than it can show, whatever the file holds.
+        for (const QString &shown : before)
+            QVERIFY(shown.size() <= 4096);
     }
 
     void missingFileAtCreation_data()
