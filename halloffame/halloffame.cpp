@@ -155,8 +155,10 @@ bool HallOfFame::rankInto(const QStringList &lines, const std::optional<HallOfFa
 
 void HallOfFame::record(const QString &nameFieldText)
 {
+    // A name that held a line break would shift every line after it.
+    const QString name = HighScoreFile::oneLine(nameFieldText);
     if (m_f.rank >= 1 && m_f.rank <= kPlaces)
-        m_f.places[m_f.rank - 1].name = nameFieldText;
+        m_f.places[m_f.rank - 1].name = name;
 
     bool written = false;
     {
@@ -167,7 +169,7 @@ void HallOfFame::record(const QString &nameFieldText)
         if (HighScoreFile::read(filePath(), &onDisk) && onDisk != m_expectedFile) {
             std::optional<HallOfFameEntry> entry;
             if (m_f.rank > 0)
-                entry = HallOfFameEntry{nameFieldText, m_f.playerscore};
+                entry = HallOfFameEntry{name, m_f.playerscore};
             rankInto(onDisk, entry);
         }
         for (int place = 1; place <= kPlaces; ++place) {

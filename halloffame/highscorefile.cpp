@@ -83,9 +83,23 @@ bool writeAll(int fd, const QByteArray &bytes)
 }
 
 // The temporary files of a save are named "<name>.XXXXXX", six random
-// letters and digits, as those of earlier versions of the game were.
+// letters and digits, as those of earlier versions of the game were. Ours
+// always hold a capital letter and a digit, and only such names are taken
+// for leftovers: a player's own "highscore.txt.backup" or ".202612" is not.
 constexpr int kTemporaryLetters = 6;
 constexpr char kTemporaryChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr char kCapitals[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+constexpr char kDigits[] = "0123456789";
+
+bool isCapital(char c)
+{
+    return c >= 'A' && c <= 'Z';
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 bool isTemporaryName(const char *entry, const QByteArray &prefix)
 {
@@ -93,9 +107,11 @@ bool isTemporaryName(const char *entry, const QByteArray &prefix)
     if (size != prefix.size() + kTemporaryLetters ||
         std::strncmp(entry, prefix.constData(), size_t(prefix.size())) != 0)
         return false;
-    return std::all_of(entry + prefix.size(), entry + size, [](char c) {
-        return c != '\0' && std::strchr(kTemporaryChars, c) != nullptr;
-    });
+    const char *letters = entry + prefix.size();
+    const char *end = entry + size;
+    return std::all_of(letters, end,
+                       [](char c) { return c != '\0' && std::strchr(kTemporaryChars, c); }) &&
+           std::any_of(letters, end, isCapital) && std::any_of(letters, end, isDigit);
 }
 
 // A save holds a lock (flock) on its temporary file for as long as it has it
@@ -143,10 +159,16 @@ struct Temporary
 Temporary createTemporary(const QByteArray &name, mode_t mode)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        QByteArray candidate = name + '.';
-        for (int i = 0; i < kTemporaryLetters; ++i)
-            candidate += kTemporaryChars[QRandomGenerator::global()->bounded(
-                int(sizeof kTemporaryChars) - 1)];
+        auto pick = [](const char *chars, std::size_t count) {
+            return chars[QRandomGenerator::global()->bounded(int(count) - 1)];
+        };
+        QByteArray letters;
+        letters += pick(kCapitals, sizeof kCapitals);
+        letters += pick(kDigits, sizeof kDigits);
+        while (letters.size() < kTemporaryLetters)
+            letters += pick(kTemporaryChars, sizeof kTemporaryChars);
+        std::shuffle(letters.begin(), letters.end(), *QRandomGenerator::global());
+        const QByteArray candidate = name + '.' + letters;
         // O_EXCL makes a new file or nothing, and follows no link.
         const int fd = ::open(candidate.constData(),
                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
@@ -205,6 +227,13 @@ bool HighScoreFile::canHold(QChar ch)
 {
     const int byte = byteOf(ch);
     return byte > 0 && byte != '\r' && byte != '\n';
+}
+
+QString HighScoreFile::oneLine(const QString &text)
+{
+    QString line = text;
+    line.removeIf([](QChar ch) { return ch == u'\r' || ch == u'\n' || ch == u'\0'; });
+    return line;
 }
 
 QStringList HighScoreFile::decode(const QByteArray &bytes)

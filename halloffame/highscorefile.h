@@ -43,6 +43,9 @@ public:
     // Whether a line of the file can hold `ch` as it is: a character of the
     // code page that ends no line and no text (not CR, LF or NUL).
     static bool canHold(QChar ch);
+    // `text` as one line of the file: the characters that would end the line
+    // or the file's text (CR, LF, NUL) are left out.
+    static QString oneLine(const QString &text);
 
     // The lines of a file's bytes, by the reading rules above.
     static QStringList decode(const QByteArray &bytes);

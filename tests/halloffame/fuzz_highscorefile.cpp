@@ -168,6 +168,7 @@ void runRecord(const std::uint8_t *data, std::size_t size)
     const QStringList shown = shownTexts(store);
     check(store.lineBuffer() == shown);
     check(fileBytes() == HighScoreFile::encode(shown));
+    check(HighScoreFile::decode(fileBytes()) == shown);
     check(QDir(folder().path())
               .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot) ==
           QStringList{HallOfFame::kFileName});
@@ -187,7 +188,8 @@ void runRecord(const std::uint8_t *data, std::size_t size)
             check(finalScore <= base[HallOfFame::kPlaces - 1].score);
         return;
     }
-    check(written[rank - 1].name == name && written[rank - 1].score == finalScore);
+    check(written[rank - 1].name == HighScoreFile::oneLine(name) &&
+          written[rank - 1].score == finalScore);
     for (int i = 0, j = 0; i < HallOfFame::kPlaces; ++i) {
         if (i == rank - 1)
             continue;

@@ -301,6 +301,32 @@ TEST_F(HallOfFameTest, OkWritesTenLinesEvenAfterTwelveAndAnEmptyName)
     EXPECT_TRUE(dialogs.events.isEmpty());
 }
 
+class OneLineNameTest : public HallOfFameTest, public ::testing::WithParamInterface<const char *>
+{
+};
+
+// Whatever reaches the store as a name, the file keeps its ten lines: the
+// characters that would end a line or the file's text are left out.
+TEST_P(OneLineNameTest, NameThatWouldBreakTheLineIsWrittenAsOneLine)
+{
+    writeFile(kTable100);
+    create();
+    ASSERT_TRUE(store.findhighscore("95", kPlaceholder));
+
+    store.record(QString::fromUtf8(GetParam()));
+    EXPECT_EQ(fileBytes(), QByteArray("Ann\r\n100\r\nEvil\r\n95\r\nBob\r\n90\r\nCid\r\n80\r\n"
+                                      "Dee\r\n70\r\n"));
+    EXPECT_EQ(store.lineBuffer(), shown());
+}
+
+INSTANTIATE_TEST_SUITE_P(LineBreaks, OneLineNameTest,
+                         ::testing::Values("Ev\r\nil", "Ev\nil", "Ev\ril", "\nEvil\r"));
+
+TEST(OneLineNameNul, NulIsLeftOut)
+{
+    EXPECT_EQ(HighScoreFile::oneLine(QString::fromUtf16(u"Ev\0il", 6)), QStringLiteral("Evil"));
+}
+
 TEST_F(HallOfFameTest, ResetWhilePanelIsShownThenOkWritesTheTableBeforeTheReset)
 {
     writeFile(kTable100);

@@ -352,12 +352,16 @@ TEST(HighScoreFileDisk, NextSaveRemovesOnlyOurOwnStaleTemporaries)
     ASSERT_TRUE(dir.isValid() && elsewhere.isValid());
     const QString path = dir.filePath("highscore.txt");
     ASSERT_TRUE(writeRaw(path, "Old\r\n5\r\n"));
-    const QStringList stale = {"highscore.txt.Ab3dE9", "highscore.txt.zzzzzz"};
+    const QStringList stale = {"highscore.txt.Ab3dE9", "highscore.txt.q7Rz0k"};
     for (const QString &name : stale)
         ASSERT_TRUE(writeRaw(dir.filePath(name), "Half\r\n"));
+    // A player's own copies look like no temporary file of ours: no capital
+    // letter and digit among six letters.
     const QStringList others = {"highscore.txt.backup7", "highscore.txt.ab-d.f",
                                 "highscore.txt.lock",    "other.txt.Ab3dE9",
-                                "highscore.txt.Busy01",  "xhighscore.txt.Ab3dE9"};
+                                "highscore.txt.Busy01",  "xhighscore.txt.Ab3dE9",
+                                "highscore.txt.backup",  "highscore.txt.Backup",
+                                "highscore.txt.202612",  "highscore.txt.zzzzzz"};
     for (const QString &name : others)
         ASSERT_TRUE(writeRaw(dir.filePath(name), "Mine\r\n"));
     ASSERT_TRUE(QDir(dir.path()).mkdir("highscore.txt.Dir001"));
