@@ -8,6 +8,6 @@ add_library(kwintessa_window STATIC
 )
 target_include_directories(kwintessa_window PUBLIC ${CMAKE_CURRENT_LIST_DIR}/window)
 target_link_libraries(kwintessa_window
-    PUBLIC kwintessa_game kwintessa_halloffame_window Qt6::Widgets
+    PUBLIC kwintessa_game kwintessa_language kwintessa_halloffame_window Qt6::Widgets
     PRIVATE kwintessa_texts kwintessa_controls kwintessa_assets
 )

@@ -36,8 +36,8 @@ private:
     // Rolls once and puts `faces` on the dice, as the cheat box does.
     void roll(Game &game, const DiceValues &faces)
     {
-        game.Rollclick();
-        game.Rollclick();
+        game.pressRoll();
+        game.pressRoll();
         while (game.anyDieMoving())
             game.tickDice();
         game.setDiceFaces(faces);
@@ -100,7 +100,7 @@ void AdvisorWindowTest::followsATurn()
 
     // While the dice turn there is nothing to advise.
     Game rolling(6);
-    rolling.Rollclick();
+    rolling.pressRoll();
     m_window->observe(rolling);
     QCOMPARE(label("AdvisorStatus"), texts::text(u"Advisor.rolling", English));
 }
@@ -120,7 +120,7 @@ void AdvisorWindowTest::ratesAnEntryAndTakesItBackOnUndo()
     QVERIFY(label("AdvisorLoss").startsWith(QStringLiteral("Your last entry gave up ")));
     QVERIFY(label("AdvisorLoss").contains(QStringLiteral("(best: Hold 6 6 6)")));
 
-    QVERIFY(game.Undo2Click());
+    QVERIFY(game.undoLastEntry());
     m_window->observe(game);
     QCOMPARE(m_window->pointsGivenUp(), 0.0);
     QVERIFY(!label("AdvisorLoss").contains(QStringLiteral("gave up")));
@@ -137,7 +137,7 @@ void AdvisorWindowTest::ratesAnEntryAndTakesItBackOnUndo()
     QCOMPARE(game.enterScore(Ace), EntryOutcome::Entered);
     m_window->observe(game);
     QVERIFY(m_window->pointsGivenUp() > 5);
-    game.newgameclick();
+    game.newGame();
     m_window->observe(game);
     QCOMPARE(m_window->pointsGivenUp(), 0.0);
 }

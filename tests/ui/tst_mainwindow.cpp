@@ -394,24 +394,55 @@ private slots:
         QVERIFY(child<QAction>(*w, "Undo2")->isEnabled());
     }
 
+    // The refusal speaks the language in use; its caption is the program's.
+    void entryBeforeTheFirstRollIsRefused_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("English") << int(English) << QStringLiteral("Roll dice first!");
+        QTest::newRow("French") << int(French) << QStringLiteral("Lancez les dés d'abord !");
+    }
     void entryBeforeTheFirstRollIsRefused()
     {
+        QFETCH(int, language);
+        QFETCH(QString, message);
         auto w = makeWindow();
+        w->switchLanguage(Language(language));
         MessageBoxWatcher watcher;
         watcher.arm();
         click(child<ImageButton>(*w, "scoreluckr"));
         QVERIFY(watcher.seen);
         QCOMPARE(watcher.title, QStringLiteral("Kwintessa"));
-        QCOMPARE(watcher.text, QStringLiteral("Roll dice first!"));
+        QCOMPARE(watcher.text, message);
         QVERIFY(child<ImageButton>(*w, "scoreluckr")->isEnabled());
         QCOMPARE(text(*w, "Label1"), QStringLiteral("0"));
         QVERIFY(!child<QAction>(*w, "Undo2")->isEnabled());
     }
 
+    // Undo brings back the roll count of the entry and the prompt for it,
+    // in the language in use.
+    void undoFromTheMenu_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("rolls");
+        QTest::addColumn<QString>("prompt");
+        QTest::newRow("first roll")
+            << int(English) << 1 << QStringLiteral("Roll the dice or Score");
+        QTest::newRow("third roll") << int(English) << 3 << QStringLiteral("Enter your score");
+        QTest::newRow("first roll, French")
+            << int(French) << 1 << QStringLiteral("Lancer les dés ou inscrire");
+        QTest::newRow("third roll, French")
+            << int(French) << 3 << QStringLiteral("Entrer vos points");
+    }
     void undoFromTheMenu()
     {
+        QFETCH(int, language);
+        QFETCH(int, rolls);
+        QFETCH(QString, prompt);
         auto w = makeWindow();
-        rollOnce(*w);
+        w->switchLanguage(Language(language));
+        for (int i = 0; i < rolls; ++i)
+            rollOnce(*w);
         click(child<ImageButton>(*w, "scoreluckr"));
         const QString chance = text(*w, "luckr");
         QVERIFY(chance.toInt() >= 5);
@@ -423,14 +454,39 @@ private slots:
         QCOMPARE(text(*w, "TOT3"), QStringLiteral("0"));
         QCOMPARE(text(*w, "TOT4"), QStringLiteral("0"));
         QCOMPARE(text(*w, "Label1"), QStringLiteral("0"));
-        QCOMPARE(text(*w, "Label4"), QStringLiteral("1"));
+        QCOMPARE(text(*w, "Label4"), QString::number(rolls));
+        QCOMPARE(text(*w, "Rolllabel"), prompt);
+        QCOMPARE(child<RoundedButton>(*w, "Roll")->isVisible(), rolls < 3);
         QVERIFY(child<ImageButton>(*w, "scoreluckr")->isEnabled());
         QVERIFY(!child<QAction>(*w, "Undo2")->isEnabled());
 
         // A disabled item's shortcut does nothing: a second Ctrl+Z changes nothing.
         QTest::keyClick(w.get(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(text(*w, "Label1"), QStringLiteral("0"));
-        QCOMPARE(text(*w, "Label4"), QStringLiteral("1"));
+        QCOMPARE(text(*w, "Label4"), QString::number(rolls));
+    }
+
+    // The splash screen greets the player at the window's first activation
+    // only: neither a later activation nor a new game brings it back.
+    void splashGreetsAtTheFirstActivationOnly()
+    {
+        TForm1 w(std::make_unique<Game>(1));
+        QWidget splash;
+        w.setSplashScreen(&splash);
+        w.show();
+        w.activateWindow();
+        QTRY_VERIFY(splash.isVisible());
+        splash.hide();
+
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        w.NewGame1Click();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QApplication::processEvents();
+        QVERIFY(!splash.isVisible());
     }
 
     void theThirteenthEntryEndsTheGame()

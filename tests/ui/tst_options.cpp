@@ -107,8 +107,16 @@ private slots:
         auto w = makeWindow();
         verifyTable(*w, English);
         QTest::keyClick(w.get(), Qt::Key_F, Qt::ControlModifier);
-        QCOMPARE(w->game().fields().language, French);
+        QCOMPARE(w->language(), French);
         verifyTable(*w, French);
+        // A new game keeps the language; a language the catalogue does not
+        // know is refused and changes nothing.
+        QTest::keyClick(w.get(), Qt::Key_F2);
+        w->switchLanguage(Language(kLanguageCount));
+        QCOMPARE(w->language(), French);
+        verifyTable(*w, French);
+        QCOMPARE(child<ShadowLabel>(*w, QStringLiteral("Rolllabel"))->text(),
+                 QStringLiteral("Lancer les dés"));
         QVERIFY(child<QAction>(*w, QStringLiteral("English1"))->isEnabled());
         QVERIFY(!child<QAction>(*w, QStringLiteral("French1"))->isEnabled());
         QCOMPARE(child<QAction>(*w, QStringLiteral("Showhighestscore1"))->text(),
@@ -122,10 +130,10 @@ private slots:
 
         // The item of the language in use is disabled: its shortcut does nothing.
         QTest::keyClick(w.get(), Qt::Key_F, Qt::ControlModifier);
-        QCOMPARE(w->game().fields().language, French);
+        QCOMPARE(w->language(), French);
 
         QTest::keyClick(w.get(), Qt::Key_E, Qt::ControlModifier);
-        QCOMPARE(w->game().fields().language, English);
+        QCOMPARE(w->language(), English);
         verifyTable(*w, English);
         QCOMPARE(child<QAction>(*w, QStringLiteral("Showhighestscore1"))->text(),
                  QStringLiteral("&Show highest score"));
@@ -208,6 +216,40 @@ private slots:
         form2.scoresaved = true;
         QTest::keyClick(w.get(), Qt::Key_F2);
         QVERIFY(!form2.scoresaved);
+    }
+
+    // Each stop shows its count and the prompt for it in the language in
+    // use; the roll button reads ready again.
+    void promptFollowsTheRollCount_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("stops");
+        QTest::addColumn<QString>("prompt");
+        QTest::addColumn<QString>("caption");
+        const QString english[] = {"Roll the dice", "Roll the dice or Score",
+                                   "Roll the dice or Score", "Enter your score"};
+        const QString french[] = {"Lancer les dés", "Lancer les dés ou inscrire",
+                                  "Lancer les dés ou inscrire", "Entrer vos points"};
+        for (int stops = 0; stops <= 3; ++stops) {
+            QTest::addRow("English, %d stops", stops)
+                << int(English) << stops << english[stops] << QStringLiteral("Roll Dice");
+            QTest::addRow("French, %d stops", stops)
+                << int(French) << stops << french[stops] << QStringLiteral("Lancer les dés");
+        }
+    }
+    void promptFollowsTheRollCount()
+    {
+        QFETCH(int, language);
+        QFETCH(int, stops);
+        QFETCH(QString, prompt);
+        QFETCH(QString, caption);
+        auto w = makeWindow();
+        w->switchLanguage(Language(language));
+        for (int i = 0; i < stops; ++i)
+            rollOnce(*w);
+        QCOMPARE(child<ShadowLabel>(*w, QStringLiteral("Rolllabel"))->text(), prompt);
+        QCOMPARE(child<ShadowLabel>(*w, QStringLiteral("Label4"))->text(), QString::number(stops));
+        QCOMPARE(child<RoundedButton>(*w, QStringLiteral("Roll"))->text(), caption);
     }
 
     void rollCaptionAndPromptFollowTheSwitch()

@@ -2,6 +2,7 @@
 
 #include "advisor.h"
 #include "game.h"
+#include "language.h"
 
 #include <QWidget>
 

@@ -4,8 +4,6 @@
 
 #include <QHash>
 
-#include <string>
-
 namespace kwintessa::texts {
 
 namespace {
@@ -178,25 +176,17 @@ const CatalogueEntry kEntries[] = {
     // The toolkit's own error reports read the same in every language.
     {"msg.notInteger", {"'%1' is not a valid integer value", "'%1' is not a valid integer value"}},
     {"msg.cannotCreate", {"Cannot create file %1", "Cannot create file %1"}},
+    // The roll button carries the roll state; the prompt under the dice
+    // follows the roll count 0..3; an entry before the first roll is refused.
+    {"msg.rollDiceFirst", {"Roll dice first!", "Lancez les dés d'abord !"}},
+    {"roll.ready", {"Roll Dice", "Lancer les dés"}},
+    {"roll.turning", {"Stop Dice", "Arrêter les dés"}},
+    {"prompt.0", {"Roll the dice", "Lancer les dés"}},
+    {"prompt.1", {"Roll the dice or Score", "Lancer les dés ou inscrire"}},
+    {"prompt.2", {"Roll the dice or Score", "Lancer les dés ou inscrire"}},
+    {"prompt.3", {"Enter your score", "Entrer vos points"}},
 };
 // clang-format on
-
-// Texts that the game model decides, served under a key of their own.
-struct GameKey
-{
-    const char *key;
-    std::string (*text)(Language);
-};
-
-const GameKey kGameKeys[] = {
-    {"msg.rollDiceFirst", gametexts::rollDiceFirst},
-    {"roll.ready", [](Language l) { return gametexts::rollCaption(RollState::Ready, l); }},
-    {"roll.turning", [](Language l) { return gametexts::rollCaption(RollState::Turning, l); }},
-    {"prompt.0", [](Language l) { return gametexts::rollPrompt(0, l); }},
-    {"prompt.1", [](Language l) { return gametexts::rollPrompt(1, l); }},
-    {"prompt.2", [](Language l) { return gametexts::rollPrompt(2, l); }},
-    {"prompt.3", [](Language l) { return gametexts::rollPrompt(3, l); }},
-};
 
 using Texts = std::array<QString, kLanguageCount>;
 
@@ -230,13 +220,6 @@ const Catalogue &catalogue()
         Catalogue c;
         for (const CatalogueEntry &e : kEntries) {
             c.add(QString::fromUtf8(e.key), fromUtf8(e.texts));
-        }
-        for (const GameKey &g : kGameKeys) {
-            Texts t;
-            for (int l = 0; l < kLanguageCount; ++l) {
-                t[l] = QString::fromStdString(g.text(static_cast<Language>(l)));
-            }
-            c.add(QString::fromUtf8(g.key), t);
         }
         for (const CatalogueEntry &e : detail::advisorEntries()) {
             c.add(QString::fromUtf8(e.key), fromUtf8(e.texts));
@@ -305,12 +288,15 @@ const QStringList &keys()
 
 QString rollCaption(RollState state, Language language)
 {
-    return QString::fromStdString(gametexts::rollCaption(state, language));
+    return text(state == RollState::Ready ? u"roll.ready" : u"roll.turning", language);
 }
 
 QString rollPrompt(int rollcounter, Language language)
 {
-    return QString::fromStdString(gametexts::rollPrompt(rollcounter, language));
+    if (rollcounter < 0 || rollcounter > 3) {
+        return QString();
+    }
+    return text(QStringLiteral("prompt.%1").arg(rollcounter), language);
 }
 
 QString switchedRollCaption(const QString &caption, Language target)

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "gametexts.h"
+#include "game.h"
+#include "language.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,12 +13,11 @@
 // The texts of the program in every interface language, as data that needs no
 // window. The main window's language switch walks switchTable(); every other
 // text (state-dependent captions, messages, the high-score window) is looked
-// up by a stable key with text(). The roll captions, roll prompts and the
-// refusal of an early score entry belong to the game model and are served here
-// from gametexts under their keys, so they exist only once.
+// up by a stable key with text(), the roll captions and prompts, which follow
+// the model's roll state and roll count, among them.
 //
-// A further language is a further column in texts.cpp and in gametexts.cpp;
-// nothing here branches on a particular language.
+// A further language is a further column in texts.cpp; nothing here branches
+// on a particular language.
 namespace kwintessa::texts {
 
 enum class Property

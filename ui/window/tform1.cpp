@@ -51,11 +51,6 @@ QFont boldFont(int pixelSize)
     return f;
 }
 
-QString qs(const std::string &s)
-{
-    return QString::fromStdString(s);
-}
-
 // Controls whose hint also shows as a tooltip; every other hint shows only
 // in the status bar.
 bool showsTooltip(const QString &name)
@@ -181,8 +176,9 @@ TForm1::TForm1(std::unique_ptr<Game> game, QWidget *parent)
     m_diceClock->setTimerType(Qt::PreciseTimer);
     connect(m_diceClock, &QTimer::timeout, this, &TForm1::tick);
 
-    // FormCreate: the model has set up the first game; the window adds its
-    // hints, routed to the status bar, and the height without the status bar.
+    // FormCreate: the model has set up the first game; the window starts in
+    // English and adds its hints, routed to the status bar, and the height
+    // without the status bar.
     m_hints = new HintRouter(this);
     connect(m_hints, &HintRouter::hintChanged, this, &TForm1::showstatushint);
     m_chosenColour = Qt::black;
@@ -205,7 +201,7 @@ void TForm1::setAdvisor(QWidget *window, std::function<void(const Game &)> obser
     m_observe = std::move(observe);
     m_follow = std::move(follow);
     if (m_follow)
-        m_follow(m_game->fields().language);
+        m_follow(m_language);
     observeForAdvisor();
 }
 
@@ -588,7 +584,7 @@ QString TForm1::finalScoreText() const
 
 Language TForm1::language() const
 {
-    return m_game->fields().language;
+    return m_language;
 }
 
 void TForm1::hideMainWindow()
@@ -606,13 +602,13 @@ void TForm1::showMainWindow()
 
 void TForm1::Rollclick()
 {
-    m_game->Rollclick();
+    m_game->pressRoll();
     refresh();
 }
 
 void TForm1::diceClick(int index)
 {
-    m_game->DiceClick(index);
+    m_game->stopDie(index);
     refresh();
 }
 
@@ -623,7 +619,7 @@ void TForm1::scoreEntry(int id)
     switch (outcome) {
     case EntryOutcome::Refused: {
         QMessageBox box(QMessageBox::NoIcon, texts::text(u"Form1.caption", language()),
-                        qs(m_game->refusalText()), QMessageBox::Ok, this);
+                        texts::text(u"msg.rollDiceFirst", language()), QMessageBox::Ok, this);
         box.setObjectName(QStringLiteral("RefusalBox"));
         box.setTextFormat(Qt::PlainText);
         box.exec();
@@ -643,7 +639,7 @@ void TForm1::newgameclick()
 {
     if (m_form2)
         m_form2->scoresaved = false;
-    m_game->newgameclick();
+    m_game->newGame();
     refresh();
 }
 
@@ -654,7 +650,7 @@ void TForm1::Exit1Click()
 
 void TForm1::Undo2Click()
 {
-    m_game->Undo2Click();
+    m_game->undoLastEntry();
     refresh();
 }
 
@@ -697,12 +693,12 @@ void TForm1::refresh()
         m_boxes[i]->setChecked(g.hold(i).ticked);
         m_boxes[i]->setEnabled(g.hold(i).enabled);
     }
-    m_roll->setText(qs(g.rollCaption()));
+    m_roll->setText(texts::rollCaption(g.rollState(), m_language));
     m_roll->setVisible(g.rollShown());
     m_newgame->setVisible(g.newgameShown()); // created after Roll, so it lies above it
-    m_rolllabel->setText(qs(g.rollPrompt()));
-    m_label1->setText(qs(g.turnText()));
-    m_label4->setText(qs(g.rollCountText()));
+    m_rolllabel->setText(texts::rollPrompt(f.rollcounter, m_language));
+    m_label1->setText(QString::number(f.turncounter));
+    m_label4->setText(QString::number(f.rollcounter));
 
     for (int id = 1; id <= 13; ++id) {
         const CategorySlot &slot = g.category(id);
@@ -763,9 +759,12 @@ void TForm1::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         // FormActivate: the splash screen greets the player once per run.
-        if (m_game->takeFirstActivation() && m_splash) {
-            m_splash->show();
-            m_splash->raise();
+        if (m_firstactivate) {
+            m_firstactivate = false;
+            if (m_splash) {
+                m_splash->show();
+                m_splash->raise();
+            }
         }
     }
     QMainWindow::changeEvent(event);
@@ -788,8 +787,9 @@ void TForm1::showEvent(QShowEvent *event)
 
 void TForm1::switchLanguage(Language target)
 {
-    if (!m_game->setLanguage(target))
+    if (!isKnownLanguage(target))
         return;
+    m_language = target;
     // Only the item of the language not in use is enabled.
     m_french1->setEnabled(target != French);
     m_english1->setEnabled(target != English);

@@ -2,6 +2,7 @@
 
 #include "game.h"
 #include "halloffamehost.h"
+#include "language.h"
 
 #include <QColor>
 #include <QList>
@@ -194,6 +195,11 @@ private:
     // Display options.
     QColor m_chosenColour = Qt::black;
     QList<QColor> m_customColours;
+
+    // The interface language; the game itself speaks none.
+    Language m_language = English;
+    // The splash screen has not greeted the player yet.
+    bool m_firstactivate = true;
 
     QPointer<QWidget> m_aboutBox;
     TForm2 *m_form2 = nullptr; // lives as long as this window
