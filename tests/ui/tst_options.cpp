@@ -1,6 +1,7 @@
 // The language switch, the display options and the cheat box of the main
 // window, driven by control names under the offscreen platform.
 
+#include "controltexts.h"
 #include "dieview.h"
 #include "hintrouter.h"
 #include "holdbox.h"
@@ -60,15 +61,16 @@ private:
         click(roll);
         QTRY_VERIFY(!w.game().anyDieMoving());
     }
-    // The text a control of the switch table shows for that entry.
-    static QString shown(TForm1 &w, const texts::SwitchEntry &entry)
+    // The caption or hint that a control of the window's text table shows.
+    static QString shown(TForm1 &w, const ControlTexts &row, bool hint)
     {
-        if (auto *action = w.findChild<QAction *>(entry.control, Qt::FindDirectChildrenOnly))
+        const QLatin1String name(row.control);
+        if (auto *action = w.findChild<QAction *>(name, Qt::FindDirectChildrenOnly))
             return action->text();
-        QWidget *widget = w.findChild<QWidget *>(entry.control);
+        QWidget *widget = w.findChild<QWidget *>(name);
         if (!widget)
-            return QStringLiteral("<missing %1>").arg(entry.control);
-        if (entry.property == texts::Property::Hint)
+            return QStringLiteral("<missing %1>").arg(name);
+        if (hint)
             return HintRouter::hint(widget);
         if (auto *menu = qobject_cast<QMenu *>(widget))
             return menu->title();
@@ -82,8 +84,11 @@ private:
     }
     static void verifyTable(TForm1 &w, Language language)
     {
-        for (const texts::SwitchEntry &entry : texts::switchTable()) {
-            QCOMPARE(shown(w, entry), entry.text(language));
+        for (const ControlTexts &row : controlTexts()) {
+            if (row.caption != ControlTexts::kNone)
+                QCOMPARE(shown(w, row, false), row.captionText(language));
+            if (row.hint != ControlTexts::kNone)
+                QCOMPARE(shown(w, row, true), row.hintText(language));
         }
     }
     static QColor pixel(QWidget *widget, QPoint at)

@@ -1,6 +1,7 @@
 #include "tform1.h"
 
 #include "bevel.h"
+#include "controltexts.h"
 #include "diepainter.h"
 #include "dieview.h"
 #include "hintrouter.h"
@@ -51,45 +52,6 @@ QFont boldFont(int pixelSize)
     return f;
 }
 
-// Controls whose hint also shows as a tooltip; every other hint shows only
-// in the status bar.
-bool showsTooltip(const QString &name)
-{
-    static const QStringList names = {
-        QStringLiteral("Roll"),
-        QStringLiteral("newgame"),
-        QStringLiteral("RxLabel8"),
-        QStringLiteral("RxLabel9"),
-        QStringLiteral("RxLabel10"),
-        QStringLiteral("RxLabel21"),
-        QStringLiteral("RxLabel22"),
-        QStringLiteral("RxLabel23"),
-        QStringLiteral("RxLabel24"),
-        QStringLiteral("BitBtn2"),
-        QStringLiteral("BitBtn3"),
-        QStringLiteral("ScoreAce"),
-        QStringLiteral("Scoretwo"),
-        QStringLiteral("Scorethree"),
-        QStringLiteral("scorefour"),
-        QStringLiteral("scorefive"),
-        QStringLiteral("Scoresix"),
-        QStringLiteral("scorebrelanr"),
-        QStringLiteral("scorecarrer"),
-        QStringLiteral("Scorefullr"),
-        QStringLiteral("Scoresmallsuiter"),
-        QStringLiteral("Scorebigsuiter"),
-        QStringLiteral("scorequintakr"),
-        QStringLiteral("scoreluckr"),
-    };
-    if (names.contains(name))
-        return true;
-    for (int i = 1; i <= 5; ++i) {
-        if (name == QStringLiteral("Dice%1C").arg(i) || name == QStringLiteral("Slider%1").arg(i))
-            return true;
-    }
-    return false;
-}
-
 struct CategoryRow
 {
     const char *button;
@@ -120,7 +82,7 @@ TForm1::TForm1(std::unique_ptr<Game> game, QWidget *parent)
     : QMainWindow(parent), m_game(game ? std::move(game) : std::make_unique<Game>())
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(texts::text(u"Form1.caption", English));
+    setWindowTitle(texts::text(texts::TextId::ProgramName, English));
     setWindowIcon(QIcon(QStringLiteral(":/icons/kwintessa.svg")));
     setFont(windowFont());
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -151,18 +113,6 @@ TForm1::TForm1(std::unique_ptr<Game> game, QWidget *parent)
     m_statusBar1->hide();
 
     applyTexts(English);
-    // Texts that read the same in every language.
-    for (const char *name : {"quintak", "chance", "RxLabel24"}) {
-        const QString key = QStringLiteral("Form1.") + QLatin1String(name);
-        findChild<ShadowLabel *>(QLatin1String(name))->setText(texts::text(key, English));
-    }
-    for (const char *name : {"Language1", "English1", "French1"}) {
-        const QString key = QStringLiteral("Form1.") + QLatin1String(name);
-        if (auto *action = findChild<QAction *>(QLatin1String(name), Qt::FindDirectChildrenOnly))
-            action->setText(texts::text(key, English));
-        else if (auto *menu = findChild<QMenu *>(QLatin1String(name)))
-            menu->setTitle(texts::text(key, English));
-    }
     // Screen readers find the controls under the names the window gives them.
     for (QWidget *w : findChildren<QWidget *>()) {
         if (qobject_cast<ShadowLabel *>(w) || qobject_cast<RoundedButton *>(w) ||
@@ -440,7 +390,6 @@ void TForm1::buildCheatBox(QWidget *client)
     m_cheatClose = button("BitBtn1", 80, 16, 65, ":/buttons/close.svg");
     m_cheatDoIt = button("BitBtn3", 8, 352, 73, ":/buttons/doit.svg");
     m_cheatOk = button("BitBtn2", 88, 352, 67, ":/buttons/ok.svg");
-    m_cheatOk->setText(texts::text(u"Form1.BitBtn2", English));
     m_cheatOk->setDefault(true);
     // A focused Close or Do It takes Enter itself, as buttons do.
     m_cheatClose->setAutoDefault(true);
@@ -528,37 +477,10 @@ void TForm1::buildMenu()
     m_undo2->setEnabled(false);
 }
 
-// Puts the catalogue's texts of `language` on every control of the switch
-// table, in the table's order.
+// Puts the catalogue's texts of `language` on every control that shows one.
 void TForm1::applyTexts(Language language)
 {
-    for (const texts::SwitchEntry &entry : texts::switchTable()) {
-        const QString text = entry.text(language);
-        if (auto *action = findChild<QAction *>(entry.control, Qt::FindDirectChildrenOnly)) {
-            if (entry.property == texts::Property::Caption)
-                action->setText(text);
-            continue;
-        }
-        auto *widget = findChild<QWidget *>(entry.control);
-        if (!widget)
-            continue;
-        if (entry.property == texts::Property::Hint) {
-            HintRouter::setHint(widget, text, showsTooltip(entry.control));
-            continue;
-        }
-        if (auto *menu = qobject_cast<QMenu *>(widget))
-            menu->setTitle(text);
-        else if (auto *shadowLabel = qobject_cast<ShadowLabel *>(widget))
-            shadowLabel->setText(text);
-        else if (auto *label = qobject_cast<QLabel *>(widget))
-            label->setText(text);
-        else if (auto *button = qobject_cast<QAbstractButton *>(widget))
-            button->setText(text);
-        else if (auto *group = qobject_cast<QGroupBox *>(widget))
-            group->setTitle(text);
-    }
-    m_showhighestscore1->setText(texts::text(u"Form1.Showhighestscore1", language));
-    m_advice1->setText(texts::text(u"Form1.Advice1", language));
+    applyControlTexts(this, language);
 }
 
 // Sets the height below the menu bar, status bar not counted; the width stays
@@ -618,8 +540,9 @@ void TForm1::scoreEntry(int id)
     refresh();
     switch (outcome) {
     case EntryOutcome::Refused: {
-        QMessageBox box(QMessageBox::NoIcon, texts::text(u"Form1.caption", language()),
-                        texts::text(u"msg.rollDiceFirst", language()), QMessageBox::Ok, this);
+        QMessageBox box(QMessageBox::NoIcon, texts::text(texts::TextId::ProgramName, language()),
+                        texts::text(texts::TextId::RollDiceFirst, language()), QMessageBox::Ok,
+                        this);
         box.setObjectName(QStringLiteral("RefusalBox"));
         box.setTextFormat(Qt::PlainText);
         box.exec();
@@ -798,7 +721,7 @@ void TForm1::switchLanguage(Language target)
     // roll count, in the new language.
     refresh();
     if (m_form2) {
-        m_form2->setWindowTitle(texts::text(u"Form2.caption", target));
+        m_form2->setWindowTitle(texts::text(texts::TextId::HighScoreCaption, target));
         m_form2->applyLanguage(target);
     }
     if (m_follow)
