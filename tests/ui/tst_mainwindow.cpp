@@ -282,6 +282,23 @@ private slots:
                                 .arg(space)));
     }
 
+    // Tab walks the controls that take the keyboard in the order they are
+    // laid out: the cheat box's five sliders, then Close, Do It and OK. The
+    // table is played with the mouse: no other control takes the focus.
+    void tabOrder()
+    {
+        auto w = makeWindow();
+        QStringList order;
+        for (QWidget *x = w->nextInFocusChain(); x != w.get(); x = x->nextInFocusChain()) {
+            if (x->focusPolicy() & Qt::TabFocus)
+                order << x->objectName();
+        }
+        QCOMPARE(order, QStringList({QStringLiteral("Slider1"), QStringLiteral("Slider2"),
+                                     QStringLiteral("Slider3"), QStringLiteral("Slider4"),
+                                     QStringLiteral("Slider5"), QStringLiteral("BitBtn1"),
+                                     QStringLiteral("BitBtn3"), QStringLiteral("BitBtn2")}));
+    }
+
     // A result grows to the left: its right edge stays where it was laid out.
     void resultLabelKeepsItsRightEdge()
     {
