@@ -1,6 +1,7 @@
 #include "tform2.h"
 
 #include "bevel.h"
+#include "centreonscreen.h"
 #include "errorreport.h"
 #include "highscorefile.h"
 #include "highscorelocation.h"
@@ -9,6 +10,7 @@
 #include "shadowlabel.h"
 #include "svgart.h"
 #include "texts.h"
+#include "windowfont.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -21,7 +23,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
-#include <QScreen>
 #include <QValidator>
 
 #include <algorithm>
@@ -46,14 +47,6 @@ void placeFixed(ShadowLabel *label, const QRect &geometry)
 QString shownForm(const QString &text)
 {
     return text.size() > kShownCharacters ? text.left(kShownCharacters) : text;
-}
-
-// "MS Sans Serif" at 96 dpi: 8 pt = 11 px, 12 pt = 16 px, 16 pt = 21 px.
-QFont windowFont(int pixelSize)
-{
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(pixelSize);
-    return font;
 }
 
 using texts::TextId;
@@ -103,8 +96,7 @@ TForm2::TForm2(HallOfFameHost *host, QWidget *parent, const QString &programFold
     setWindowTitle(textOf(TextId::HighScoreCaption, English));
     setWindowIcon(SvgArt::icon(QStringLiteral(":/icons/halloffame.svg")));
     setFixedSize(kClientWidth, kClientHeight);
-    if (const QScreen *s = screen())
-        move(s->availableGeometry().center() - rect().center());
+    centreOnScreen(this, ScreenArea::Available);
 
     buildControls();
     connect(&m_store, &HallOfFame::shownTableChanged, this, &TForm2::showTable);

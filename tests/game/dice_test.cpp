@@ -9,8 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <ostream>
+#include <vector>
 
 namespace kwintessa {
 namespace {
@@ -131,6 +133,45 @@ TEST(SeededRandom, DrawsEveryFaceEvenlyAndRepeatsForASeed)
     }
     EXPECT_LT(SeededRandom::timeOfDayMilliseconds(), 24ull * 60 * 60 * 1000);
 }
+
+struct WordsCase
+{
+    const char *name;
+    std::vector<std::uint64_t> words; // the source's words in order
+    int face;
+    std::size_t used; // words taken before the face
+};
+
+std::ostream &operator<<(std::ostream &out, const WordsCase &c)
+{
+    return out << c.name;
+}
+
+class FairFace : public ::testing::TestWithParam<WordsCase>
+{
+};
+
+// A word is the face one more than its remainder by six; the words at the
+// top of the range, past the last whole six, are drawn again.
+TEST_P(FairFace, SkipsTheWordsThatCannotBeSharedEvenly)
+{
+    const WordsCase &c = GetParam();
+    std::size_t next = 0;
+    const int face =
+        fairFace([&] { return next < c.words.size() ? c.words[next++] : std::uint64_t{0}; });
+    EXPECT_EQ(face, c.face);
+    EXPECT_EQ(next, c.used);
+}
+
+constexpr std::uint64_t kLimit = (~std::uint64_t{0} / 6) * 6; // the first word drawn again
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, FairFace,
+    ::testing::Values(WordsCase{"Zero", {0}, 1, 1}, WordsCase{"Five", {5}, 6, 1},
+                      WordsCase{"Six", {6}, 1, 1}, WordsCase{"LastKept", {kLimit - 1}, 6, 1},
+                      WordsCase{"FirstDrawnAgain", {kLimit, 14}, 3, 2},
+                      WordsCase{"HighestDrawnAgain", {~std::uint64_t{0}, kLimit + 3, 9}, 4, 3}),
+    test::CaseName());
 
 // --- The roll button, the dice and the holds inside a game -----------------
 

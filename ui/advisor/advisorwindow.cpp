@@ -1,6 +1,7 @@
 #include "advisorwindow.h"
 
 #include "texts.h"
+#include "windowfont.h"
 
 #include <QLabel>
 #include <QLocale>
@@ -35,8 +36,7 @@ QLabel *makeLabel(QWidget *parent, const char *name)
 AdvisorWindow::AdvisorWindow(QWidget *parent) : QWidget(parent, Qt::Tool)
 {
     setObjectName(QStringLiteral("AdvisorWindow"));
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(11);
+    const QFont font = windowFont();
     setFont(font);
     setMinimumWidth(280);
 

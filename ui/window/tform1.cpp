@@ -1,6 +1,7 @@
 #include "tform1.h"
 
 #include "bevel.h"
+#include "centreonscreen.h"
 #include "controltexts.h"
 #include "diepainter.h"
 #include "dieview.h"
@@ -13,6 +14,7 @@
 #include "texts.h"
 #include "tform2.h"
 #include "tickslider.h"
+#include "windowfont.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,7 +28,6 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -36,21 +37,6 @@ namespace {
 
 // The default background colour of the window and its controls.
 const QColor kDefaultColour(0, 128, 255);
-
-QFont windowFont()
-{
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPixelSize(11);
-    return f;
-}
-
-QFont boldFont(int pixelSize)
-{
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPixelSize(pixelSize);
-    f.setBold(true);
-    return f;
-}
 
 struct CategoryRow
 {
@@ -214,7 +200,7 @@ void TForm1::buildDiceArea(QWidget *client)
     m_roll->setObjectName(QStringLiteral("Roll"));
     m_roll->setGeometry(144, 120, 137, 33);
     m_roll->setFlat(true);
-    m_roll->setFont(boldFont(16));
+    m_roll->setFont(windowFont(16, QFont::Bold));
     m_roll->setTextColor(Qt::yellow);
     m_roll->setHotTrackColor(QColor(0, 0, 128));
     m_roll->setColor(kDefaultColour);
@@ -225,7 +211,7 @@ void TForm1::buildDiceArea(QWidget *client)
     m_newgame->setObjectName(QStringLiteral("newgame"));
     m_newgame->setGeometry(88, 120, 233, 33);
     m_newgame->setFlat(false);
-    m_newgame->setFont(boldFont(35));
+    m_newgame->setFont(windowFont(35, QFont::Bold));
     m_newgame->setTextColor(Qt::red);
     m_newgame->setHotTrackColor(QColor(0, 0, 128));
     m_newgame->setColor(kDefaultColour);
@@ -286,7 +272,7 @@ void TForm1::buildScoreSheet(QWidget *client)
     bevel3->setGeometry(144, 40, 233, 289);
 
     ShadowLabel *title = label(QStringLiteral("RxLabel1"), 8, 0);
-    title->setFont(boldFont(24));
+    title->setFont(windowFont(24, QFont::Bold));
     title->setTextColor(Qt::blue);
     title->setShadowColor(Qt::cyan);
     connect(title, &ShadowLabel::doubleClicked, this, &TForm1::RxLabel1DblClick);
@@ -697,11 +683,7 @@ void TForm1::showEvent(QShowEvent *event)
 {
     if (!m_centred) {
         m_centred = true;
-        if (QScreen *s = screen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(s->availableGeometry().center());
-            move(frame.topLeft());
-        }
+        centreOnScreen(this, ScreenArea::Available);
     }
     QMainWindow::showEvent(event);
 }
