@@ -132,7 +132,7 @@ const ControlTexts *findControlTexts(QStringView control)
     return nullptr;
 }
 
-void applyControlTexts(QWidget *scope, Language language)
+void applyControlTexts(QWidget *scope, Language language, Qt::FindChildOptions options)
 {
     for (const ControlTexts &row : controlTexts()) {
         const QLatin1String name(row.control);
@@ -141,7 +141,8 @@ void applyControlTexts(QWidget *scope, Language language)
                 action->setText(row.captionText(language));
             continue;
         }
-        auto *widget = scope->findChild<QWidget *>(name);
+        auto *widget =
+            scope->objectName() == name ? scope : scope->findChild<QWidget *>(name, options);
         if (!widget)
             continue;
         if (row.hint != kNone)

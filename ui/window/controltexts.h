@@ -36,8 +36,10 @@ const std::vector<ControlTexts> &controlTexts();
 // The row of that control, or nullptr.
 const ControlTexts *findControlTexts(QStringView control);
 
-// Puts the texts of `language` on every control of the table that lies
-// under `scope`, and on the menu items that are its direct children.
-void applyControlTexts(QWidget *scope, Language language);
+// Puts the texts of `language` on `scope` and on every control of the table
+// that lies under it (only its direct children with FindDirectChildrenOnly),
+// and on the menu items that are its direct children.
+void applyControlTexts(QWidget *scope, Language language,
+                       Qt::FindChildOptions options = Qt::FindChildrenRecursively);
 
 } // namespace kwintessa
