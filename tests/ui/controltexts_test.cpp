@@ -33,6 +33,13 @@ bool isHint(TextId id)
     return id >= TextId::AceHint && id <= TextId::RollHint;
 }
 
+// A control without text of its own is named by a caption of what it shows,
+// or as a die.
+bool isName(TextId id)
+{
+    return isCaption(id) || id == TextId::DieName || id == TextId::CheatDieName;
+}
+
 QString lines(const QStringList &list)
 {
     return list.join(QLatin1Char('\n'));
@@ -43,9 +50,9 @@ QString spaces(int n)
     return QString(n, QLatin1Char(' '));
 }
 
-// Every caption and hint the language switch writes is shown by a control,
-// each control has a row of its own, and no caption serves as a hint nor a
-// hint as a caption.
+// Every caption, hint and name the language switch writes is given to a
+// control, each control has a row of its own, and no caption serves as a
+// hint nor a hint as a caption or a name.
 TEST(ControlTexts, EveryTextOfTheWindowIsOnAControl)
 {
     QSet<int> used;
@@ -54,7 +61,7 @@ TEST(ControlTexts, EveryTextOfTheWindowIsOnAControl)
         const QString control = QString::fromLatin1(row.control);
         EXPECT_FALSE(controls.contains(control)) << row.control;
         controls.insert(control);
-        EXPECT_TRUE(row.caption != kNone || row.hint != kNone) << row.control;
+        EXPECT_TRUE(row.caption != kNone || row.hint != kNone || row.name != kNone) << row.control;
         if (row.caption != kNone) {
             EXPECT_TRUE(isCaption(row.caption)) << row.control;
             used.insert(int(row.caption));
@@ -63,13 +70,17 @@ TEST(ControlTexts, EveryTextOfTheWindowIsOnAControl)
             EXPECT_TRUE(isHint(row.hint)) << row.control;
             used.insert(int(row.hint));
         }
+        if (row.name != kNone) {
+            EXPECT_TRUE(isName(row.name)) << row.control;
+            used.insert(int(row.name));
+        }
     }
-    for (int id = int(TextId::Ace); id <= int(TextId::RollHint); ++id)
+    for (int id = int(TextId::Ace); id <= int(TextId::CheatDieName); ++id)
         EXPECT_TRUE(used.contains(id)) << "text id " << id << " is on no control";
     EXPECT_TRUE(used.contains(int(TextId::AdviceItem)));
 }
 
-// Every row gives its control a text in every language, with its number
+// Every row gives its control its texts in every language, with its number
 // filled in.
 TEST(ControlTexts, EveryRowHasItsTextsInEveryLanguage)
 {
@@ -82,6 +93,10 @@ TEST(ControlTexts, EveryRowHasItsTextsInEveryLanguage)
             if (row.hint != kNone) {
                 EXPECT_FALSE(row.hintText(language).isEmpty()) << row.control << " " << l;
                 EXPECT_FALSE(row.hintText(language).contains(QLatin1String("%1"))) << row.control;
+            }
+            if (row.name != kNone) {
+                EXPECT_FALSE(row.nameText(language).isEmpty()) << row.control << " " << l;
+                EXPECT_FALSE(row.nameText(language).contains(QLatin1String("%1"))) << row.control;
             }
         }
     }

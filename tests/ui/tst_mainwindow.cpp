@@ -9,6 +9,7 @@
 #include "shadowlabel.h"
 #include "tform1.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
@@ -297,6 +298,89 @@ private slots:
                                      QStringLiteral("Slider3"), QStringLiteral("Slider4"),
                                      QStringLiteral("Slider5"), QStringLiteral("BitBtn1"),
                                      QStringLiteral("BitBtn3"), QStringLiteral("BitBtn2")}));
+    }
+
+    // A screen reader names a control by what it shows, in the language in
+    // use: a caption by its text, a picture or a die by what it stands for.
+    void screenReaderNames_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        const int en = English;
+        const int fr = French;
+        QTest::newRow("final score caption") << en << "RxLabel23"
+                                             << "FINAL SCORE :";
+        QTest::newRow("final score caption, French") << fr << "RxLabel23"
+                                                     << "SCORE FINAL :";
+        QTest::newRow("hold box") << en << "Box3"
+                                  << "Hold";
+        QTest::newRow("hold box, French") << fr << "Box3"
+                                          << "Tenir";
+        QTest::newRow("roll button") << en << "Roll"
+                                     << "Roll Dice";
+        QTest::newRow("score sheet") << en << "GroupBox1"
+                                     << "Score Board";
+        QTest::newRow("cheat box") << fr << "Cheatbox" << QString::fromUtf8("Boîte à triche");
+        QTest::newRow("category button") << en << "Scorefullr"
+                                         << "Full House";
+        QTest::newRow("category button, French") << fr << "ScoreAce"
+                                                 << "As";
+        QTest::newRow("die") << en << "Dice3"
+                             << "Die 3";
+        QTest::newRow("die, French") << fr << "Dice5" << QString::fromUtf8("Dé 5");
+        QTest::newRow("cheat die") << en << "Dice2C"
+                                   << "Cheat die 2";
+        QTest::newRow("cheat slider") << fr << "Slider4" << QString::fromUtf8("Dé de triche 4");
+        QTest::newRow("extra bar") << en << "Quintakextra"
+                                   << "EXTRA QUINTAK";
+        QTest::newRow("a value shows its number") << en << "TOT4"
+                                                  << "0";
+    }
+    void screenReaderNames()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        auto w = makeWindow();
+        w->switchLanguage(Language(language));
+        QAccessibleInterface *iface =
+            QAccessible::queryAccessibleInterface(child<QWidget>(*w, qPrintable(control)));
+        QVERIFY(iface);
+        QCOMPARE(iface->text(QAccessible::Name), name);
+    }
+
+    // A value is read with the caption beside it, which labels it.
+    void valuesAreLabelledByTheirCaptions_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("turn counter") << "Label1"
+                                      << "Label2";
+        QTest::newRow("roll counter") << "Label4"
+                                      << "Label3";
+        QTest::newRow("aces") << "ACEr"
+                              << "ace";
+        QTest::newRow("chance") << "luckr"
+                                << "chance";
+        QTest::newRow("upper bonus") << "BONUS"
+                                     << "RxLabel9";
+        QTest::newRow("final score") << "TOT4"
+                                     << "RxLabel23";
+        QTest::newRow("extra bar") << "Quintakextra"
+                                   << "RxLabel24";
+    }
+    void valuesAreLabelledByTheirCaptions()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, caption);
+        auto w = makeWindow();
+        QAccessibleInterface *iface =
+            QAccessible::queryAccessibleInterface(child<QWidget>(*w, qPrintable(value)));
+        QVERIFY(iface);
+        const auto labels = iface->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.first().first->object()->objectName(), caption);
     }
 
     // A result grows to the left: its right edge stays where it was laid out.

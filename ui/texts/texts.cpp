@@ -127,6 +127,8 @@ constexpr Entry kTexts[] = {
                            "Cliquer ici pour démarrer une nouvelle partie"}},
     {TextId::RollHint, {"Click here to roll/stop the dice",
                         "Cliquer ici pour lancer/arrêter les dés"}},
+    {TextId::DieName, {"Die %1", "Dé %1"}},
+    {TextId::CheatDieName, {"Cheat die %1", "Dé de triche %1"}},
 
     {TextId::ProgramName, {"Kwintessa", "Kwintessa"}},
     {TextId::RollReady, {"Roll Dice", "Lancer les dés"}},

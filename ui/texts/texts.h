@@ -102,6 +102,10 @@ enum class TextId : int
     OkHint,
     NewGameHint,
     RollHint,
+    // What a screen reader calls the controls that show no text; "%1": the
+    // die's number.
+    DieName,
+    CheatDieName,
 
     // --- The main window's other texts.
     ProgramName,       // its caption, and the caption of the program's message boxes

@@ -19,7 +19,7 @@ constexpr T kNone = ControlTexts::kNone;
 QString withNumber(T id, int number, Language language)
 {
     const QString text = texts::text(id, language);
-    return number == 0 ? text : text.arg(number);
+    return number == 0 || !text.contains(QLatin1String("%1")) ? text : text.arg(number);
 }
 
 } // namespace
@@ -32,6 +32,11 @@ QString ControlTexts::captionText(Language language) const
 QString ControlTexts::hintText(Language language) const
 {
     return withNumber(hint, number, language);
+}
+
+QString ControlTexts::nameText(Language language) const
+{
+    return withNumber(name, number, language);
 }
 
 const std::vector<ControlTexts> &controlTexts()
@@ -52,19 +57,19 @@ const std::vector<ControlTexts> &controlTexts()
         {"largestraight", T::LargeStraight, kNone, false, 0},
         {"quintak", T::Quintak, kNone, false, 0},
         {"chance", T::Chance, kNone, false, 0},
-        {"ScoreAce", kNone, T::AceHint, true, 0},
-        {"Scoretwo", kNone, T::TwoHint, true, 0},
-        {"Scorethree", kNone, T::ThreeHint, true, 0},
-        {"scorefour", kNone, T::FourHint, true, 0},
-        {"scorefive", kNone, T::FiveHint, true, 0},
-        {"Scoresix", kNone, T::SixHint, true, 0},
-        {"scorebrelanr", kNone, T::ThreeOfAKindHint, true, 0},
-        {"scorecarrer", kNone, T::FourOfAKindHint, true, 0},
-        {"Scorefullr", kNone, T::FullHouseHint, true, 0},
-        {"Scoresmallsuiter", kNone, T::SmallStraightHint, true, 0},
-        {"Scorebigsuiter", kNone, T::LargeStraightHint, true, 0},
-        {"scorequintakr", kNone, T::QuintakHint, true, 0},
-        {"scoreluckr", kNone, T::ChanceHint, true, 0},
+        {"ScoreAce", kNone, T::AceHint, true, 0, T::Ace},
+        {"Scoretwo", kNone, T::TwoHint, true, 0, T::Two},
+        {"Scorethree", kNone, T::ThreeHint, true, 0, T::Three},
+        {"scorefour", kNone, T::FourHint, true, 0, T::Four},
+        {"scorefive", kNone, T::FiveHint, true, 0, T::Five},
+        {"Scoresix", kNone, T::SixHint, true, 0, T::Six},
+        {"scorebrelanr", kNone, T::ThreeOfAKindHint, true, 0, T::ThreeOfAKind},
+        {"scorecarrer", kNone, T::FourOfAKindHint, true, 0, T::FourOfAKind},
+        {"Scorefullr", kNone, T::FullHouseHint, true, 0, T::FullHouse},
+        {"Scoresmallsuiter", kNone, T::SmallStraightHint, true, 0, T::SmallStraight},
+        {"Scorebigsuiter", kNone, T::LargeStraightHint, true, 0, T::LargeStraight},
+        {"scorequintakr", kNone, T::QuintakHint, true, 0, T::Quintak},
+        {"scoreluckr", kNone, T::ChanceHint, true, 0, T::Chance},
         {"RxLabel1", T::ScoreBoard, kNone, false, 0},
         {"RxLabel12", T::TopHalf, kNone, false, 0},
         {"RxLabel20", T::BottomHalf, kNone, false, 0},
@@ -75,7 +80,14 @@ const std::vector<ControlTexts> &controlTexts()
         {"RxLabel22", T::UpperTotalAgain, T::UpperTotalAgainHint, true, 0},
         {"RxLabel23", T::FinalScore, T::FinalScoreHint, true, 0},
         {"RxLabel24", T::ExtraQuintak, T::ExtraQuintakHint, true, 0},
+        {"GroupBox1", kNone, kNone, false, 0, T::ScoreBoard},
+        {"Quintakextra", kNone, kNone, false, 0, T::ExtraQuintak},
         // The dice tray.
+        {"Dice1", kNone, kNone, false, 1, T::DieName},
+        {"Dice2", kNone, kNone, false, 2, T::DieName},
+        {"Dice3", kNone, kNone, false, 3, T::DieName},
+        {"Dice4", kNone, kNone, false, 4, T::DieName},
+        {"Dice5", kNone, kNone, false, 5, T::DieName},
         {"Box1", T::Hold, kNone, false, 0},
         {"Box2", T::Hold, kNone, false, 0},
         {"Box3", T::Hold, kNone, false, 0},
@@ -87,16 +99,16 @@ const std::vector<ControlTexts> &controlTexts()
         {"Label3", T::RollCounter, kNone, false, 0},
         // The cheat box.
         {"Cheatbox", T::CheatBox, kNone, false, 0},
-        {"Dice1C", kNone, T::CheatDie1Hint, true, 0},
-        {"Dice2C", kNone, T::CheatDie2Hint, true, 0},
-        {"Dice3C", kNone, T::CheatDie3Hint, true, 0},
-        {"Dice4C", kNone, T::CheatDie4Hint, true, 0},
-        {"Dice5C", kNone, T::CheatDie5Hint, true, 0},
-        {"Slider1", kNone, T::CheatSliderHint, true, 1},
-        {"Slider2", kNone, T::CheatSliderHint, true, 2},
-        {"Slider3", kNone, T::CheatSliderHint, true, 3},
-        {"Slider4", kNone, T::CheatSliderHint, true, 4},
-        {"Slider5", kNone, T::CheatSliderHint, true, 5},
+        {"Dice1C", kNone, T::CheatDie1Hint, true, 1, T::CheatDieName},
+        {"Dice2C", kNone, T::CheatDie2Hint, true, 2, T::CheatDieName},
+        {"Dice3C", kNone, T::CheatDie3Hint, true, 3, T::CheatDieName},
+        {"Dice4C", kNone, T::CheatDie4Hint, true, 4, T::CheatDieName},
+        {"Dice5C", kNone, T::CheatDie5Hint, true, 5, T::CheatDieName},
+        {"Slider1", kNone, T::CheatSliderHint, true, 1, T::CheatDieName},
+        {"Slider2", kNone, T::CheatSliderHint, true, 2, T::CheatDieName},
+        {"Slider3", kNone, T::CheatSliderHint, true, 3, T::CheatDieName},
+        {"Slider4", kNone, T::CheatSliderHint, true, 4, T::CheatDieName},
+        {"Slider5", kNone, T::CheatSliderHint, true, 5, T::CheatDieName},
         {"BitBtn1", T::Close, T::CloseHint, false, 0},
         {"BitBtn2", T::Ok, T::OkHint, true, 0},
         {"BitBtn3", T::DoIt, T::DoItHint, true, 0},
@@ -147,6 +159,8 @@ void applyControlTexts(QWidget *scope, Language language, Qt::FindChildOptions o
             continue;
         if (row.hint != kNone)
             HintRouter::setHint(widget, row.hintText(language), row.tooltip);
+        if (row.name != kNone)
+            widget->setAccessibleName(row.nameText(language));
         if (row.caption == kNone)
             continue;
         const QString caption = row.captionText(language);

@@ -82,10 +82,15 @@ DiceTray::DiceTray(QWidget *parent) : QWidget(parent)
     // before both counters, in every language.
     QFont tracked = windowFont();
     tracked.setLetterSpacing(QFont::AbsoluteSpacing, -0.3);
-    plainLabel("Label2", 320, 128)->setFont(tracked);
+    ShadowLabel *label2 = plainLabel("Label2", 320, 128);
+    label2->setFont(tracked);
     m_label1 = plainLabel("Label1", 368, 128);
-    plainLabel("Label3", 320, 144)->setFont(tracked);
+    ShadowLabel *label3 = plainLabel("Label3", 320, 144);
+    label3->setFont(tracked);
     m_label4 = plainLabel("Label4", 368, 144);
+    // A screen reader reads each counter with its caption.
+    label2->setBuddy(m_label1);
+    label3->setBuddy(m_label4);
 }
 
 void DiceTray::refresh(const Game &game)

@@ -61,6 +61,14 @@ ScoreSheet::ScoreSheet(QWidget *parent) : QGroupBox(parent)
         l->move(right - l->width(), y);
         return l;
     };
+    // A caption and the value beside it, which a screen reader reads with it.
+    auto captioned = [&label, &result](const QString &caption, int x, const QString &value,
+                                       int right, int y) {
+        ShadowLabel *c = label(caption, x, y);
+        ShadowLabel *v = result(value, right, y);
+        c->setBuddy(v);
+        return v;
+    };
 
     auto *bevel2 = new Bevel(this);
     bevel2->setObjectName(QStringLiteral("Bevel2"));
@@ -95,19 +103,16 @@ ScoreSheet::ScoreSheet(QWidget *parent) : QGroupBox(parent)
         connect(button, &ImageButton::clicked, this, [this, id] { emit categoryClicked(id); });
         m_categoryButtons[id - 1] = button;
 
-        label(QLatin1String(row.caption), upper ? 16 : 152, 56 + 32 * r);
-        m_results[id - 1] = result(QLatin1String(row.result), upper ? 112 : 352, 56 + 32 * r);
+        m_results[id - 1] = captioned(QLatin1String(row.caption), upper ? 16 : 152,
+                                      QLatin1String(row.result), upper ? 112 : 352, 56 + 32 * r);
     }
 
     ShadowLabel *rule1 = label(QStringLiteral("RxLabel11"), 16, 232);
     rule1->setText(QString(16, QLatin1Char('_')));
-    label(QStringLiteral("RxLabel8"), 24, 248);
-    m_tot1 = result(QStringLiteral("TOT1"), 112, 248);
-    label(QStringLiteral("RxLabel9"), 24, 264);
-    m_bonus = result(QStringLiteral("BONUS"), 112, 264);
-    label(QStringLiteral("RxLabel10"), 24, 280);
-    m_tot2 = result(QStringLiteral("TOT2"), 112, 280);
-    label(QStringLiteral("RxLabel24"), 8, 304);
+    m_tot1 = captioned(QStringLiteral("RxLabel8"), 24, QStringLiteral("TOT1"), 112, 248);
+    m_bonus = captioned(QStringLiteral("RxLabel9"), 24, QStringLiteral("BONUS"), 112, 264);
+    m_tot2 = captioned(QStringLiteral("RxLabel10"), 24, QStringLiteral("TOT2"), 112, 280);
+    ShadowLabel *extraCaption = label(QStringLiteral("RxLabel24"), 8, 304);
 
     // Each extra moves the bar one visible step, up by an entry and down by
     // an undo.
@@ -116,15 +121,13 @@ ScoreSheet::ScoreSheet(QWidget *parent) : QGroupBox(parent)
     m_quintakextra->setGeometry(8, 320, 97, 13);
     m_quintakextra->setRange(0, kMaxExtraQuintaks);
     m_quintakextra->setValue(0);
+    extraCaption->setBuddy(m_quintakextra);
 
     ShadowLabel *rule2 = label(QStringLiteral("RxLabel27"), 152, 264);
     rule2->setText(QString(36, QLatin1Char('_')));
-    label(QStringLiteral("RxLabel21"), 216, 280);
-    m_tot3 = result(QStringLiteral("TOT3"), 352, 280);
-    label(QStringLiteral("RxLabel22"), 216, 296);
-    m_tot2bis = result(QStringLiteral("TOT2bis"), 352, 296);
-    label(QStringLiteral("RxLabel23"), 216, 312);
-    m_tot4 = result(QStringLiteral("TOT4"), 352, 312);
+    m_tot3 = captioned(QStringLiteral("RxLabel21"), 216, QStringLiteral("TOT3"), 352, 280);
+    m_tot2bis = captioned(QStringLiteral("RxLabel22"), 216, QStringLiteral("TOT2bis"), 352, 296);
+    m_tot4 = captioned(QStringLiteral("RxLabel23"), 216, QStringLiteral("TOT4"), 352, 312);
     title->raise();
 }
 

@@ -5,10 +5,7 @@
 #include "controltexts.h"
 #include "dicetray.h"
 #include "hintrouter.h"
-#include "holdbox.h"
-#include "roundedbutton.h"
 #include "scoresheet.h"
-#include "shadowlabel.h"
 #include "tablecolour.h"
 #include "texts.h"
 #include "tform2.h"
@@ -16,7 +13,6 @@
 
 #include <QAction>
 #include <QColorDialog>
-#include <QGroupBox>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -93,12 +89,6 @@ TForm1::TForm1(std::unique_ptr<Game> game, QWidget *parent)
     m_statusBar1->hide();
 
     applyTexts(English);
-    // Screen readers find the controls under the names the window gives them.
-    for (QWidget *w : findChildren<QWidget *>()) {
-        if (qobject_cast<ShadowLabel *>(w) || qobject_cast<RoundedButton *>(w) ||
-            qobject_cast<QGroupBox *>(w) || qobject_cast<HoldBox *>(w))
-            w->setAccessibleName(w->objectName());
-    }
 
     m_diceClock = new QTimer(this);
     m_diceClock->setObjectName(QStringLiteral("DiceClock"));
