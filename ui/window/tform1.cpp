@@ -96,21 +96,26 @@ TForm1::TForm1(std::unique_ptr<Game> game, QWidget *parent)
     m_diceClock->setTimerType(Qt::PreciseTimer);
     connect(m_diceClock, &QTimer::timeout, this, &TForm1::tick);
 
-    // FormCreate: the model has set up the first game; the window starts in
-    // English and adds its hints, routed to the status bar, and the height
-    // without the status bar.
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+// The model has set up the first game when it was made; the window adds its
+// hints, routed to the status bar, its colour and the height without the
+// status bar, and shows the game.
+void TForm1::FormCreate()
+{
     m_hints = new HintRouter(this);
     connect(m_hints, &HintRouter::hintChanged, this, &TForm1::showstatushint);
     m_chosenColour = Qt::black;
     QPalette pal = palette();
     pal.setColor(QPalette::Window, kDefaultColour);
-    client->setPalette(pal);
+    centralWidget()->setPalette(pal);
     resize(kClientWidth, height());
     setClientHeight(kClientHeight);
     refresh();
 }
-
-TForm1::~TForm1() = default;
 
 void TForm1::setAdvisor(QWidget *window, std::function<void(const Game &)> observe,
                         std::function<void(Language)> follow)

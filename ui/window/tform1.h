@@ -123,6 +123,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void FormCreate();
     void buildMenu();
     void applyTexts(Language language);
     void setClientHeight(int height);
