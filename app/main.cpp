@@ -7,9 +7,9 @@
 #include "splashscreen.h"
 #include "tform1.h"
 #include "tform2.h"
+#include "windowfont.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QIcon>
 #include <QStyleFactory>
 
@@ -38,9 +38,7 @@ int main(int argc, char *argv[])
     kwintessa::KwintessaApplication app(argc, argv); // named "Kwintessa"
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/kwintessa.svg")));
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(11);
-    QApplication::setFont(font);
+    QApplication::setFont(kwintessa::windowFont());
     QApplication::setQuitOnLastWindowClosed(false);
 
     // The windows, each once for the whole run, in this order.

@@ -1,6 +1,7 @@
 #include "tform2.h"
 
 #include "bevel.h"
+#include "centreonscreen.h"
 #include "errorreport.h"
 #include "highscorefile.h"
 #include "highscorelocation.h"
@@ -9,6 +10,7 @@
 #include "shadowlabel.h"
 #include "svgart.h"
 #include "texts.h"
+#include "windowfont.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -21,7 +23,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
-#include <QScreen>
 #include <QValidator>
 
 #include <algorithm>
@@ -66,17 +67,11 @@ QString messageForm(const QString &text)
     return text.size() > kMessageCharacters ? cut(text, kMessageCharacters) + QChar(0x2026) : text;
 }
 
-// "MS Sans Serif" at 96 dpi: 8 pt = 11 px, 12 pt = 16 px, 16 pt = 21 px.
-QFont windowFont(int pixelSize)
-{
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(pixelSize);
-    return font;
-}
+using texts::TextId;
 
-QString textOf(const char16_t *key, Language language)
+QString textOf(TextId id, Language language)
 {
-    return texts::text(QStringView(key), language);
+    return texts::text(id, language);
 }
 
 // The name field's filter: one line of at most TForm2::kNameLength characters
@@ -100,7 +95,7 @@ public:
     State validate(QString &input, int &pos) const override
     {
         for (int l = 0; l < kLanguageCount; ++l) {
-            if (input == textOf(u"Form2.Edit1", Language(l)))
+            if (input == textOf(TextId::NameFieldDefault, Language(l)))
                 return Acceptable;
         }
         QString kept;
@@ -139,11 +134,10 @@ TForm2::TForm2(HallOfFameHost *host, QWidget *parent, const QString &programFold
     // The main window decides when the program ends.
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(windowFont(11));
-    setWindowTitle(textOf(u"Form2.caption", English));
+    setWindowTitle(textOf(TextId::HighScoreCaption, English));
     setWindowIcon(SvgArt::icon(QStringLiteral(":/icons/halloffame.svg")));
     setFixedSize(kClientWidth, kClientHeight);
-    if (const QScreen *s = screen())
-        move(s->availableGeometry().center() - rect().center());
+    centreOnScreen(this, ScreenArea::Available);
 
     buildControls();
     connect(&m_store, &HallOfFame::shownTableChanged, this, &TForm2::showTable);
@@ -187,7 +181,7 @@ void TForm2::buildControls()
     placeFixed(m_rxLabel13, QRect(24, 48, 137, 21));
     m_rxLabel14 = label("RxLabel14", this, 16);
     placeFixed(m_rxLabel14, QRect(168, 48, 65, 25));
-    m_rxLabel14->setText(textOf(u"Form2.RxLabel14", English));
+    m_rxLabel14->setText(textOf(TextId::PointsHeading, English));
 
     for (int place = 1; place <= HallOfFame::kPlaces; ++place) {
         const int y = 80 + 32 * (place - 1);
@@ -221,7 +215,7 @@ void TForm2::buildControls()
     m_edit1->setValidator(new NameValidator(m_edit1));
 
     m_bitBtn1 = button("BitBtn1", m_bmpPanel1, ":/buttons/ok.svg", QRect(152, 56, 73, 25));
-    m_bitBtn1->setText(textOf(u"Form2.BitBtn1", English));
+    m_bitBtn1->setText(textOf(TextId::Ok, English));
     m_bitBtn1->setDefault(true);
 
     m_rxLabel12 = label("RxLabel12", this, 16);
@@ -267,33 +261,32 @@ void TForm2::showPanel(bool visible)
 
 // --- Language ------------------------------------------------------------
 
-QString TForm2::scoreLine(const QString &prefixKey, Language language) const
+QString TForm2::scoreLine(TextId prefix, Language language) const
 {
     const QString total = m_host->finalScoreText();
-    const QString unit = total == QLatin1String("0") ? textOf(u"Form2.unitSingular", language)
-                                                     : textOf(u"Form2.unitPlural", language);
-    return texts::text(prefixKey, language) + total + u' ' + unit;
+    const QString unit = total == QLatin1String("0") ? textOf(TextId::PointSingular, language)
+                                                     : textOf(TextId::PointPlural, language);
+    return textOf(prefix, language) + total + u' ' + unit;
 }
 
 void TForm2::applyLanguage(Language language)
 {
     const bool over = m_host->turncounter() == HallOfFame::kGameOver;
-    m_rxLabel12->setText(scoreLine(over ? QStringLiteral("Form2.finalPrefix")
-                                        : QStringLiteral("Form2.currentPrefix"),
-                                   language));
-    m_edit1->setText(textOf(u"Form2.Edit1", language));
-    m_welcomescroll->setText(textOf(u"Form2.welcomescroll", language));
-    m_rxLabel11->setText(textOf(u"Form2.RxLabel11", language));
-    m_rxLabel13->setText(textOf(u"Form2.RxLabel13", language));
-    m_bitBtn2->setText(textOf(u"Form2.BitBtn2", language));
-    m_bitBtn3->setText(textOf(u"Form2.BitBtn3", language));
-    m_bitBtn4->setText(textOf(u"Form2.BitBtn4", language));
+    m_rxLabel12->setText(
+        scoreLine(over ? TextId::FinalScorePrefix : TextId::CurrentScorePrefix, language));
+    m_edit1->setText(textOf(TextId::NameFieldDefault, language));
+    m_welcomescroll->setText(textOf(TextId::Congratulation, language));
+    m_rxLabel11->setText(textOf(TextId::HallOfFameTitle, language));
+    m_rxLabel13->setText(textOf(TextId::NameHeading, language));
+    m_bitBtn2->setText(textOf(TextId::Close, language));
+    m_bitBtn3->setText(textOf(TextId::ResetScores, language));
+    m_bitBtn4->setText(textOf(TextId::Print, language));
 }
 
 void TForm2::testlanguage()
 {
     for (int l = 0; l < kLanguageCount; ++l) {
-        if (windowTitle() == textOf(u"Form2.caption", Language(l)))
+        if (windowTitle() == textOf(TextId::HighScoreCaption, Language(l)))
             m_store.setLanguage(Language(l));
     }
     applyLanguage(language());
@@ -324,10 +317,10 @@ void TForm2::FormShow()
 bool TForm2::testendofgame()
 {
     if (m_host->turncounter() == HallOfFame::kGameOver) {
-        m_rxLabel12->setText(scoreLine(QStringLiteral("Form2.finalPrefix"), language()));
+        m_rxLabel12->setText(scoreLine(TextId::FinalScorePrefix, language()));
         return findhighscore();
     }
-    m_rxLabel12->setText(scoreLine(QStringLiteral("Form2.currentPrefix"), language()));
+    m_rxLabel12->setText(scoreLine(TextId::CurrentScorePrefix, language()));
     return true;
 }
 
@@ -389,9 +382,9 @@ void TForm2::BitBtn3Click()
 
 void TForm2::BitBtn4Click()
 {
-    const QStringList lines = m_store.printLines(textOf(u"Form2.printTitle", m_host->language()));
+    const QStringList lines = m_store.printLines(textOf(TextId::PrintTitle, m_host->language()));
     if (!printLines(lines))
-        showMessage(textOf(u"msg.printFailed", language()));
+        showMessage(textOf(TextId::PrintFailed, language()));
 }
 
 bool TForm2::printLines(const QStringList &lines)
@@ -402,7 +395,7 @@ bool TForm2::printLines(const QStringList &lines)
     if (info.isNull())
         return false;
     QPrinter printer(info, QPrinter::HighResolution);
-    printer.setDocName(textOf(u"Form2.printJob", language()));
+    printer.setDocName(textOf(TextId::PrintJob, language()));
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
@@ -422,7 +415,7 @@ bool TForm2::printLines(const QStringList &lines)
 
 void TForm2::showMessage(const QString &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, textOf(u"Form1.caption", language()), text,
+    QMessageBox box(QMessageBox::NoIcon, textOf(TextId::ProgramName, language()), text,
                     QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
@@ -430,14 +423,14 @@ void TForm2::showMessage(const QString &text)
 
 void TForm2::fileMissing()
 {
-    showMessage(textOf(u"msg.fileMissing", language()));
+    showMessage(textOf(TextId::FileMissing, language()));
 }
 
 bool TForm2::confirmReset()
 {
     const Language l = m_host->language();
-    QMessageBox box(QMessageBox::Question, textOf(u"Form1.caption", l),
-                    textOf(u"msg.resetQuestion", l), QMessageBox::Yes | QMessageBox::Abort, this);
+    QMessageBox box(QMessageBox::Question, textOf(TextId::ProgramName, l),
+                    textOf(TextId::ResetQuestion, l), QMessageBox::Yes | QMessageBox::Abort, this);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);
     // Closing the box without an answer refuses the reset, like Abort.
@@ -447,7 +440,7 @@ bool TForm2::confirmReset()
 
 void TForm2::saveFailed()
 {
-    showMessage(textOf(u"msg.saveFailed", language()));
+    showMessage(textOf(TextId::SaveFailed, language()));
 }
 
 void TForm2::print()
@@ -457,13 +450,13 @@ void TForm2::print()
 
 void TForm2::notAnInteger(const QString &text)
 {
-    showErrorReport(this, textOf(u"msg.notInteger", language()).arg(messageForm(text)));
+    showErrorReport(this, textOf(TextId::NotInteger, language()).arg(messageForm(text)));
 }
 
 void TForm2::cannotCreate(const QString &path)
 {
     showErrorReport(this,
-                    textOf(u"msg.cannotCreate", language()).arg(QDir::toNativeSeparators(path)));
+                    textOf(TextId::CannotCreate, language()).arg(QDir::toNativeSeparators(path)));
 }
 
 } // namespace kwintessa

@@ -15,6 +15,10 @@ class QPushButton;
 
 namespace kwintessa {
 
+namespace texts {
+enum class TextId : int;
+}
+
 class Bevel;
 class Marquee;
 class PicturePanel;
@@ -101,7 +105,7 @@ private:
     void showMessage(const QString &text);
     void showTable();
     void showPanel(bool visible);
-    QString scoreLine(const QString &prefixKey, Language language) const;
+    QString scoreLine(texts::TextId prefix, Language language) const;
 
     HallOfFameHost *m_host;
     QString m_programFolder;

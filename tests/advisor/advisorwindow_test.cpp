@@ -36,8 +36,8 @@ private:
     // Rolls once and puts `faces` on the dice, as the cheat box does.
     void roll(Game &game, const DiceValues &faces)
     {
-        game.Rollclick();
-        game.Rollclick();
+        game.pressRoll();
+        game.pressRoll();
         while (game.anyDieMoving())
             game.tickDice();
         game.setDiceFaces(faces);
@@ -59,13 +59,13 @@ void AdvisorWindowTest::opensAsAToolWindowSayingItComputes()
 {
     QCOMPARE(m_window->objectName(), QStringLiteral("AdvisorWindow"));
     QVERIFY(m_window->windowFlags().testFlag(Qt::Tool));
-    QCOMPARE(m_window->windowTitle(), texts::text(u"Advisor.caption", English));
+    QCOMPARE(m_window->windowTitle(), texts::text(texts::TextId::AdvisorCaption, English));
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     m_window->startComputing();
-    QCOMPARE(label("AdvisorStatus"), texts::text(u"Advisor.computing", English));
+    QCOMPARE(label("AdvisorStatus"), texts::text(texts::TextId::AdvisorComputing, English));
     QTRY_VERIFY_WITH_TIMEOUT(m_window->isReady(), 120000);
-    QCOMPARE(label("AdvisorStatus"), texts::text(u"Advisor.ready", English));
+    QCOMPARE(label("AdvisorStatus"), texts::text(texts::TextId::AdvisorReady, English));
 }
 
 void AdvisorWindowTest::followsATurn()
@@ -78,7 +78,7 @@ void AdvisorWindowTest::followsATurn()
 
     // Three sixes lying apart: hold them, marked on those dice only.
     roll(game, {6, 2, 6, 1, 6});
-    QCOMPARE(label("AdvisorStatus"), texts::text(u"Advisor.holdBest", English));
+    QCOMPARE(label("AdvisorStatus"), texts::text(texts::TextId::AdvisorHoldBest, English));
     QVERIFY(label("AdvisorChoices").startsWith(QStringLiteral("Hold 6 6 6 \u2014 ")));
     QVERIFY(!holds.isEmpty());
     QCOMPARE(holds.last().at(0).toUInt(), 0b10101u);
@@ -86,7 +86,7 @@ void AdvisorWindowTest::followsATurn()
     // A large straight: enter it now; nothing to mark.
     game.setDiceFaces({5, 3, 1, 2, 4});
     m_window->observe(game);
-    QCOMPARE(label("AdvisorStatus"), texts::text(u"Advisor.enterBest", English));
+    QCOMPARE(label("AdvisorStatus"), texts::text(texts::TextId::AdvisorEnterBest, English));
     QVERIFY(label("AdvisorChoices").contains(QStringLiteral("Best entry now: Large Straight")));
     QCOMPARE(holds.last().at(0).toUInt(), 0u);
 
@@ -100,9 +100,9 @@ void AdvisorWindowTest::followsATurn()
 
     // While the dice turn there is nothing to advise.
     Game rolling(6);
-    rolling.Rollclick();
+    rolling.pressRoll();
     m_window->observe(rolling);
-    QCOMPARE(label("AdvisorStatus"), texts::text(u"Advisor.rolling", English));
+    QCOMPARE(label("AdvisorStatus"), texts::text(texts::TextId::AdvisorRolling, English));
 }
 
 // Entering three sixes in Ace with two rolls left gives points up, counted
@@ -120,7 +120,7 @@ void AdvisorWindowTest::ratesAnEntryAndTakesItBackOnUndo()
     QVERIFY(label("AdvisorLoss").startsWith(QStringLiteral("Your last entry gave up ")));
     QVERIFY(label("AdvisorLoss").contains(QStringLiteral("(best: Hold 6 6 6)")));
 
-    QVERIFY(game.Undo2Click());
+    QVERIFY(game.undoLastEntry());
     m_window->observe(game);
     QCOMPARE(m_window->pointsGivenUp(), 0.0);
     QVERIFY(!label("AdvisorLoss").contains(QStringLiteral("gave up")));
@@ -130,14 +130,14 @@ void AdvisorWindowTest::ratesAnEntryAndTakesItBackOnUndo()
     QCOMPARE(game.enterScore(LargeStraight), EntryOutcome::Entered);
     m_window->observe(game);
     QCOMPARE(label("AdvisorLoss").section(QLatin1Char('\n'), 0, 0),
-             texts::text(u"Advisor.bestChoice", English));
+             texts::text(texts::TextId::AdvisorBestChoice, English));
     QCOMPARE(m_window->pointsGivenUp(), 0.0);
 
     roll(game, {6, 2, 6, 1, 6});
     QCOMPARE(game.enterScore(Ace), EntryOutcome::Entered);
     m_window->observe(game);
     QVERIFY(m_window->pointsGivenUp() > 5);
-    game.newgameclick();
+    game.newGame();
     m_window->observe(game);
     QCOMPARE(m_window->pointsGivenUp(), 0.0);
 }
@@ -159,15 +159,15 @@ void AdvisorWindowTest::followsTheLanguageSwitch()
     m_window->observe(game);
     m_window->setLanguage(static_cast<Language>(language));
     QCOMPARE(m_window->windowTitle(),
-             texts::text(u"Advisor.caption", static_cast<Language>(language)));
+             texts::text(texts::TextId::AdvisorCaption, static_cast<Language>(language)));
     QVERIFY2(label("AdvisorStatus").startsWith(turnStart), qPrintable(label("AdvisorStatus")));
     roll(game, {6, 6, 6, 6, 6});
     roll(game, {6, 6, 6, 6, 6});
     roll(game, {6, 6, 6, 6, 6});
-    const QString quintak = texts::text(u"Form1.quintak", static_cast<Language>(language));
+    const QString quintak = texts::text(texts::TextId::Quintak, static_cast<Language>(language));
     QVERIFY(label("AdvisorChoices").startsWith(quintak));
     QCOMPARE(label("AdvisorStatus"),
-             texts::text(u"Advisor.categories", static_cast<Language>(language)));
+             texts::text(texts::TextId::AdvisorCategories, static_cast<Language>(language)));
 }
 
 void AdvisorWindowTest::cleanupTestCase()

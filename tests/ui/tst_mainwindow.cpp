@@ -9,6 +9,7 @@
 #include "shadowlabel.h"
 #include "tform1.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
@@ -282,6 +283,106 @@ private slots:
                                 .arg(space)));
     }
 
+    // Tab walks the controls that take the keyboard in the order they are
+    // laid out: the cheat box's five sliders, then Close, Do It and OK. The
+    // table is played with the mouse: no other control takes the focus.
+    void tabOrder()
+    {
+        auto w = makeWindow();
+        QStringList order;
+        for (QWidget *x = w->nextInFocusChain(); x != w.get(); x = x->nextInFocusChain()) {
+            if (x->focusPolicy() & Qt::TabFocus)
+                order << x->objectName();
+        }
+        QCOMPARE(order, QStringList({QStringLiteral("Slider1"), QStringLiteral("Slider2"),
+                                     QStringLiteral("Slider3"), QStringLiteral("Slider4"),
+                                     QStringLiteral("Slider5"), QStringLiteral("BitBtn1"),
+                                     QStringLiteral("BitBtn3"), QStringLiteral("BitBtn2")}));
+    }
+
+    // A screen reader names a control by what it shows, in the language in
+    // use: a caption by its text, a picture or a die by what it stands for.
+    void screenReaderNames_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        const int en = English;
+        const int fr = French;
+        QTest::newRow("final score caption") << en << "RxLabel23"
+                                             << "FINAL SCORE :";
+        QTest::newRow("final score caption, French") << fr << "RxLabel23"
+                                                     << "SCORE FINAL :";
+        QTest::newRow("hold box") << en << "Box3"
+                                  << "Hold";
+        QTest::newRow("hold box, French") << fr << "Box3"
+                                          << "Tenir";
+        QTest::newRow("roll button") << en << "Roll"
+                                     << "Roll Dice";
+        QTest::newRow("score sheet") << en << "GroupBox1"
+                                     << "Score Board";
+        QTest::newRow("cheat box") << fr << "Cheatbox" << QString::fromUtf8("Boîte à triche");
+        QTest::newRow("category button") << en << "Scorefullr"
+                                         << "Full House";
+        QTest::newRow("category button, French") << fr << "ScoreAce"
+                                                 << "As";
+        QTest::newRow("die") << en << "Dice3"
+                             << "Die 3";
+        QTest::newRow("die, French") << fr << "Dice5" << QString::fromUtf8("Dé 5");
+        QTest::newRow("cheat die") << en << "Dice2C"
+                                   << "Cheat die 2";
+        QTest::newRow("cheat slider") << fr << "Slider4" << QString::fromUtf8("Dé de triche 4");
+        QTest::newRow("extra bar") << en << "Quintakextra"
+                                   << "EXTRA QUINTAK";
+        QTest::newRow("a value shows its number") << en << "TOT4"
+                                                  << "0";
+    }
+    void screenReaderNames()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        auto w = makeWindow();
+        w->switchLanguage(Language(language));
+        QAccessibleInterface *iface =
+            QAccessible::queryAccessibleInterface(child<QWidget>(*w, qPrintable(control)));
+        QVERIFY(iface);
+        QCOMPARE(iface->text(QAccessible::Name), name);
+    }
+
+    // A value is read with the caption beside it, which labels it.
+    void valuesAreLabelledByTheirCaptions_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("turn counter") << "Label1"
+                                      << "Label2";
+        QTest::newRow("roll counter") << "Label4"
+                                      << "Label3";
+        QTest::newRow("aces") << "ACEr"
+                              << "ace";
+        QTest::newRow("chance") << "luckr"
+                                << "chance";
+        QTest::newRow("upper bonus") << "BONUS"
+                                     << "RxLabel9";
+        QTest::newRow("final score") << "TOT4"
+                                     << "RxLabel23";
+        QTest::newRow("extra bar") << "Quintakextra"
+                                   << "RxLabel24";
+    }
+    void valuesAreLabelledByTheirCaptions()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, caption);
+        auto w = makeWindow();
+        QAccessibleInterface *iface =
+            QAccessible::queryAccessibleInterface(child<QWidget>(*w, qPrintable(value)));
+        QVERIFY(iface);
+        const auto labels = iface->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.first().first->object()->objectName(), caption);
+    }
+
     // A result grows to the left: its right edge stays where it was laid out.
     void resultLabelKeepsItsRightEdge()
     {
@@ -394,24 +495,55 @@ private slots:
         QVERIFY(child<QAction>(*w, "Undo2")->isEnabled());
     }
 
+    // The refusal speaks the language in use; its caption is the program's.
+    void entryBeforeTheFirstRollIsRefused_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("English") << int(English) << QStringLiteral("Roll dice first!");
+        QTest::newRow("French") << int(French) << QStringLiteral("Lancez les dés d'abord !");
+    }
     void entryBeforeTheFirstRollIsRefused()
     {
+        QFETCH(int, language);
+        QFETCH(QString, message);
         auto w = makeWindow();
+        w->switchLanguage(Language(language));
         MessageBoxWatcher watcher;
         watcher.arm();
         click(child<ImageButton>(*w, "scoreluckr"));
         QVERIFY(watcher.seen);
         QCOMPARE(watcher.title, QStringLiteral("Kwintessa"));
-        QCOMPARE(watcher.text, QStringLiteral("Roll dice first!"));
+        QCOMPARE(watcher.text, message);
         QVERIFY(child<ImageButton>(*w, "scoreluckr")->isEnabled());
         QCOMPARE(text(*w, "Label1"), QStringLiteral("0"));
         QVERIFY(!child<QAction>(*w, "Undo2")->isEnabled());
     }
 
+    // Undo brings back the roll count of the entry and the prompt for it,
+    // in the language in use.
+    void undoFromTheMenu_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("rolls");
+        QTest::addColumn<QString>("prompt");
+        QTest::newRow("first roll")
+            << int(English) << 1 << QStringLiteral("Roll the dice or Score");
+        QTest::newRow("third roll") << int(English) << 3 << QStringLiteral("Enter your score");
+        QTest::newRow("first roll, French")
+            << int(French) << 1 << QStringLiteral("Lancer les dés ou inscrire");
+        QTest::newRow("third roll, French")
+            << int(French) << 3 << QStringLiteral("Entrer vos points");
+    }
     void undoFromTheMenu()
     {
+        QFETCH(int, language);
+        QFETCH(int, rolls);
+        QFETCH(QString, prompt);
         auto w = makeWindow();
-        rollOnce(*w);
+        w->switchLanguage(Language(language));
+        for (int i = 0; i < rolls; ++i)
+            rollOnce(*w);
         click(child<ImageButton>(*w, "scoreluckr"));
         const QString chance = text(*w, "luckr");
         QVERIFY(chance.toInt() >= 5);
@@ -423,14 +555,39 @@ private slots:
         QCOMPARE(text(*w, "TOT3"), QStringLiteral("0"));
         QCOMPARE(text(*w, "TOT4"), QStringLiteral("0"));
         QCOMPARE(text(*w, "Label1"), QStringLiteral("0"));
-        QCOMPARE(text(*w, "Label4"), QStringLiteral("1"));
+        QCOMPARE(text(*w, "Label4"), QString::number(rolls));
+        QCOMPARE(text(*w, "Rolllabel"), prompt);
+        QCOMPARE(child<RoundedButton>(*w, "Roll")->isVisible(), rolls < 3);
         QVERIFY(child<ImageButton>(*w, "scoreluckr")->isEnabled());
         QVERIFY(!child<QAction>(*w, "Undo2")->isEnabled());
 
         // A disabled item's shortcut does nothing: a second Ctrl+Z changes nothing.
         QTest::keyClick(w.get(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(text(*w, "Label1"), QStringLiteral("0"));
-        QCOMPARE(text(*w, "Label4"), QStringLiteral("1"));
+        QCOMPARE(text(*w, "Label4"), QString::number(rolls));
+    }
+
+    // The splash screen greets the player at the window's first activation
+    // only: neither a later activation nor a new game brings it back.
+    void splashGreetsAtTheFirstActivationOnly()
+    {
+        TForm1 w(std::make_unique<Game>(1));
+        QWidget splash;
+        w.setSplashScreen(&splash);
+        w.show();
+        w.activateWindow();
+        QTRY_VERIFY(splash.isVisible());
+        splash.hide();
+
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        w.NewGame1Click();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QApplication::processEvents();
+        QVERIFY(!splash.isVisible());
     }
 
     void theThirteenthEntryEndsTheGame()

@@ -1,6 +1,7 @@
 #include "advisorwindow.h"
 
 #include "texts.h"
+#include "windowfont.h"
 
 #include <QLabel>
 #include <QLocale>
@@ -11,26 +12,13 @@
 namespace kwintessa {
 
 using advisor::Choice;
+using texts::TextId;
 
 namespace {
 
-// Where the catalogue keeps each category's caption: the score sheet's
-// caption labels, as the language switch writes them.
 QString categoryCaption(int category, Language language)
 {
-    static const char *const labels[] = {"ace",  "two",           "three",        "four",
-                                         "five", "six",           "brelan",       "carre",
-                                         "full", "smallstraight", "largestraight"};
-    if (category >= 1 && category <= 11) {
-        const texts::SwitchEntry *entry = texts::findSwitchEntry(
-            QString::fromLatin1(labels[category - 1]), texts::Property::Caption);
-        return entry ? entry->text(language) : QString();
-    }
-    if (category == Quintak)
-        return texts::text(u"Form1.quintak", language);
-    if (category == Chance)
-        return texts::text(u"Form1.chance", language);
-    return QString();
+    return texts::text(texts::categoryCaption(category), language);
 }
 
 QLabel *makeLabel(QWidget *parent, const char *name)
@@ -48,8 +36,7 @@ QLabel *makeLabel(QWidget *parent, const char *name)
 AdvisorWindow::AdvisorWindow(QWidget *parent) : QWidget(parent, Qt::Tool)
 {
     setObjectName(QStringLiteral("AdvisorWindow"));
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(11);
+    const QFont font = windowFont();
     setFont(font);
     setMinimumWidth(280);
 
@@ -106,13 +93,13 @@ void AdvisorWindow::setLanguage(Language language)
     if (!isKnownLanguage(language))
         return;
     m_language = language;
-    setWindowTitle(textOf("Advisor.caption"));
+    setWindowTitle(textOf(TextId::AdvisorCaption));
     refresh();
 }
 
-QString AdvisorWindow::textOf(const char *key) const
+QString AdvisorWindow::textOf(texts::TextId id) const
 {
-    return texts::text(QString::fromLatin1(key), m_language);
+    return texts::text(id, m_language);
 }
 
 QString AdvisorWindow::number(double value) const
@@ -124,14 +111,14 @@ QString AdvisorWindow::number(double value) const
 QString AdvisorWindow::describe(const Choice &choice) const
 {
     if (choice.kind == Choice::Enter)
-        return textOf("Advisor.enter").arg(categoryCaption(choice.category, m_language));
+        return textOf(TextId::AdvisorEnter).arg(categoryCaption(choice.category, m_language));
     const std::vector<int> dice = advisor::DiceSets::instance().dice(choice.keep);
     if (dice.empty())
-        return textOf("Advisor.rollAll");
+        return textOf(TextId::AdvisorRollAll);
     QStringList faces;
     for (int d : dice)
         faces << QString::number(d);
-    return textOf("Advisor.hold").arg(faces.join(QLatin1Char(' ')));
+    return textOf(TextId::AdvisorHold).arg(faces.join(QLatin1Char(' ')));
 }
 
 void AdvisorWindow::observe(const Game &game)
@@ -212,14 +199,14 @@ void AdvisorWindow::setHoldAdvice(unsigned mask)
 void AdvisorWindow::refresh()
 {
     if (!m_advisor) {
-        m_status->setText(textOf("Advisor.computing"));
+        m_status->setText(textOf(TextId::AdvisorComputing));
         m_choices->clear();
         m_loss->clear();
         setHoldAdvice(0);
         return;
     }
     if (!m_seen) {
-        m_status->setText(textOf("Advisor.ready"));
+        m_status->setText(textOf(TextId::AdvisorReady));
         m_choices->clear();
         m_loss->clear();
         setHoldAdvice(0);
@@ -230,12 +217,12 @@ void AdvisorWindow::refresh()
     QStringList lines;
     unsigned mask = 0;
     if (m_turncounter >= kCategoryCount) {
-        m_status->setText(textOf("Advisor.gameOver"));
+        m_status->setText(textOf(TextId::AdvisorGameOver));
     } else if (m_rolling) {
-        m_status->setText(textOf("Advisor.rolling"));
+        m_status->setText(textOf(TextId::AdvisorRolling));
     } else if (m_rollcounter == 0) {
         const double expected = m_sheetPoints + m_advisor->turnValue(m_position);
-        m_status->setText(textOf("Advisor.turnStart").arg(number(expected)));
+        m_status->setText(textOf(TextId::AdvisorTurnStart).arg(number(expected)));
     } else if (m_rollcounter < 3) {
         const std::vector<Choice> choices =
             m_advisor->choices(m_position, 3 - m_rollcounter, m_dice);
@@ -256,14 +243,14 @@ void AdvisorWindow::refresh()
             mask = advisor::Advisor::holdMask(choices.front().keep, m_dice);
         const bool enterBest = choices.empty() || choices.front().kind == Choice::Enter ||
                                sets.size(choices.front().keep) == 5;
-        m_status->setText(textOf(enterBest ? "Advisor.enterBest" : "Advisor.holdBest"));
+        m_status->setText(textOf(enterBest ? TextId::AdvisorEnterBest : TextId::AdvisorHoldBest));
         if (bestEntry) {
-            lines << textOf("Advisor.bestEntry")
+            lines << textOf(TextId::AdvisorBestEntry)
                          .arg(categoryCaption(bestEntry->category, m_language),
                               number(m_sheetPoints + bestEntry->value));
         }
     } else {
-        m_status->setText(textOf("Advisor.categories"));
+        m_status->setText(textOf(TextId::AdvisorCategories));
         for (const Choice &c : m_advisor->choices(m_position, 0, m_dice))
             lines << row.arg(categoryCaption(c.category, m_language),
                              number(m_sheetPoints + c.value));
@@ -275,13 +262,13 @@ void AdvisorWindow::refresh()
     if (m_turncounter >= 1 && m_turncounter < static_cast<int>(m_ratings.size())) {
         const Rating &last = m_ratings[m_turncounter];
         if (!last.rated)
-            loss << textOf("Advisor.unrated");
+            loss << textOf(TextId::AdvisorUnrated);
         else if (last.givenUp < 0.005)
-            loss << textOf("Advisor.bestChoice");
+            loss << textOf(TextId::AdvisorBestChoice);
         else
-            loss << textOf("Advisor.gaveUp").arg(number(last.givenUp), describe(last.best));
+            loss << textOf(TextId::AdvisorGaveUp).arg(number(last.givenUp), describe(last.best));
     }
-    loss << textOf("Advisor.total").arg(number(pointsGivenUp()));
+    loss << textOf(TextId::AdvisorTotal).arg(number(pointsGivenUp()));
     m_loss->setText(loss.join(QLatin1Char('\n')));
 }
 

@@ -2,6 +2,7 @@
 
 #include "advisor.h"
 #include "game.h"
+#include "language.h"
 
 #include <QWidget>
 
@@ -12,6 +13,10 @@
 class QLabel;
 
 namespace kwintessa {
+
+namespace texts {
+enum class TextId : int;
+}
 
 // The in-game advisor: a small tool window beside the main window that
 // follows the game and shows what optimal play would do.
@@ -67,7 +72,7 @@ private:
     void setHoldAdvice(unsigned mask);
     QString describe(const advisor::Choice &choice) const;
     QString number(double value) const;
-    QString textOf(const char *key) const;
+    QString textOf(texts::TextId id) const;
 
     QLabel *m_status = nullptr;
     QLabel *m_choices = nullptr;
