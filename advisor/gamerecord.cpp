@@ -19,6 +19,8 @@ std::vector<int> Decision::heldValues() const
 Rating rate(const Decision &decision, Advisor &advisor)
 {
     Rating rating;
+    if (!decision.diceSeen)
+        return rating;
     const std::vector<Choice> choices =
         advisor.choices(decision.position, decision.rollsLeft, decision.dice);
     if (choices.empty())
@@ -82,6 +84,8 @@ void GameRecord::observe(const Game &game)
     now.rollcounter = f.rollcounter;
     now.turning = game.rollState() == RollState::Turning;
     now.dice = game.diceValues();
+    for (int i = 0; i < 5; ++i)
+        now.ticked |= game.hold(i).ticked ? 1u << i : 0;
     now.position = positionOf(game);
     now.sheetPoints = f.finalscore - f.topbonus;
 
@@ -95,20 +99,36 @@ void GameRecord::observe(const Game &game)
         clear();
         m_complete = nothingDecidedYet(f, now.turning);
     } else if (f.turncounter == m_seen.turncounter + 1) {
-        noteEntry(game, now);
+        // Dice entered while they turned have taken a roll's place; looked
+        // at only later, the roll counter may even have moved on into the
+        // next turn (the owner does not look while dice move).
+        const bool whileRolling = now.turning || f.rollcounter > 0;
+        noteRolls(f.undorollcounter - m_seen.rollcounter, whileRolling);
+        noteEntry(game, now, whileRolling);
+        if (f.rollcounter > 1 || (f.rollcounter == 1 && now.turning))
+            m_complete = false;
     } else if (f.turncounter > m_seen.turncounter + 1) {
         m_complete = false;
-    } else if (now.turning && !m_seen.turning && f.rollcounter == m_seen.rollcounter &&
-               f.rollcounter >= 1 && f.rollcounter <= 2) {
-        noteHold(game, now);
-    } else if (f.rollcounter > m_seen.rollcounter) {
-        // A stop. Every roll after the first began with a hold, seen only
-        // if the dice were already seen turning.
-        const bool startSeen = m_seen.rollcounter == 0 || m_seen.turning;
-        if (f.rollcounter > m_seen.rollcounter + 1 || !startSeen)
-            m_complete = false;
+    } else {
+        noteRolls(f.rollcounter - m_seen.rollcounter, now.turning);
     }
     m_seen = now;
+}
+
+void GameRecord::noteRolls(int stops, bool turningNow)
+{
+    // The presses that started a roll since the last look. Seen at rest,
+    // the first of them was made on the dice seen then, with the holds
+    // ticked then (ticks cannot change while the dice turn); a hold if the
+    // turn had a roll already. Every other press came after a stop that was
+    // not seen, on dice never seen.
+    const int starts = stops + (turningNow ? 1 : 0) - (m_seen.turning ? 1 : 0);
+    if (starts <= 0)
+        return;
+    if (!m_seen.turning && m_seen.rollcounter >= 1 && m_seen.rollcounter <= 2)
+        noteHold();
+    if (starts - (m_seen.turning ? 0 : 1) > 0)
+        m_complete = false;
 }
 
 bool GameRecord::isUndoOf(const Look &before, const Game &game)
@@ -119,7 +139,7 @@ bool GameRecord::isUndoOf(const Look &before, const Game &game)
            f.rollcounter == f.undorollcounter && !game.undoEnabled();
 }
 
-void GameRecord::noteEntry(const Game &game, const Look &now)
+void GameRecord::noteEntry(const Game &game, const Look &now, bool whileRolling)
 {
     const GameFields &f = game.fields();
     const int category = f.scoretype;
@@ -138,31 +158,29 @@ void GameRecord::noteEntry(const Game &game, const Look &now)
     // The sheet's points without the bonus grow by the category's score and
     // by any extra bonus the entry counted.
     d.extra = now.sheetPoints - m_seen.sheetPoints - d.score == kExtraPoints;
-    // An entry leaves the dice as they lie.
-    d.dice = now.dice;
-    // Entered while the dice turned: the faces shown are a roll that was
-    // never stopped, so it took the rolls left down by one.
-    d.whileRolling = now.turning;
-    d.rollsLeft = std::max(0, 3 - f.undorollcounter - (d.whileRolling ? 1 : 0));
+    d.whileRolling = whileRolling;
+    d.rollsLeft = std::max(0, 3 - f.undorollcounter - (whileRolling ? 1 : 0));
+    // An entry leaves the dice as they lie; but dice that went on turning
+    // show other faces by the time the owner looks, unless it looked at once.
+    d.diceSeen = !whileRolling || (f.rollcounter == 0 && game.anyDieMoving());
+    if (d.diceSeen)
+        d.dice = now.dice;
+    else
+        m_complete = false;
     m_decisions.push_back(d);
     m_ratings.emplace_back();
 }
 
-void GameRecord::noteHold(const Game &game, const Look &now)
+void GameRecord::noteHold()
 {
     Decision d;
     d.kind = Decision::Hold;
-    d.turn = now.turncounter + 1;
-    d.rollsLeft = 3 - now.rollcounter;
-    d.position = now.position;
-    d.sheetPoints = now.sheetPoints;
-    // The press starts only the unheld dice and none has turned yet when the
-    // owner looks, but the faces seen at rest are the ones decided upon.
+    d.turn = m_seen.turncounter + 1;
+    d.rollsLeft = 3 - m_seen.rollcounter;
+    d.position = m_seen.position;
+    d.sheetPoints = m_seen.sheetPoints;
     d.dice = m_seen.dice;
-    for (int i = 0; i < 5; ++i) {
-        if (game.hold(i).ticked)
-            d.held |= 1u << i;
-    }
+    d.held = m_seen.ticked;
     m_decisions.push_back(d);
     m_ratings.emplace_back();
 }

@@ -29,6 +29,8 @@ struct Decision
     int score = 0;       // Enter: what the category scored
     bool extra = false;  // Enter: it also counted an extra five-of-a-kind bonus
     bool whileRolling = false; // Enter: made while the dice turned, on the faces then shown
+    bool diceSeen = true;      // false: entered while turning and looked at too late to know
+                               // the faces; such a decision cannot be weighed
 
     // Hold: the values of the dice kept, in the order the dice lie.
     std::vector<int> heldValues() const;
@@ -54,18 +56,20 @@ Rating rate(const Decision &decision, Advisor &advisor);
 
 // The decisions of the game in progress, noted while it is played.
 //
-// The owner calls observe() after every handler of the main window and once
-// the dice have settled, exactly as the advisor window is fed; observe()
-// only reads the game. It notes:
-//   a hold when the roll button starts the dice with one or two rolls left
-//     (the dice in hand are those seen at rest before the press, the kept
-//     ones those ticked);
-//   an entry when the turn counter goes up by one (everything about it can
-//     still be read from the game right after it);
-// and it takes an entry back out when an undo brings the turn counter down.
-// The holds of that turn stay: undo returns to the moment of the entry, with
-// the same dice and rolls left, so the holds that led there still stand.
-// A new game (counters back to zero) empties the record.
+// The owner calls observe() after its handlers and once the dice have
+// settled, as the main window feeds the advisor (it does not look while a
+// die moves; looking then too does no harm). observe() only reads the game
+// and compares it with the last look:
+//   a roll that started since, with one or two rolls left, was a hold: of
+//     the dice seen at rest, those ticked then (ticks cannot change while
+//     the dice turn);
+//   a turn counter one higher is an entry, read from the game right after
+//     it; dice entered while they turned are known only if the owner looked
+//     at once, otherwise the entry is noted without them;
+//   a turn counter one lower, with the category open again, is an undo: the
+//     entry leaves the record. The holds of that turn stay, since undo
+//     returns to the moment of the entry, same dice and rolls left;
+//   counters going back otherwise are a new game, which empties the record.
 //
 // Rating is apart and lazy: rate() weighs the decisions not yet weighed,
 // whenever a table is at hand, so a table that arrives late still rates the
@@ -105,13 +109,15 @@ private:
         int rollcounter = 0;
         bool turning = false;
         DiceValues dice{};
+        unsigned ticked = 0; // bit i: hold i ticked
         Position position;
         int sheetPoints = 0; // the final score without the upper bonus
     };
 
     static Position positionOf(const Game &game);
-    void noteEntry(const Game &game, const Look &now);
-    void noteHold(const Game &game, const Look &now);
+    void noteRolls(int stops, bool turningNow);
+    void noteEntry(const Game &game, const Look &now, bool whileRolling);
+    void noteHold();
     void takeBackEntry(int turn);
     static bool isUndoOf(const Look &before, const Game &game);
 

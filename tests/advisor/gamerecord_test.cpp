@@ -57,15 +57,21 @@ unsigned maskOf(const std::string &bits)
 }
 
 // A game and its record, driven like the main window drives them: the record
-// looks after every handler and once the dice have settled.
+// looks after every handler and once the dice have settled, or, as the main
+// window feeds the advisor, only when no die moves.
 struct Table
 {
-    explicit Table(std::uint64_t seed = 7) : game(seed) {}
+    explicit Table(bool restOnly, std::uint64_t seed = 7) : game(seed), atRestOnly(restOnly) {}
 
     Game game;
     GameRecord record;
+    bool atRestOnly;
 
-    void look() { record.observe(game); }
+    void look()
+    {
+        if (!atRestOnly || !game.anyDieMoving())
+            record.observe(game);
+    }
     void start()
     {
         ASSERT_TRUE(game.Rollclick());
@@ -80,12 +86,16 @@ struct Table
     }
     // A finished roll that lands the dice not held on `faces`, as the cheat
     // box would; the held dice must already show theirs.
+    void unseenRoll()
+    {
+        game.Rollclick();
+        game.Rollclick();
+        test::settle(game);
+    }
     void roll(const DiceValues &faces, bool looking = true)
     {
         if (!looking) {
-            game.Rollclick();
-            game.Rollclick();
-            test::settle(game);
+            unseenRoll();
         } else {
             start();
             stop();
@@ -111,7 +121,8 @@ struct Table
     }
 
     // Runs a script of moves separated by spaces: rDDDDD a finished roll to
-    // those faces, RDDDDD the same unseen but for its end, s a press that
+    // those faces, RDDDDD the same unseen but for its end, X a roll never
+    // looked at, S a press of the roll button not looked at, s a press that
     // starts the dice, t a press that stops them, hBBBBB the holds (1 held),
     // eN an entry in category N, u undo, n a new game.
     void play(const std::string &script)
@@ -126,6 +137,12 @@ struct Table
                 break;
             case 'R':
                 roll(facesOf(arg), false);
+                break;
+            case 'X':
+                unseenRoll();
+                break;
+            case 'S':
+                game.Rollclick();
                 break;
             case 's':
                 start();
@@ -155,7 +172,8 @@ struct Table
 };
 
 // The record in short: H<rolls left> for a hold, E<rolls left>:<category>
-// for an entry, with ~ when entered while the dice turned.
+// for an entry, with ~ when entered while the dice turned and ? when its
+// dice were not seen.
 std::string summary(const GameRecord &record)
 {
     std::string out;
@@ -165,7 +183,7 @@ std::string summary(const GameRecord &record)
             out += "H" + std::to_string(d.rollsLeft);
         else
             out += "E" + std::to_string(d.rollsLeft) + ":" + std::to_string(d.category) +
-                   (d.whileRolling ? "~" : "");
+                   (d.whileRolling ? "~" : "") + (d.diceSeen ? "" : "?");
     }
     return out;
 }
@@ -174,8 +192,10 @@ struct ScriptCase
 {
     std::string name;
     std::string script;
-    std::string recorded;
+    std::string recorded; // looked at after every handler
     bool complete;
+    std::string recordedAtRest; // looked at only when no die moves
+    bool completeAtRest;
 };
 
 void PrintTo(const ScriptCase &c, std::ostream *out)
@@ -187,45 +207,60 @@ class RecordScript : public ::testing::TestWithParam<ScriptCase>
 {
 };
 
-// Which decisions the record keeps through holds, undo, rolls that start
-// without being stopped and new games; each one kept is found among the
-// engine's choices for its position.
+// Which decisions the record keeps through holds, undo, rolls it did not see
+// start and new games, whether it looks after every handler or only at rest;
+// each one kept with its dice is found among the engine's choices for its
+// position.
 TEST_P(RecordScript, KeepsTheDecisionsThatStand)
 {
     const ScriptCase &c = GetParam();
-    Table t;
-    t.look();
-    t.play(c.script);
-    EXPECT_EQ(summary(t.record), c.recorded);
-    EXPECT_EQ(t.record.complete(), c.complete);
-    Advisor advisor(table());
-    t.record.rate(advisor);
-    EXPECT_TRUE(t.record.fullyRated());
+    for (bool atRest : {false, true}) {
+        SCOPED_TRACE(atRest ? "looking at rest only" : "looking after every handler");
+        Table t(atRest);
+        t.look();
+        t.play(c.script);
+        EXPECT_EQ(summary(t.record), atRest ? c.recordedAtRest : c.recorded);
+        EXPECT_EQ(t.record.complete(), atRest ? c.completeAtRest : c.complete);
+        Advisor advisor(table());
+        t.record.rate(advisor);
+        for (std::size_t i = 0; i < t.record.decisions().size(); ++i)
+            EXPECT_EQ(t.record.ratings()[i].rated, t.record.decisions()[i].diceSeen) << i;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Moves, RecordScript,
     ::testing::Values(
         ScriptCase{"HoldsWithEachRollLeft", "r62616 h10101 r62656 h10101 r66626 e6", "H2 H1 E0:6",
-                   true},
+                   true, "H2 H1 E0:6", true},
         // Undo returns to the moment of the entry: the holds that led there stand.
         ScriptCase{"UndoTakesOnlyTheEntryBack", "r62616 h10101 r62656 h10101 r66626 e6 u", "H2 H1",
-                   true},
+                   true, "H2 H1", true},
         ScriptCase{"AnUndoneEntryMadeAgain", "r62616 h10101 r62656 h10101 r66626 e6 u e12",
-                   "H2 H1 E0:12", true},
-        ScriptCase{"RollingOnAfterAnUndo", "r11256 e13 u h11000 r11134 e1", "H2 E1:1", true},
-        ScriptCase{"HoldingAllFive", "r55555 h11111 r55555 e12", "H2 E1:12", true},
+                   "H2 H1 E0:12", true, "H2 H1 E0:12", true},
+        ScriptCase{"RollingOnAfterAnUndo", "r11256 e13 u h11000 r11134 e1", "H2 E1:1", true,
+                   "H2 E1:1", true},
+        ScriptCase{"HoldingAllFive", "r55555 h11111 r55555 e12", "H2 E1:12", true, "H2 E1:12",
+                   true},
         // Dice held before the first roll of a turn are no choice of the engine's.
         ScriptCase{"TicksBeforeTheFirstRollAreNoDecision", "r11256 e13 h11000 r11345", "E2:13",
-                   true},
-        // The faces shown while the dice turn are the roll that was started.
-        ScriptCase{"AnEntryWhileTheDiceTurn", "r62616 h10101 s e13", "H2 E1:13~", true},
-        ScriptCase{"UndoWhileTheDiceStillTurn", "r62616 h10101 s e13 u t e6", "H2 E1:6", true},
-        ScriptCase{"ANewGameEmptiesTheRecord", "r62616 h10101 r66626 e6 n", "", true},
-        ScriptCase{"ANewGameInTheMiddleOfATurn", "r62616 h10101 s n", "", true},
-        ScriptCase{"AnUnseenRollLosesItsHold", "r12345 h11110 R12346 e10", "E1:10", false},
-        ScriptCase{"ANewGameStartsComplete", "r12345 h11110 R12346 e10 n r12345 e13", "E2:13",
-                   true}),
+                   true, "E2:13", true},
+        // The faces shown while the dice turn are the roll that was started;
+        // looked at only once the dice rest, they are gone.
+        ScriptCase{"AnEntryWhileTheDiceTurn", "r62616 h10101 s e13 t", "H2 E1:13~", true,
+                   "H2 E1:13~?", false},
+        ScriptCase{"UndoWhileTheDiceStillTurn", "r62616 h10101 s e13 u t e6", "H2 E1:6", true,
+                   "H2 E1:6", true},
+        ScriptCase{"ANewGameEmptiesTheRecord", "r62616 h10101 r66626 e6 n", "", true, "", true},
+        ScriptCase{"ANewGameInTheMiddleOfATurn", "r62616 h10101 s n t", "", true, "", true},
+        ScriptCase{"ARollSeenOnlyAtItsEnd", "r12345 h11110 R12346 e10", "H2 E1:10", true,
+                   "H2 E1:10", true},
+        ScriptCase{"ARollNeverSeenLosesItsHold", "r12345 h11110 X r12346 e10", "H2 E0:10", false,
+                   "H2 E0:10", false},
+        ScriptCase{"AHoldOnDiceNeverSeen", "r62616 h10101 s S S t e6", "H2 E0:6", false, "H2 E0:6",
+                   false},
+        ScriptCase{"ANewGameStartsComplete", "r12345 h11110 X r12346 e10 n r12345 e13", "E2:13",
+                   true, "E2:13", true}),
     test::CaseName{});
 
 // What the player saw and did at one decision, taken from the live game
@@ -264,7 +299,7 @@ TEST(GameRecord, RatesEachDecisionAsTheEngineDoesForThePositionShown)
         "r66662 e8",
         "r22251 h11100 r22222 e7",
     };
-    Table t;
+    Table t(true);
     t.look();
     std::vector<Seen> seen;
     for (const char *turn : turns) {
@@ -350,7 +385,18 @@ TEST(GameRecord, RatesEachDecisionAsTheEngineDoesForThePositionShown)
     }
 }
 
-class PerfectGame : public ::testing::TestWithParam<std::uint64_t>
+struct PerfectCase
+{
+    std::uint64_t seed;
+    bool atRestOnly;
+};
+
+void PrintTo(const PerfectCase &c, std::ostream *out)
+{
+    *out << "seed " << c.seed << (c.atRestOnly ? ", looking at rest only" : "");
+}
+
+class PerfectGame : public ::testing::TestWithParam<PerfectCase>
 {
 };
 
@@ -358,7 +404,7 @@ class PerfectGame : public ::testing::TestWithParam<std::uint64_t>
 // up nothing, and its course ends on the final score.
 TEST_P(PerfectGame, GivesUpNothing)
 {
-    Table t(GetParam());
+    Table t(GetParam().atRestOnly, GetParam().seed);
     Advisor advisor(table());
     t.look();
     int holds = 0;
@@ -393,7 +439,9 @@ TEST_P(PerfectGame, GivesUpNothing)
     EXPECT_NEAR(review.expectedNow(), review.finalScore, 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, PerfectGame, ::testing::Values(1u, 2u, 3u));
+INSTANTIATE_TEST_SUITE_P(Seeds, PerfectGame,
+                         ::testing::Values(PerfectCase{1, false}, PerfectCase{2, true},
+                                           PerfectCase{3, true}));
 
 } // namespace
 } // namespace kwintessa::advisor
