@@ -46,7 +46,7 @@ public:
         }
         const DiceValues dice = g.diceValues();
         if (f.rollcounter == 3 || goodHand(g, dice)) {
-            click(categoryButton(entryFor(g, dice)));
+            enter(entryFor(g, dice));
             return Acted;
         }
         const unsigned keep = keepFor(g, dice);
@@ -61,6 +61,9 @@ public:
 
     // The presses of the roll button with rolls left: the holds of the game.
     int holdsMade() const { return m_holds; }
+
+    // Clicks the button of that category.
+    void enter(int category) { click(categoryButton(category)); }
 
     static QString categoryButton(int category)
     {
