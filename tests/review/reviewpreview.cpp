@@ -4,7 +4,11 @@
 // hook, as the program will feed it, and the review opens at the end.
 //
 //   kwintessa-review-preview [--seed N] [--french] [--save-image PATH]
-//                            [--save-text PATH] [--pace MS] [--quit]
+//                            [--save-text PATH] [--pace MS] [--after-turns N]
+//                            [--quit]
+//
+// --after-turns opens the review once N entries are made (13, the end of
+// the game, by default).
 //
 // --save-image and --save-text export the review once the optimal player's
 // scores are in; --quit then ends the program.
@@ -49,9 +53,13 @@ int main(int argc, char *argv[])
     const QCommandLineOption paceOption(QStringLiteral("pace"),
                                         QStringLiteral("Milliseconds between two moves."),
                                         QStringLiteral("MS"), QStringLiteral("150"));
+    const QCommandLineOption turnsOption(QStringLiteral("after-turns"),
+                                         QStringLiteral("Open the review after N entries."),
+                                         QStringLiteral("N"), QStringLiteral("13"));
     const QCommandLineOption quitOption(QStringLiteral("quit"),
                                         QStringLiteral("Quit once the review is saved."));
-    parser.addOptions({seedOption, frenchOption, imageOption, textOption, paceOption, quitOption});
+    parser.addOptions(
+        {seedOption, frenchOption, imageOption, textOption, paceOption, turnsOption, quitOption});
     parser.process(app);
 
     TForm1 form(std::make_unique<Game>(parser.value(seedOption).toULongLong()));
@@ -76,7 +84,11 @@ int main(int argc, char *argv[])
     QTimer pace;
     pace.setInterval(parser.value(paceOption).toInt());
     QObject::connect(&pace, &QTimer::timeout, [&] {
-        if (player.step() != test::CasualPlayer::GameOver || !table)
+        const int turns = parser.value(turnsOption).toInt();
+        if (form.game().fields().turncounter < turns &&
+            player.step() != test::CasualPlayer::GameOver)
+            return;
+        if (!table)
             return;
         pace.stop();
         reviewWindow = std::make_unique<review::ReviewWindow>(record, table);

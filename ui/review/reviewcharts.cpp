@@ -25,6 +25,14 @@ QColor gridColour(const QPalette &palette)
     return c;
 }
 
+// Behind a label drawn over the data.
+QColor backdrop(const QPalette &palette)
+{
+    QColor c = palette.color(QPalette::Base);
+    c.setAlpha(210);
+    return c;
+}
+
 QColor mutedText(const QPalette &palette)
 {
     QColor c = palette.color(QPalette::Text);
@@ -95,7 +103,7 @@ QRectF ReviewChart::plotArea(const Axis &values, int titleLines) const
                                    std::max(fm.horizontalAdvance(tickText(values.max, values)),
                                             fm.horizontalAdvance(tickText(values.min, values))));
     const double left = kPad + labels + kPad;
-    const double top = kPad + fm.height() * (titleLines + 0.6);
+    const double top = kPad + fm.height() * (titleLines + 0.9);
     const double bottom = height() - kPad - fm.height() - 5;
     // Room for half a label of the last value below the plot.
     const double right = width() - kPad - fm.horizontalAdvance(QStringLiteral("000")) / 2;
@@ -217,12 +225,10 @@ void CourseChart::paintEvent(QPaintEvent *)
     // The optimal player's expectation, with its figure above the line.
     painter.setPen(QPen(QColor::fromRgb(colours::kOptimal), 1.5, Qt::DashLine));
     painter.drawLine(QPointF(d.plot.left(), d.optimalY), QPointF(d.plot.right(), d.optimalY));
-    painter.setPen(QColor::fromRgb(colours::kOptimal));
-    painter.drawText(
-        QRectF(d.plot.left() + 4, d.optimalY - fm.height() - 1, d.plot.width() / 2, fm.height()),
-        Qt::AlignLeft | Qt::AlignVCenter,
-        texts::reviewText(ReviewText::CourseOptimal, language())
-            .arg(number(m_optimal, language())));
+    const QString optimal =
+        texts::reviewText(ReviewText::CourseOptimal, language()).arg(number(m_optimal, language()));
+    const QRectF optimalBox(d.plot.left() + 4, d.optimalY - fm.height() - 1,
+                            fm.horizontalAdvance(optimal) + 4, fm.height());
 
     // The course, with a dot at each entry.
     painter.setPen(
@@ -235,36 +241,47 @@ void CourseChart::paintEvent(QPaintEvent *)
             painter.drawEllipse(d.course[static_cast<int>(i)], 2.5, 2.5);
     }
 
+    // The optimal player's figure over the course, readable where they cross.
+    painter.fillRect(optimalBox, backdrop(palette()));
+    painter.setPen(QColor::fromRgb(colours::kOptimal));
+    painter.drawText(optimalBox, Qt::AlignLeft | Qt::AlignVCenter, optimal);
+
     if (d.finalMark) {
         painter.setBrush(QColor::fromRgb(colours::kFinal));
         painter.setPen(QPen(palette().color(QPalette::Base), 1.5));
         painter.drawEllipse(*d.finalMark, 5, 5);
         const QString label = texts::reviewText(ReviewText::CourseFinal, language()).arg(*m_final);
         const double w = fm.horizontalAdvance(label) + 2;
-        // Above or below the mark, on the side the course crosses least.
-        const QRectF above(d.finalMark->x() - w - 2, d.finalMark->y() - fm.height() - 6, w + 4,
-                           fm.height());
-        const QRectF below = above.translated(0, fm.height() + 12);
-        const auto crossings = [&d](const QRectF &box) {
-            int n = 0;
-            for (int i = 1; i < d.course.size(); ++i) {
-                const QPointF a = d.course[i - 1];
-                const QPointF b = d.course[i];
-                for (double t = 0; t < 1; t += 0.125)
-                    n += box.contains(a + (b - a) * t) ? 1 : 0;
+        // Above or below the mark, clear of the course under the label,
+        // on the nearer side that fits in the plot.
+        const double left = d.finalMark->x() - w - 2;
+        double high = d.finalMark->y();
+        double low = d.finalMark->y();
+        for (int i = 1; i < d.course.size(); ++i) {
+            const QPointF a = d.course[i - 1];
+            const QPointF b = d.course[i];
+            for (double t = 0; t <= 1; t += 0.0625) {
+                const QPointF p = a + (b - a) * t;
+                if (p.x() >= left) {
+                    high = std::min(high, p.y());
+                    low = std::max(low, p.y());
+                }
             }
-            return n;
-        };
-        const bool fitsAbove = above.top() > d.plot.top();
-        const bool fitsBelow = below.bottom() < d.plot.bottom();
-        const bool useBelow = fitsBelow && (!fitsAbove || crossings(below) < crossings(above));
-        const double y = (useBelow ? below : above).top();
+        }
+        const double above = high - fm.height() - 4;
+        const double below = low + 4;
+        const bool fitsAbove = above > d.plot.top();
+        const bool fitsBelow = below + fm.height() < d.plot.bottom();
+        const bool useBelow =
+            fitsBelow && (!fitsAbove || below - d.finalMark->y() < d.finalMark->y() - above);
+        const double y = useBelow ? below : above;
         painter.setPen(QColor::fromRgb(colours::kFinal));
         QFont bold = font();
         bold.setBold(true);
         painter.setFont(bold);
-        painter.drawText(QRectF(d.finalMark->x() - w - 2, y, w + 4, fm.height()),
-                         Qt::AlignRight | Qt::AlignVCenter, label);
+        const QRectF box(left, y, w + 4, fm.height());
+        painter.fillRect(box, backdrop(palette()));
+        painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, label);
     }
 }
 

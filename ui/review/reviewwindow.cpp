@@ -102,6 +102,8 @@ ReviewWindow::ReviewWindow(const advisor::GameRecord &record,
     m_course = new CourseChart(m_sheet);
     m_turns = new TurnLossChart(m_sheet);
     m_scores = new DistributionChart(m_sheet);
+    // The position panel takes the room below, not the histogram's.
+    m_scores->setMinimumHeight(m_scores->sizeHint().height());
     m_costliestTitle = makeLabel(m_sheet, "ReviewCostliestTitle");
     QFont bold = font;
     bold.setBold(true);
@@ -165,7 +167,7 @@ ReviewWindow::ReviewWindow(const advisor::GameRecord &record,
     layout->addWidget(m_sheet, 1);
     layout->addLayout(buttons);
 
-    resize(980, 660);
+    resize(980, 700);
     setRecord(record);
     setLanguage(English);
 }
