@@ -16,7 +16,6 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
