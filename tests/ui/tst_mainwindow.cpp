@@ -1,10 +1,12 @@
 // The main window driven by its control names: a turn, the refusal, undo,
 // the end of a game, the layout and the dice clock.
 
+#include "boxanswerer.h"
 #include "dieview.h"
 #include "holdbox.h"
 #include "imagebutton.h"
 #include "imageprobe.h"
+#include "mainwindowfixture.h"
 #include "roundedbutton.h"
 #include "shadowlabel.h"
 #include "tform1.h"
@@ -14,7 +16,6 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -24,70 +25,11 @@
 
 using namespace kwintessa;
 
-namespace {
-
-// Closes the next modal message box and remembers what it said.
-struct MessageBoxWatcher
-{
-    QString title;
-    QString text;
-    bool seen = false;
-
-    void arm()
-    {
-        QTimer::singleShot(0, [this] { poll(); });
-    }
-    void poll()
-    {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box) {
-            QTimer::singleShot(10, [this] { poll(); });
-            return;
-        }
-        seen = true;
-        title = box->windowTitle();
-        text = box->text();
-        box->accept();
-    }
-};
-
-} // namespace
-
-class MainWindowTest : public QObject
+class MainWindowTest : public MainWindowFixture
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> makeWindow(std::uint64_t seed = 42)
-    {
-        auto w = std::make_unique<TForm1>(std::make_unique<Game>(seed));
-        w->show();
-        if (!QTest::qWaitForWindowExposed(w.get()))
-            qWarning("window not exposed");
-        return w;
-    }
-    template <class T> static T *child(TForm1 &w, const char *name)
-    {
-        T *c = w.findChild<T *>(QLatin1String(name));
-        if (!c)
-            qFatal("no control %s", name);
-        return c;
-    }
-    static QString text(TForm1 &w, const char *name) { return child<ShadowLabel>(w, name)->text(); }
-    static void click(QWidget *widget, QPoint at = QPoint(-1, -1))
-    {
-        if (at.x() < 0)
-            at = widget->rect().center();
-        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
-    }
-    // One full roll: start, then stop, then wait for the dice to settle.
-    static void rollOnce(TForm1 &w)
-    {
-        auto *roll = child<RoundedButton>(w, "Roll");
-        click(roll);
-        click(roll);
-        QTRY_VERIFY(!w.game().anyDieMoving());
-    }
     static QRect clientGeometry(TForm1 &w, QWidget *c)
     {
         return QRect(c->mapTo(w.centralWidget(), QPoint(0, 0)), c->size());
@@ -139,12 +81,7 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        QFont font(QStringLiteral("Liberation Sans"));
-        font.setPixelSize(11);
-        QApplication::setFont(font);
-    }
+    void initTestCase() { useTheProgramFont(); }
 
     void startsAsLaidOut()
     {
@@ -509,12 +446,11 @@ private slots:
         QFETCH(QString, message);
         auto w = makeWindow();
         w->switchLanguage(Language(language));
-        MessageBoxWatcher watcher;
-        watcher.arm();
+        BoxAnswerer boxes;
         click(child<ImageButton>(*w, "scoreluckr"));
-        QVERIFY(watcher.seen);
-        QCOMPARE(watcher.title, QStringLiteral("Kwintessa"));
-        QCOMPARE(watcher.text, message);
+        QCOMPARE(boxes.seen.size(), 1);
+        QCOMPARE(boxes.seen.first().title, QStringLiteral("Kwintessa"));
+        QCOMPARE(boxes.seen.first().text, message);
         QVERIFY(child<ImageButton>(*w, "scoreluckr")->isEnabled());
         QCOMPARE(text(*w, "Label1"), QStringLiteral("0"));
         QVERIFY(!child<QAction>(*w, "Undo2")->isEnabled());

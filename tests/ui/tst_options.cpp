@@ -6,6 +6,7 @@
 #include "hintrouter.h"
 #include "holdbox.h"
 #include "imagebutton.h"
+#include "mainwindowfixture.h"
 #include "roundedbutton.h"
 #include "shadowlabel.h"
 #include "texts.h"
@@ -30,37 +31,11 @@
 
 using namespace kwintessa;
 
-class OptionsTest : public QObject
+class OptionsTest : public MainWindowFixture
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> makeWindow(std::uint64_t seed = 5)
-    {
-        auto w = std::make_unique<TForm1>(std::make_unique<Game>(seed));
-        w->show();
-        if (!QTest::qWaitForWindowExposed(w.get()))
-            qWarning("window not exposed");
-        return w;
-    }
-    template <class T> static T *child(TForm1 &w, const QString &name)
-    {
-        T *c = w.findChild<T *>(name);
-        if (!c)
-            qFatal("no control %s", qPrintable(name));
-        return c;
-    }
-    static void click(QWidget *widget)
-    {
-        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
-    }
-    static void rollOnce(TForm1 &w)
-    {
-        auto *roll = child<RoundedButton>(w, QStringLiteral("Roll"));
-        click(roll);
-        click(roll);
-        QTRY_VERIFY(!w.game().anyDieMoving());
-    }
     // The caption or hint that a control of the window's text table shows.
     static QString shown(TForm1 &w, const ControlTexts &row, bool hint)
     {
@@ -102,9 +77,7 @@ private slots:
         // As in the game: the colour dialog writes nothing into the
         // configuration of the user who runs the tests.
         keepNoUserSettings();
-        QFont font(QStringLiteral("Liberation Sans"));
-        font.setPixelSize(11);
-        QApplication::setFont(font);
+        useTheProgramFont();
     }
 
     void everyTextSwitchesAndSwitchesBack()
