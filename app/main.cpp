@@ -54,15 +54,14 @@ int main(int argc, char *argv[])
     form1.setHighScoreWindow(&form2);
     form1.setSplashScreen(&splashScreen);
 
-    // The advisor computes its table in the background while the splash
-    // screen greets the player; the game never waits for it.
+    // The advisor computes its table when the player first asks for advice,
+    // in the background; the game never waits for it.
     kwintessa::AdvisorWindow advisor(&form1);
     form1.setAdvisor(
         &advisor, [&advisor](const kwintessa::Game &game) { advisor.observe(game); },
         [&advisor](kwintessa::Language language) { advisor.setLanguage(language); });
     QObject::connect(&advisor, &kwintessa::AdvisorWindow::holdAdviceChanged, &form1,
                      &kwintessa::TForm1::setHoldAdvice);
-    advisor.startComputing();
 
     form1.show();
     form1.activateWindow();
