@@ -13,6 +13,12 @@
 #include <QIcon>
 #include <QStyleFactory>
 
+#if KWINTESSA_WARM_FONTS
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
+#endif
+
 namespace {
 
 // Quits the program when the main window closes, whatever other window of
@@ -35,7 +41,16 @@ protected:
 
 int main(int argc, char *argv[])
 {
+#if KWINTESSA_WARM_FONTS
+    // The font configuration is read once, on the first text measured; it is
+    // read meanwhile on another thread while the application connects to the
+    // display, so the main window is built and shown sooner.
+    std::thread fonts([] { FcInit(); });
+#endif
     kwintessa::KwintessaApplication app(argc, argv); // named "Kwintessa"
+#if KWINTESSA_WARM_FONTS
+    fonts.join();
+#endif
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/kwintessa.svg")));
     QFont font(QStringLiteral("Liberation Sans"));
