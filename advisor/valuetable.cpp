@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 namespace kwintessa::advisor {
 
@@ -208,6 +209,11 @@ void ValueTable::build(unsigned threads, bool spread, const std::atomic<bool> *c
         unsigned open;
         bool flag;
     };
+    // One solver per thread for the whole computation: its scratch is made
+    // once, not again for every layer.
+    std::vector<std::unique_ptr<TurnSolver>> solvers(threads);
+    for (auto &solver : solvers)
+        solver = std::make_unique<TurnSolver>(*this, spread);
     std::atomic<bool> stopped{false};
     for (int layer = 1; layer <= kCategories && !stopped; ++layer) {
         std::vector<Job> jobs;
@@ -222,8 +228,9 @@ void ValueTable::build(unsigned threads, bool spread, const std::atomic<bool> *c
         std::stable_sort(jobs.begin(), jobs.end(), [](const Job &a, const Job &b) {
             return maxUpper(a.open) > maxUpper(b.open);
         });
+        std::atomic<std::size_t> slot{0};
         shareOut(jobs.size(), threads, [&](auto take) {
-            TurnSolver solver(*this, spread);
+            TurnSolver &solver = *solvers[slot++];
             for (std::size_t j = take(); j < jobs.size(); j = take()) {
                 if (cancel && cancel->load(std::memory_order_relaxed)) {
                     stopped = true;

@@ -78,10 +78,13 @@ AdvisorWindow::AdvisorWindow(QWidget *parent) : QWidget(parent, Qt::Tool)
 
 AdvisorWindow::~AdvisorWindow()
 {
-    // A computation still running stops at its next state.
+    // A computation still running stops at its next state; out of the idle
+    // class, so that it gets there even while the machine is busy.
     m_cancel = true;
-    if (m_worker.joinable())
+    if (m_worker.joinable()) {
+        leaveIdlePriority(m_worker);
         m_worker.join();
+    }
 }
 
 void AdvisorWindow::startComputing()
@@ -99,13 +102,10 @@ void AdvisorWindow::startComputing()
         options.storage = advisor::ValueTable::Storage::Single;
         options.cancel = &m_cancel;
         auto table = std::make_shared<const advisor::ValueTable>(advisor::Rules::Ours, options);
-#if defined(__GLIBC__)
-        // The double values the table was made from and the solver's scratch
-        // are freed; give their pages back rather than keep them for later.
-        malloc_trim(0);
-#endif
         if (!table->complete())
             return;
+        // Handing the table over takes a lock of the game's event queue.
+        leaveIdlePriority();
         QMetaObject::invokeMethod(
             this, [this, table] { tableReady(table); }, Qt::QueuedConnection);
     });
@@ -114,6 +114,13 @@ void AdvisorWindow::startComputing()
 
 void AdvisorWindow::tableReady(std::shared_ptr<const advisor::ValueTable> table)
 {
+#if defined(__GLIBC__)
+    // The double values the table was made from and the solver's scratch are
+    // freed: give their pages back rather than keep them. Done here, as the
+    // trim locks every heap of the process, the game's own included, and an
+    // idle-class thread holding such a lock could keep the game waiting.
+    malloc_trim(0);
+#endif
     m_table = std::move(table);
     m_advisor = std::make_unique<advisor::Advisor>(*m_table);
     // The entries made while the table was computed.

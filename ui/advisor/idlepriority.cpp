@@ -26,4 +26,34 @@ bool lowerToIdlePriority()
 #endif
 }
 
+namespace {
+
+#if defined(__linux__)
+void ordinaryClass(pthread_t thread)
+{
+    // Allowed without privileges: the nice value stays where it is.
+    sched_param param{};
+    param.sched_priority = 0;
+    pthread_setschedparam(thread, SCHED_OTHER, &param);
+}
+#endif
+
+} // namespace
+
+void leaveIdlePriority()
+{
+#if defined(__linux__)
+    ordinaryClass(pthread_self());
+#endif
+}
+
+void leaveIdlePriority(std::thread &thread)
+{
+#if defined(__linux__)
+    ordinaryClass(thread.native_handle());
+#else
+    (void)thread;
+#endif
+}
+
 } // namespace kwintessa
