@@ -11,7 +11,9 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QPixmapCache>
 #include <QStyleFactory>
+#include <QThreadPool>
 
 #if KWINTESSA_WARM_FONTS
 #include <fontconfig/fontconfig.h>
@@ -57,6 +59,14 @@ int main(int argc, char *argv[])
     font.setPixelSize(11);
     QApplication::setFont(font);
     QApplication::setQuitOnLastWindowClosed(false);
+    // An idle game never wakes up. Qt paints large pictures (the splash
+    // screen's) with the help of the global thread pool, whose threads would
+    // end, and wake the game, half a minute later: they stay parked. Qt's
+    // pixmap cache tidies itself half a minute after anything was put in it:
+    // the game does without it (it repaints little, and what the style and
+    // the icons would keep there, up to 10 MB, stays out of its memory).
+    QThreadPool::globalInstance()->setExpiryTimeout(-1);
+    QPixmapCache::setCacheLimit(0);
 
     // The windows, each once for the whole run, in this order.
     kwintessa::TForm1 form1;
