@@ -1,11 +1,17 @@
 // The rhythm of the dice while the advisor's table is computed: the game's
 // main window with its advisor, as the program puts them together, rolls its
-// dice and records when each 60 ms tick of its dice clock runs. Quiet spans
-// alternate with spans in which the advisor computes its table afresh (a new
-// advisor window each time, started as the game starts it); the standard
-// deviation of the tick intervals of each kind is printed:
+// dice and records when each 60 ms tick of its dice clock runs. Each round
+// is a span in which the advisor computes its table afresh (a new advisor
+// window each time, started as the game starts it) and a quiet span of the
+// same length right after; the standard deviation of the tick intervals of
+// each kind is printed:
 //
-//   dice_jitter [rounds]          (default 4; run on X, as the game runs)
+//   dice_jitter [rounds] [busy threads]     (defaults 4 and 0; run on X)
+//
+// With busy threads the measurement runs beside that many threads of
+// ordinary priority that keep a processor busy three quarters of the time,
+// as other programs on a busy machine would: the table then competes with
+// them for the time the game leaves, and the dice must not notice.
 //
 // Output: "idle_sd_ms X intervals N", "busy_sd_ms X intervals N",
 // "table_ms X" (wall time of one computation, median of the rounds).
@@ -20,9 +26,12 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <thread>
 #include <vector>
 
 using namespace kwintessa;
@@ -82,10 +91,23 @@ void runFor(int ms)
 
 } // namespace
 
+// Keeps a processor busy 15 ms out of every 20 until `stop`.
+void keepBusy(const std::atomic<bool> &stop)
+{
+    using Clock = std::chrono::steady_clock;
+    while (!stop) {
+        const auto until = Clock::now() + std::chrono::milliseconds(15);
+        while (Clock::now() < until) {
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 4;
+    const int loadThreads = argc > 2 ? std::max(0, std::atoi(argv[2])) : 0;
 
     TForm1 form1;
     form1.show();
@@ -98,6 +120,10 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "dice_jitter: no dice clock\n");
         return 1;
     }
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> load;
+    for (int i = 0; i < loadThreads; ++i)
+        load.emplace_back(keepBusy, std::cref(stop));
     QElapsedTimer time;
     time.start();
     std::vector<qint64> *recording = nullptr;
@@ -112,10 +138,6 @@ int main(int argc, char *argv[])
     std::vector<std::vector<qint64>> busy;
     std::vector<double> tableMs;
     for (int round = 0; round < rounds; ++round) {
-        idle.emplace_back();
-        recording = &idle.back();
-        runFor(2000);
-
         busy.emplace_back();
         auto advisor = std::make_unique<AdvisorWindow>(&form1);
         const qint64 started = time.nsecsElapsed();
@@ -123,11 +145,21 @@ int main(int argc, char *argv[])
         advisor->startComputing();
         runEvents(0, [&] { return advisor->isReady(); });
         recording = nullptr;
-        tableMs.push_back(static_cast<double>(time.nsecsElapsed() - started) / 1e6);
+        const double took = static_cast<double>(time.nsecsElapsed() - started) / 1e6;
+        tableMs.push_back(took);
         advisor.reset();
-        runFor(300);
+
+        // A quiet span as long, right after: what else runs on the machine
+        // changes slowly, so the two spans of a round see much the same.
+        idle.emplace_back();
+        recording = &idle.back();
+        runFor(std::max(1000, static_cast<int>(took)));
+        recording = nullptr;
     }
     form1.Rollclick();
+    stop = true;
+    for (std::thread &t : load)
+        t.join();
 
     const Spread quiet = intervals(idle);
     const Spread loaded = intervals(busy);

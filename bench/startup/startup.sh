@@ -10,9 +10,12 @@
 #     throughout, as other Qt programs run on a desktop: USS then counts what
 #     is the program's own, whatever else runs on the machine;
 #   - wake-ups while idle: context switches of all the program's threads over
-#     IDLE seconds, from 10 s after exec, one run of each program;
+#     IDLE seconds, from 10 s after exec, one run of each program (a thread
+#     that ends meanwhile counts as one);
 # and the rhythm of the game's dice clock (standard deviation of the 60 ms
-# tick intervals) while idle and while the advisor computes its table.
+# tick intervals) while the advisor computes its table and in as long a
+# quiet span right after, on the machine as it is and beside two threads that
+# keep the processors three quarters busy (bench/startup/dice_jitter.cpp).
 #
 #   bench/startup/startup.sh [build folder] [runs] [idle seconds]
 #
@@ -115,11 +118,14 @@ wakeups() {
     sleep "$IDLE"
     switches "$pid" > "$WORK/after"
     stop "$pid"
-    # A thread started meanwhile counts from nothing.
-    join -a 2 -e 0 -o 0,1.2,2.2 "$WORK/before" "$WORK/after" |
-        awk '{n += $3 - $2} END {print n + 0}'
+    # A thread started meanwhile counts from nothing; one that ended woke up
+    # at least to end.
+    join -a 1 -a 2 -e gone -o 0,1.2,2.2 "$WORK/before" "$WORK/after" |
+        awk '{ if ($2 == "gone") n += $3; else if ($3 == "gone") n += 1; else n += $3 - $2 }
+             END {print n + 0}'
 }
 
+pressure_start=$(awk '/^some/ {print $2}' /proc/pressure/cpu 2>/dev/null || true)
 for program in "$WORK/kwintessa:Kwintessa" "$BARE:BareWindow"; do
     out=$("$WATCH" --title "${program##*:}" -- "${program%:*}" 2>/dev/null)
     HOLDERS="$HOLDERS $(awk '/^pid/ {print $2}' <<< "$out")"
@@ -146,12 +152,21 @@ wakeups "$WORK/kwintessa" Kwintessa > "$WORK/wake"
 game_wake=$(cat "$WORK/wake")
 wakeups "$BARE" BareWindow > "$WORK/wake"
 bare_wake=$(cat "$WORK/wake")
-jitter=$("$JITTER" 4)
-idle_sd=$(awk '/^idle_sd_ms/ {print $2}' <<< "$jitter")
-busy_sd=$(awk '/^busy_sd_ms/ {print $2}' <<< "$jitter")
-table_ms=$(awk '/^table_ms/ {print $2}' <<< "$jitter")
+jitter() {
+    local out
+    out=$("$JITTER" 4 "$1" 2>/dev/null)
+    local idle busy table
+    idle=$(awk '/^idle_sd_ms/ {print $2}' <<< "$out")
+    busy=$(awk '/^busy_sd_ms/ {print $2}' <<< "$out")
+    table=$(awk '/^table_ms/ {print $2}' <<< "$out")
+    echo "quiet ${idle} ms, while the table computes ${busy} ms, ratio $(ratio "$busy" "$idle") (table ${table} ms wall)"
+}
+pressure=$(awk '/^some/ {print $2}' /proc/pressure/cpu 2>/dev/null || true)
+jitter_alone=$(jitter 0)
+jitter_loaded=$(jitter 2)
 
 echo "runs: $RUNS, interleaved with a bare Qt window (medians); display $DISPLAY"
+echo "processor pressure of the machine (share of time some task waited, last 10 s): ${pressure_start:-unknown} at the start, ${pressure:-unknown} before the jitter runs"
 echo "exec to mapped main window: game ${game_ms} ms, bare ${bare_ms} ms, ratio $(ratio "$game_ms" "$bare_ms")"
 echo "USS once idle:              game ${game_uss} KiB, bare ${bare_uss} KiB, ratio $(ratio "$game_uss" "$bare_uss"), $(( (game_uss - bare_uss) / 1024 )) MiB more"
 echo "CPU in the first 8 s:       game ${game_cpu} ms, bare ${bare_cpu} ms, ratio $(ratio "$game_cpu" "$(( bare_cpu > 0 ? bare_cpu : 1 ))")"
@@ -161,4 +176,5 @@ else
     wake_ratio="ratio $( [ "$game_wake" -eq 0 ] && echo 1 || echo 'infinite') (bare 0)"
 fi
 echo "wake-ups in ${IDLE} s idle:      game ${game_wake}, bare ${bare_wake}, ${wake_ratio}"
-echo "dice tick jitter (sd):      idle ${idle_sd} ms, while the table computes ${busy_sd} ms, ratio $(ratio "$busy_sd" "$idle_sd") (table ${table_ms} ms wall)"
+echo "dice tick jitter (sd):      ${jitter_alone}"
+echo "  beside two busy threads:  ${jitter_loaded}"
