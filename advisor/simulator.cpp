@@ -139,7 +139,9 @@ std::vector<int> Simulator::playGames(std::uint64_t first, std::uint64_t games, 
         }
 
         shareOut(groups.size(), threads, [&](auto take) {
+            // Its memory is the same however many games share a solve.
             TurnSolver solver(m_table);
+            solver.reserveWidest();
             for (std::size_t n = take(); n < groups.size(); n = take()) {
                 const std::size_t key = groups[n];
                 const unsigned open = static_cast<unsigned>(key / 2);

@@ -18,8 +18,10 @@ namespace kwintessa::advisor {
 //   left (built one die at a time from the keeps of one more die), the best
 //   keep inside every roll, the keeps with two rolls left, and finally the
 //   value at the start of the turn.
-// The table is built by solving every state on all its upper totals; a query
-// solves a single lane.
+// The values of the states that follow are copied out of the table first, so
+// the steps read plain double rows whatever the table keeps. The table is
+// built by solving every state on all its upper totals; a query solves a
+// single lane, and its solver keeps only a single lane's scratch.
 class TurnSolver
 {
 public:
@@ -32,6 +34,10 @@ public:
     };
 
     explicit TurnSolver(const ValueTable &table, bool spread = false);
+
+    // Takes at once the scratch of the widest solve, so that what the solver
+    // holds does not depend on the solves asked of it.
+    void reserveWidest();
 
     // Solves the turn of (open, bonus50) for upper totals upper0 .. upper0 +
     // lanes - 1 (lanes 1..64, upper0 + lanes - 1 <= ValueTable::maxUpper(open)).
@@ -52,6 +58,8 @@ public:
     int entryPoints(unsigned open, bool bonus50, int category, int roll) const;
 
 private:
+    void grow(unsigned open, int lanes, std::size_t stride);
+
     const ValueTable &m_table;
     const RuleBook &m_book;
     bool m_spread;
@@ -59,6 +67,7 @@ private:
     std::vector<double> m_k1, m_m, m_k2;    // values per keep and lane
     std::vector<double> m_k1s, m_ms, m_k2s; // their second moments (spread)
     std::vector<double> m_turn, m_turn2;
+    std::vector<double> m_next, m_next2; // the successors' values read by this solve
 };
 
 } // namespace kwintessa::advisor

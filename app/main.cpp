@@ -7,15 +7,40 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmapCache>
 #include <QStyleFactory>
+#include <QThreadPool>
+
+#if KWINTESSA_WARM_FONTS
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
+#endif
 
 int main(int argc, char *argv[])
 {
+#if KWINTESSA_WARM_FONTS
+    // The font configuration is read once, on the first text measured; it is
+    // read meanwhile on another thread while the application connects to the
+    // display, so the main window is built and shown sooner.
+    std::thread fonts([] { FcInit(); });
+#endif
     kwintessa::KwintessaApplication app(argc, argv); // named "Kwintessa"
+#if KWINTESSA_WARM_FONTS
+    fonts.join();
+#endif
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/kwintessa.svg")));
     QApplication::setFont(kwintessa::windowFont());
     QApplication::setQuitOnLastWindowClosed(false);
+    // An idle game never wakes up. Qt paints large pictures (the splash
+    // screen's) with the help of the global thread pool, whose threads would
+    // end, and wake the game, half a minute later: they stay parked. Qt's
+    // pixmap cache tidies itself half a minute after anything was put in it:
+    // the game does without it (it repaints little, and what the style and
+    // the icons would keep there, up to 10 MB, stays out of its memory).
+    QThreadPool::globalInstance()->setExpiryTimeout(-1);
+    QPixmapCache::setCacheLimit(0);
 
     kwintessa::ProgramWindows windows;
     windows.start();

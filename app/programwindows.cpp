@@ -45,7 +45,8 @@ ProgramWindows::ProgramWindows(const QString &programFolder, const QString &user
     m_form1->setSplashScreen(m_splashScreen.get());
 
     // The advisor follows the game and the language, and marks the dice it
-    // would hold.
+    // would hold. It computes its table when the player first asks for
+    // advice, in the background; the game never waits for it.
     m_advisor = std::make_unique<AdvisorWindow>(m_form1.get());
     AdvisorWindow *advisor = m_advisor.get();
     m_form1->setAdvisor(
@@ -59,7 +60,6 @@ ProgramWindows::~ProgramWindows() = default;
 
 void ProgramWindows::start()
 {
-    m_advisor->startComputing();
     m_form1->show();
     m_form1->activateWindow();
 }

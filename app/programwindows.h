@@ -38,9 +38,8 @@ public:
     ProgramWindows(const ProgramWindows &) = delete;
     ProgramWindows &operator=(const ProgramWindows &) = delete;
 
-    // The advisor starts computing its table in the background while the
-    // splash screen greets the player, and the main window is shown; the game
-    // never waits for the advisor.
+    // The main window is shown. The advisor computes its table only when the
+    // player first asks for advice; the game never waits for it.
     void start();
 
     TForm1 &form1() const { return *m_form1; }

@@ -1,10 +1,8 @@
 #!/bin/bash
-# The game left alone under a real X server, once its greeting has gone and
-# its advisor has computed its table, wakes up no more: no thread of it runs
-# (counted in the kernel's context switches of each thread). A timer that
-# fires every few seconds wakes it in every span of ten seconds; Qt's own
-# caches may tidy up once after the last painting, so of two consecutive
-# spans one must be entirely quiet.
+# The game left alone under a real X server, once its greeting has gone,
+# wakes up no more: no thread of it runs for a whole minute (counted in the
+# kernel's context switches of each thread; a thread that ends or starts in
+# that minute woke up too).
 set -euo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
 
@@ -14,41 +12,28 @@ if [ "${1:-}" = --inside ]; then
     trap 'kill $GAME_PID 2>/dev/null; wait $GAME_PID 2>/dev/null || true' EXIT
     timeout 60 xdotool search --sync --onlyvisible --name '^Kwintessa$' >/dev/null
     shown=$SECONDS
-    # The advisor's threads carry the program's name; the main thread stays.
-    threads_named_like_the_game() {
-        grep -lx kwintessa /proc/$GAME_PID/task/*/comm 2>/dev/null | wc -l
-    }
-    while [ "$(threads_named_like_the_game)" -gt 1 ]; do
-        if [ $((SECONDS - shown)) -gt 400 ]; then
-            echo "FAIL: the advisor still computes after 400 s"
-            exit 1
-        fi
-        sleep 0.5
-    done
     # The splash screen closes five seconds after start-up.
-    while [ $((SECONDS - shown)) -lt 8 ]; do sleep 0.5; done
+    while [ $((SECONDS - shown)) -lt 10 ]; do sleep 0.5; done
     switches() {
         for task in /proc/$GAME_PID/task/*; do
             echo "$(basename "$task") $(awk '/ctxt_switches/ {n += $2} END {print n}' "$task/status")"
-        done | sort
+        done | LC_ALL=C sort
     }
-    for span in 1 2; do
-        switches > "$WORK/before"
-        sleep 10
-        switches > "$WORK/after"
-        # Threads that ended meanwhile are not counted.
-        join "$WORK/before" "$WORK/after" > "$WORK/both"
-        woken=$(awk '{n += $3 - $2} END {print n + 0}' "$WORK/both")
-        if [ "$woken" -eq 0 ]; then
-            echo "PASS: no wake-up of the idle game in 10 s (span $span)"
-            exit 0
-        fi
-        echo "span $span: the idle game woke up $woken times in 10 s (thread, before, after):"
-        while read -r tid before after; do
-            echo "  $(cat /proc/$GAME_PID/task/$tid/comm 2>/dev/null) $tid $before $after"
-        done < "$WORK/both"
-    done
-    echo "FAIL: the idle game keeps waking up"
+    switches > "$WORK/before"
+    sleep 60
+    switches > "$WORK/after"
+    # A thread missing on one side counts from nothing, or as one wake-up.
+    LC_ALL=C join -a 1 -a 2 -e gone -o 0,1.2,2.2 "$WORK/before" "$WORK/after" > "$WORK/both"
+    woken=$(awk '{ if ($2 == "gone") n += $3; else if ($3 == "gone") n += 1; else n += $3 - $2 }
+                 END {print n + 0}' "$WORK/both")
+    if [ "$woken" -eq 0 ]; then
+        echo "PASS: no wake-up of the idle game in 60 s"
+        exit 0
+    fi
+    echo "FAIL: the idle game woke up $woken times in 60 s (thread, before, after):"
+    while read -r tid before after; do
+        echo "  $(cat /proc/$GAME_PID/task/$tid/comm 2>/dev/null || echo ended) $tid $before $after"
+    done < "$WORK/both"
     exit 1
 fi
 

@@ -500,6 +500,10 @@ private slots:
         QCOMPARE(table(*form).first(), QStringLiteral("Fizzbang"));
         QVERIFY(panelShown(*form));
 
+        // The question took the window's activation, and with it, when Qt gets
+        // to it, the field's selection: the player selects the placeholder
+        // again and types over it.
+        static_cast<QLineEdit *>(child(*form, "Edit1"))->selectAll();
         type(child(*form, "Edit1"), QStringLiteral("Zoe"));
         child<QPushButton>(*form, "BitBtn1")->click();
         QCOMPARE(fileBytes(), QByteArray("Ann\r\n100\r\nBob\r\n90\r\nCid\r\n80\r\nZoe\r\n80\r\n"
