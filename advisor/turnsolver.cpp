@@ -28,7 +28,7 @@ struct Option
 {
     int category;
     bool upper;
-    const double *next[2];  // successor value rows by resulting flag, at the first lane
+    const double *next[2];  // successor values by resulting flag, from the first lane on
     const double *next2[2]; // their second moments
 };
 
@@ -203,19 +203,7 @@ void solveOneLane(const Work &w)
 TurnSolver::TurnSolver(const ValueTable &table, bool spread)
     : m_table(table), m_book(RuleBook::instance(table.rules())),
       m_spread(spread && table.hasSpread())
-{
-    const std::size_t cells = static_cast<std::size_t>(DiceSets::kKeepCount) * kLaneCap;
-    m_k1.resize(cells);
-    m_m.resize(cells);
-    m_k2.resize(cells);
-    if (m_spread) {
-        m_k1s.resize(cells);
-        m_ms.resize(cells);
-        m_k2s.resize(cells);
-    }
-    m_turn.resize(kLaneCap);
-    m_turn2.resize(kLaneCap);
-}
+{}
 
 void TurnSolver::solve(unsigned open, bool bonus50, int upper0, int lanes, Depth depth)
 {
@@ -230,18 +218,64 @@ void TurnSolver::solve(unsigned open, bool bonus50, int upper0, int lanes, Depth
     w.stride = static_cast<std::size_t>(w.lanes == 1 ? 1 : (w.lanes + 3) & ~3);
     m_stride = static_cast<int>(w.stride);
     w.depth = depth;
+
+    // The scratch grows to the widest solve asked of this solver: a solver
+    // that answers single positions keeps a few kilobytes.
+    const std::size_t cells = DiceSets::kKeepCount * w.stride;
+    for (std::vector<double> *v : {&m_k1, &m_m, &m_k2}) {
+        if (v->size() < cells)
+            v->resize(cells);
+    }
+    if (m_spread) {
+        for (std::vector<double> *v : {&m_k1s, &m_ms, &m_k2s}) {
+            if (v->size() < cells)
+                v->resize(cells);
+        }
+    }
+    if (m_turn.size() < static_cast<std::size_t>(w.lanes)) {
+        m_turn.resize(w.lanes);
+        m_turn2.resize(w.lanes);
+    }
+
+    // The successors' values, copied from the table for the upper totals
+    // this solve reads: its lanes, shifted by what an upper entry adds; only
+    // the five-of-a-kind line leads to two successors.
+    auto successorLanes = [&w](int c) { return w.lanes + (isUpper(c) ? 5 * c : 0); };
     w.optionCount = 0;
+    std::size_t successorCells = 0;
+    for (int c = 1; c <= kCategories; ++c) {
+        if (open & categoryBit(c))
+            successorCells += static_cast<std::size_t>(successorLanes(c) * (c == kQuintak ? 2 : 1));
+    }
+    if (m_next.size() < successorCells)
+        m_next.resize(successorCells);
+    if (m_spread && m_next2.size() < successorCells)
+        m_next2.resize(successorCells);
+    std::size_t at = 0;
     for (int c = 1; c <= kCategories; ++c) {
         if (!(open & categoryBit(c)))
             continue;
         Option &o = w.options[w.optionCount++];
         o.category = c;
         o.upper = isUpper(c);
+        const int count = successorLanes(c);
         const unsigned rest = open & ~categoryBit(c);
         for (int f = 0; f < 2; ++f) {
             const bool nextFlag = c == kQuintak ? f != 0 : w.flag;
-            o.next[f] = m_table.row(rest, nextFlag) + upper0;
-            o.next2[f] = m_spread ? m_table.momentRow(rest, nextFlag) + upper0 : nullptr;
+            // Only the five-of-a-kind line reads its second successor.
+            if (f == 1 && c != kQuintak) {
+                o.next[1] = o.next[0];
+                o.next2[1] = o.next2[0];
+                continue;
+            }
+            m_table.copyValues(rest, nextFlag, upper0, count, m_next.data() + at);
+            o.next[f] = m_next.data() + at;
+            o.next2[f] = nullptr;
+            if (m_spread) {
+                m_table.copyMoments(rest, nextFlag, upper0, count, m_next2.data() + at);
+                o.next2[f] = m_next2.data() + at;
+            }
+            at += static_cast<std::size_t>(count);
         }
     }
     w.k1 = m_k1.data();
@@ -277,7 +311,7 @@ double TurnSolver::entryValue(unsigned open, bool bonus50, int upper, int catego
     const int next =
         std::min(upper, static_cast<int>(kBonusThreshold)) + (isUpper(category) ? score : 0);
     return entryPoints(open, bonus50, category, roll) +
-           m_table.row(open & ~categoryBit(category), flag)[next];
+           m_table.value(open & ~categoryBit(category), next, flag);
 }
 
 } // namespace kwintessa::advisor

@@ -18,8 +18,10 @@ namespace kwintessa::advisor {
 //   left (built one die at a time from the keeps of one more die), the best
 //   keep inside every roll, the keeps with two rolls left, and finally the
 //   value at the start of the turn.
-// The table is built by solving every state on all its upper totals; a query
-// solves a single lane.
+// The values of the states that follow are copied out of the table first, so
+// the steps read plain double rows whatever the table keeps. The table is
+// built by solving every state on all its upper totals; a query solves a
+// single lane, and its solver keeps only a single lane's scratch.
 class TurnSolver
 {
 public:
@@ -59,6 +61,7 @@ private:
     std::vector<double> m_k1, m_m, m_k2;    // values per keep and lane
     std::vector<double> m_k1s, m_ms, m_k2s; // their second moments (spread)
     std::vector<double> m_turn, m_turn2;
+    std::vector<double> m_next, m_next2; // the successors' values read by this solve
 };
 
 } // namespace kwintessa::advisor

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace kwintessa::advisor {
 
@@ -28,16 +29,76 @@ int popcount(unsigned v)
     return n;
 }
 
+// A double value as a float that prints like it with two decimals: the
+// nearest float, or the next one towards the value when a rounding boundary
+// of the second decimal lies between the two, or when the nearest float lies
+// exactly on a boundary (printers break such ties differently). Both
+// products are exact in x87 extended precision (24 or 53 bits times 7).
+float nearestPrintingAlike(double v)
+{
+    float f = static_cast<float>(v);
+    if (static_cast<double>(f) == v)
+        return f;
+    const long double nearest = static_cast<long double>(f) * 100;
+    const long double exact = static_cast<long double>(v) * 100;
+    const bool tie = nearest - std::floor(nearest) == 0.5L;
+    if (tie || std::floor(nearest + 0.5L) != std::floor(exact + 0.5L))
+        f = std::nextafter(f, v > static_cast<double>(f) ? std::numeric_limits<float>::infinity()
+                                                         : -std::numeric_limits<float>::infinity());
+    return f;
+}
+
+bool quintakFilled(unsigned open)
+{
+    return !(open & categoryBit(kQuintak));
+}
+
 } // namespace
 
 ValueTable::ValueTable(Rules rules, Options options)
     : m_rules(rules), m_within(options.within & kAllOpen)
 {
-    const std::size_t cells = (std::size_t{kAllOpen} + 1) * 2 * kRowLength;
-    m_value.assign(cells, 0.0);
+    layOut();
+    // The single-precision values are placed before the double ones they are
+    // made from, so that the memory freed at the end lies above what stays.
+    if (options.storage == Storage::Single)
+        m_single.resize(m_cells);
+    m_value.assign(m_cells, 0.0);
     if (options.spread)
-        m_moment2.assign(cells, 0.0);
-    build(threadsOrAll(options.threads), options.spread);
+        m_moment2.assign(m_cells, 0.0);
+    build(threadsOrAll(options.threads), options.spread, options.cancel);
+    if (options.storage == Storage::Single)
+        keepSingle();
+}
+
+void ValueTable::layOut()
+{
+    m_start.assign(std::size_t{kAllOpen} + 1, kAbsent);
+    std::size_t cells = 0;
+    for (unsigned open = 0; open <= kAllOpen; ++open) {
+        if (!covers(open))
+            continue;
+        m_start[open] = static_cast<std::uint32_t>(cells);
+        const std::size_t length = static_cast<std::size_t>(maxUpper(open)) + 1;
+        cells += quintakFilled(open) ? 2 * length : length;
+    }
+    m_cells = cells;
+}
+
+void ValueTable::keepSingle()
+{
+    std::transform(m_value.begin(), m_value.end(), m_single.begin(), nearestPrintingAlike);
+    std::vector<double>().swap(m_value);
+}
+
+std::size_t ValueTable::rowStart(unsigned open, bool bonus50) const
+{
+    const std::uint32_t start = m_start[open & kAllOpen];
+    if (start == kAbsent)
+        return kAbsent;
+    if (bonus50 && quintakFilled(open))
+        return start + static_cast<std::size_t>(maxUpper(open)) + 1;
+    return start;
 }
 
 int ValueTable::maxUpper(unsigned open)
@@ -69,12 +130,48 @@ bool ValueTable::upperReachable(unsigned open, int upper)
 
 double ValueTable::value(unsigned open, int upper, bool bonus50) const
 {
-    return row(open, bonus50)[std::min(upper, kBonusThreshold)];
+    double v = 0;
+    copyValues(open, bonus50, upper, 1, &v);
+    return v;
 }
 
 double ValueTable::secondMoment(unsigned open, int upper, bool bonus50) const
 {
-    return momentRow(open, bonus50)[std::min(upper, kBonusThreshold)];
+    double v = 0;
+    copyMoments(open, bonus50, upper, 1, &v);
+    return v;
+}
+
+void ValueTable::copyValues(unsigned open, bool bonus50, int from, int count, double *out) const
+{
+    const std::size_t start = rowStart(open, bonus50);
+    if (start == kAbsent) {
+        std::fill(out, out + count, 0.0);
+        return;
+    }
+    const int last = maxUpper(open);
+    if (m_value.empty()) {
+        const float *row = m_single.data() + start;
+        for (int i = 0; i < count; ++i)
+            out[i] = row[std::min(from + i, last)];
+    } else {
+        const double *row = m_value.data() + start;
+        for (int i = 0; i < count; ++i)
+            out[i] = row[std::min(from + i, last)];
+    }
+}
+
+void ValueTable::copyMoments(unsigned open, bool bonus50, int from, int count, double *out) const
+{
+    const std::size_t start = rowStart(open, bonus50);
+    if (start == kAbsent || m_moment2.empty()) {
+        std::fill(out, out + count, 0.0);
+        return;
+    }
+    const int last = maxUpper(open);
+    const double *row = m_moment2.data() + start;
+    for (int i = 0; i < count; ++i)
+        out[i] = row[std::min(from + i, last)];
 }
 
 double ValueTable::startDeviation() const
@@ -86,19 +183,21 @@ double ValueTable::startDeviation() const
 
 std::size_t ValueTable::memoryBytes() const
 {
-    return (m_value.capacity() + m_moment2.capacity()) * sizeof(double);
+    return m_start.capacity() * sizeof(std::uint32_t) +
+           (m_value.capacity() + m_moment2.capacity()) * sizeof(double) +
+           m_single.capacity() * sizeof(float);
 }
 
-void ValueTable::build(unsigned threads, bool spread)
+void ValueTable::build(unsigned threads, bool spread, const std::atomic<bool> *cancel)
 {
     // No category open: only the bonus already earned remains.
     for (int flag = 0; flag < 2; ++flag) {
-        double *v = mutableRow(m_value, 0, flag != 0);
-        double *v2 = spread ? mutableRow(m_moment2, 0, flag != 0) : nullptr;
-        for (int u = 0; u < kRowLength; ++u) {
-            v[u] = u >= kBonusThreshold ? kBonus : 0;
-            if (v2)
-                v2[u] = v[u] * v[u];
+        const std::size_t start = rowStart(0, flag != 0);
+        for (int u = 0; u <= kBonusThreshold; ++u) {
+            const double v = u >= kBonusThreshold ? kBonus : 0;
+            m_value[start + u] = v;
+            if (spread)
+                m_moment2[start + u] = v * v;
         }
     }
 
@@ -109,13 +208,14 @@ void ValueTable::build(unsigned threads, bool spread)
         unsigned open;
         bool flag;
     };
-    for (int layer = 1; layer <= kCategories; ++layer) {
+    std::atomic<bool> stopped{false};
+    for (int layer = 1; layer <= kCategories && !stopped; ++layer) {
         std::vector<Job> jobs;
         for (unsigned open = 1; open <= kAllOpen; ++open) {
             if (popcount(open) != layer || !covers(open))
                 continue;
             jobs.push_back({open, false});
-            if (!(open & categoryBit(kQuintak)))
+            if (quintakFilled(open))
                 jobs.push_back({open, true});
         }
         // Widest rows first, so that the threads finish together.
@@ -125,20 +225,23 @@ void ValueTable::build(unsigned threads, bool spread)
         shareOut(jobs.size(), threads, [&](auto take) {
             TurnSolver solver(*this, spread);
             for (std::size_t j = take(); j < jobs.size(); j = take()) {
+                if (cancel && cancel->load(std::memory_order_relaxed)) {
+                    stopped = true;
+                    return;
+                }
                 const Job &job = jobs[j];
                 const int lanes = maxUpper(job.open) + 1;
                 solver.solve(job.open, job.flag, 0, lanes, TurnSolver::TurnStart);
-                double *v = mutableRow(m_value, job.open, job.flag);
-                double *v2 = spread ? mutableRow(m_moment2, job.open, job.flag) : nullptr;
-                for (int u = 0; u < kRowLength; ++u) {
-                    const int lane = std::min(u, lanes - 1);
-                    v[u] = solver.turnValue(lane);
-                    if (v2)
-                        v2[u] = solver.turnMoment(lane);
+                const std::size_t start = rowStart(job.open, job.flag);
+                for (int u = 0; u < lanes; ++u) {
+                    m_value[start + u] = solver.turnValue(u);
+                    if (spread)
+                        m_moment2[start + u] = solver.turnMoment(u);
                 }
             }
         });
     }
+    m_complete = !stopped;
 }
 
 } // namespace kwintessa::advisor

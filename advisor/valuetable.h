@@ -2,7 +2,9 @@
 
 #include "rulebook.h"
 
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace kwintessa::advisor {
@@ -16,37 +18,51 @@ namespace kwintessa::advisor {
 // points still to come, plus the upper bonus when it is already earned: with
 // that convention an upper entry of s points at upper total u is worth
 // s + value(next, min(63, u + s)) and nothing else needs to know about the
-// bonus. Upper totals above what the filled upper categories can hold are
-// never reached and never computed.
+// bonus.
 //
-// Optionally the table also keeps the second moment of the points to come
-// under the same optimal play, from which the spread of the final score
-// follows.
+// Only the states that exist are kept: for each set of open categories the
+// upper totals up to what its filled upper categories can hold (maxUpper),
+// and the five-of-a-kind flag only once that line is filled; 591,360 values
+// for the whole game. Every value is computed in double precision from double
+// values. Kept as Storage::Single (half the memory), each is stored as the
+// nearest float, or the next one towards the double value where the nearest
+// would print otherwise with two decimals: a value reads within one float
+// step of the double one (3.1e-5 for the largest values) and prints the same
+// with two decimals.
 class ValueTable
 {
 public:
+    enum class Storage
+    {
+        Double,
+        Single,
+    };
+
     struct Options
     {
         unsigned threads = 0;       // 0: one per hardware thread
-        bool spread = false;        // also compute the second moments
+        bool spread = false;        // also compute the second moments (kept in double)
         unsigned within = kAllOpen; // only the states whose open categories are among these
+        Storage storage = Storage::Double;
+        // Looked at between states: once it holds true the computation stops
+        // and leaves the table incomplete (see complete()).
+        const std::atomic<bool> *cancel = nullptr;
     };
-
-    // Row length: the upper totals 0..63 and room for an upper entry of up
-    // to 30 points past 63, which reads as 63.
-    static constexpr int kRowLength = 96;
 
     ValueTable(Rules rules, Options options);
     explicit ValueTable(Rules rules) : ValueTable(rules, Options{}) {}
 
     Rules rules() const { return m_rules; }
+    Storage storage() const { return m_value.empty() ? Storage::Single : Storage::Double; }
     bool hasSpread() const { return !m_moment2.empty(); }
+    // False only when Options::cancel stopped the computation.
+    bool complete() const { return m_complete; }
     // Whether the table holds the states with these categories open.
     bool covers(unsigned open) const { return (open & ~m_within) == 0; }
 
     // The value of a turn-start state. `upper` may exceed 63 (it reads as 63)
     // but not maxUpper(open). `bonus50` is ignored while the five-of-a-kind
-    // line is open.
+    // line is open. A state the table does not cover reads as 0.
     double value(unsigned open, int upper, bool bonus50) const;
     // E[(points to come + banked bonus)^2]; needs Options::spread.
     double secondMoment(unsigned open, int upper, bool bonus50) const;
@@ -54,15 +70,11 @@ public:
     double startValue() const { return value(kAllOpen, 0, false); }
     double startDeviation() const;
 
-    // The row of a state's values by upper total (kRowLength entries).
-    const double *row(unsigned open, bool bonus50) const
-    {
-        return m_value.data() + rowIndex(open, bonus50) * kRowLength;
-    }
-    const double *momentRow(unsigned open, bool bonus50) const
-    {
-        return m_moment2.data() + rowIndex(open, bonus50) * kRowLength;
-    }
+    // The values of a state for the upper totals from, from + 1, ...,
+    // from + count - 1 into `out`: a total above 63 reads as 63, one above
+    // maxUpper(open) (never reached) as maxUpper(open).
+    void copyValues(unsigned open, bool bonus50, int from, int count, double *out) const;
+    void copyMoments(unsigned open, bool bonus50, int from, int count, double *out) const;
 
     // The highest upper total, capped at 63, that the filled upper
     // categories can hold.
@@ -70,27 +82,29 @@ public:
     // Whether `upper` (uncapped) can be the sum of the filled upper categories.
     static bool upperReachable(unsigned open, int upper);
 
+    // The values kept (of each kind, values and second moments).
+    std::size_t cellCount() const { return m_cells; }
     std::size_t memoryBytes() const;
 
 private:
-    static std::size_t rowIndex(unsigned open, bool bonus50)
-    {
-        const bool flag = bonus50 && !(open & categoryBit(kQuintak));
-        return static_cast<std::size_t>(open) * 2 + (flag ? 1 : 0);
-    }
-    void build(unsigned threads, bool spread);
+    static constexpr std::uint32_t kAbsent = ~std::uint32_t{0};
 
-    double *mutableRow(std::vector<double> &data, unsigned open, bool bonus50)
-    {
-        return data.data() + rowIndex(open, bonus50) * kRowLength;
-    }
+    // The first cell of a state's row, or kAbsent.
+    std::size_t rowStart(unsigned open, bool bonus50) const;
+    void layOut();
+    void build(unsigned threads, bool spread, const std::atomic<bool> *cancel);
+    void keepSingle();
 
     Rules m_rules;
     unsigned m_within = kAllOpen;
-    std::vector<double> m_value;
+    bool m_complete = false;
+    std::size_t m_cells = 0;
+    // By set of open categories: the first cell of its row, followed by the
+    // row of the filled five-of-a-kind line holding 50 where that exists.
+    std::vector<std::uint32_t> m_start;
+    std::vector<double> m_value; // Storage::Double, and while computing
+    std::vector<float> m_single; // Storage::Single, filled once computed
     std::vector<double> m_moment2;
-
-    friend class TurnSolver;
 };
 
 } // namespace kwintessa::advisor

@@ -13,6 +13,12 @@
 #include <QIcon>
 #include <QStyleFactory>
 
+#if KWINTESSA_WARM_FONTS
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
+#endif
+
 namespace {
 
 // Quits the program when the main window closes, whatever other window of
@@ -35,7 +41,16 @@ protected:
 
 int main(int argc, char *argv[])
 {
+#if KWINTESSA_WARM_FONTS
+    // The font configuration is read once, on the first text measured; it is
+    // read meanwhile on another thread while the application connects to the
+    // display, so the main window is built and shown sooner.
+    std::thread fonts([] { FcInit(); });
+#endif
     kwintessa::KwintessaApplication app(argc, argv); // named "Kwintessa"
+#if KWINTESSA_WARM_FONTS
+    fonts.join();
+#endif
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/kwintessa.svg")));
     QApplication::setFont(kwintessa::windowFont());
@@ -52,15 +67,14 @@ int main(int argc, char *argv[])
     form1.setHighScoreWindow(&form2);
     form1.setSplashScreen(&splashScreen);
 
-    // The advisor computes its table in the background while the splash
-    // screen greets the player; the game never waits for it.
+    // The advisor computes its table when the player first asks for advice,
+    // in the background; the game never waits for it.
     kwintessa::AdvisorWindow advisor(&form1);
     form1.setAdvisor(
         &advisor, [&advisor](const kwintessa::Game &game) { advisor.observe(game); },
         [&advisor](kwintessa::Language language) { advisor.setLanguage(language); });
     QObject::connect(&advisor, &kwintessa::AdvisorWindow::holdAdviceChanged, &form1,
                      &kwintessa::TForm1::setHoldAdvice);
-    advisor.startComputing();
 
     form1.show();
     form1.activateWindow();

@@ -10,12 +10,14 @@ namespace kwintessa {
 // Turns the program's SVG pictures (":/icons/...", ":/menu/...", ":/buttons/...",
 // ":/pictures/...") into icons and pixmaps. Icons are assembled from pixmaps
 // rendered here, so they need no icon-engine plugin, and Qt still derives the
-// greyed form of a disabled button or menu item from them as usual.
+// greyed form of a disabled button or menu item from them as usual. An icon
+// renders each of its sizes when it is first asked for it: a window that has
+// not been shown yet costs only the icon's path.
 class SvgArt
 {
 public:
-    // An icon holding the picture rendered at the usual icon sizes, 16 to 256
-    // pixels on its longer side; a null icon when the resource is no SVG.
+    // An icon of the picture at the usual icon sizes, 16 to 256 pixels on its
+    // longer side; a null icon when the resource is no SVG.
     static QIcon icon(const QString &resource);
 
     // The picture rendered into `size` device-independent pixels (the picture's

@@ -3,8 +3,12 @@
 //
 //   advisor_bench --benchmark_filter=Table
 //
-// The peak resident memory of the process is reported with each table run
-// ("peakMB"); run a table benchmark alone to read the figure for one table.
+// Each table run reports the table's own bytes ("tableMB"), what the process
+// holds resident for it once built ("residentMB": resident memory with the
+// table alive less before it was made) and the peak resident memory of the
+// process ("peakMB"; run a table benchmark alone to read it for one table).
+// BM_TableInGame builds the table as the game does: one thread, single
+// precision.
 
 #include "advisor.h"
 #include "simulator.h"
@@ -12,11 +16,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+
 #include <sys/resource.h>
+#include <unistd.h>
 
 using namespace kwintessa::advisor;
 
 namespace {
+
+constexpr double kMegabyte = 1024.0 * 1024.0;
 
 double peakMegabytes()
 {
@@ -25,30 +34,69 @@ double peakMegabytes()
     return static_cast<double>(usage.ru_maxrss) / 1024.0; // ru_maxrss is in KiB on Linux
 }
 
-void tableBenchmark(benchmark::State &state, Rules rules, bool spread)
+// Resident memory of the process now (the second field of statm, in pages).
+double residentMegabytes()
 {
+    long pages = 0;
+    if (FILE *statm = std::fopen("/proc/self/statm", "r")) {
+        long size = 0;
+        if (std::fscanf(statm, "%ld %ld", &size, &pages) != 2)
+            pages = 0;
+        std::fclose(statm);
+    }
+    return static_cast<double>(pages) * static_cast<double>(sysconf(_SC_PAGESIZE)) / kMegabyte;
+}
+
+void tableBenchmark(benchmark::State &state, Rules rules, ValueTable::Options options)
+{
+    // The first table shows what a process pays for one: once it is freed
+    // the allocator keeps blocks of its size on its heap, not in maps of
+    // their own, and the later tables' figures tell of that instead.
+    double resident = -1;
     for (auto _ : state) {
-        ValueTable::Options options;
-        options.spread = spread;
+        const double before = residentMegabytes();
         ValueTable table(rules, options);
         benchmark::DoNotOptimize(table.startValue());
-        state.counters["tableMB"] = static_cast<double>(table.memoryBytes()) / (1024.0 * 1024.0);
+        if (resident < 0)
+            resident = residentMegabytes() - before;
+        state.counters["tableMB"] = static_cast<double>(table.memoryBytes()) / kMegabyte;
     }
+    state.counters["residentMB"] = resident;
     state.counters["peakMB"] = peakMegabytes();
+}
+
+ValueTable::Options withSpread()
+{
+    ValueTable::Options options;
+    options.spread = true;
+    return options;
+}
+
+ValueTable::Options asInTheGame()
+{
+    ValueTable::Options options;
+    options.threads = 1;
+    options.storage = ValueTable::Storage::Single;
+    return options;
 }
 
 void BM_TableOurs(benchmark::State &state)
 {
-    tableBenchmark(state, Rules::Ours, false);
+    tableBenchmark(state, Rules::Ours, {});
 }
 void BM_TableTournament(benchmark::State &state)
 {
-    tableBenchmark(state, Rules::Tournament, false);
+    tableBenchmark(state, Rules::Tournament, {});
 }
 void BM_TableOursWithSpread(benchmark::State &state)
 {
-    tableBenchmark(state, Rules::Ours, true);
+    tableBenchmark(state, Rules::Ours, withSpread());
 }
+void BM_TableInGame(benchmark::State &state)
+{
+    tableBenchmark(state, Rules::Ours, asInTheGame());
+}
+BENCHMARK(BM_TableInGame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_TableOurs)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_TableTournament)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_TableOursWithSpread)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

@@ -1,11 +1,15 @@
-// The advisor window: it opens saying that it computes, follows a turn of a
-// real game (turn start, holds marked on the dice, ranked categories, the
-// points an entry gave up and their undo), and follows the language switch.
+// The advisor window: it computes nothing until it is first shown, then says
+// that it computes, on a thread of the idle class, and rates the entries made
+// before; it follows a turn of a real game (turn start, holds marked on the
+// dice, ranked categories, the points an entry gave up and their undo), and
+// follows the language switch.
 
 #include "advisorwindow.h"
 #include "game.h"
 #include "texts.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -20,7 +24,7 @@ class AdvisorWindowTest : public QObject
 
 private slots:
     void initTestCase();
-    void opensAsAToolWindowSayingItComputes();
+    void computesWhenFirstShownAndRatesEarlierEntries();
     void followsATurn();
     void ratesAnEntryAndTakesItBackOnUndo();
     void followsTheLanguageSwitch_data();
@@ -44,6 +48,23 @@ private:
         m_window->observe(game);
     }
 
+    // Threads of this process in the idle scheduling class (policy 5, the
+    // 41st field of /proc/self/task/N/stat).
+    static int idleThreads()
+    {
+        int idle = 0;
+        const QDir tasks(QStringLiteral("/proc/self/task"));
+        for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile stat(tasks.filePath(task + QStringLiteral("/stat")));
+            if (!stat.open(QIODevice::ReadOnly))
+                continue;
+            const QByteArray line = stat.readAll();
+            const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+            idle += fields.size() > 38 && fields.at(38).toInt() == 5 ? 1 : 0;
+        }
+        return idle;
+    }
+
     std::unique_ptr<AdvisorWindow> m_window;
 };
 
@@ -53,19 +74,43 @@ void AdvisorWindowTest::initTestCase()
     m_window = std::make_unique<AdvisorWindow>();
 }
 
-// Until the table is ready, the window says it is computing; startComputing()
-// returns at once and the table arrives through the event loop.
-void AdvisorWindowTest::opensAsAToolWindowSayingItComputes()
+// A player who never asks for advice costs nothing: the window follows the
+// game without a table. Its first showing starts the computation, on a thread
+// of the idle class, and says so until the table arrives; the entry made
+// before (three sixes in Ace with two rolls left) is then rated and counts in
+// the game's total.
+void AdvisorWindowTest::computesWhenFirstShownAndRatesEarlierEntries()
 {
     QCOMPARE(m_window->objectName(), QStringLiteral("AdvisorWindow"));
     QVERIFY(m_window->windowFlags().testFlag(Qt::Tool));
     QCOMPARE(m_window->windowTitle(), texts::text(texts::TextId::AdvisorCaption, English));
+    Game game(9);
+    m_window->observe(game);
+    roll(game, {6, 2, 6, 1, 6});
+    QCOMPARE(game.enterScore(Ace), EntryOutcome::Entered);
+    m_window->observe(game);
+    QVERIFY(!m_window->isComputing());
+    QVERIFY(!m_window->isReady());
+    QCOMPARE(m_window->pointsGivenUp(), 0.0);
+
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    m_window->startComputing();
+    QVERIFY(m_window->isComputing());
     QCOMPARE(label("AdvisorStatus"), texts::text(texts::TextId::AdvisorComputing, English));
-    QTRY_VERIFY_WITH_TIMEOUT(m_window->isReady(), 120000);
-    QCOMPARE(label("AdvisorStatus"), texts::text(texts::TextId::AdvisorReady, English));
+    bool sawIdleThread = false;
+    for (int waited = 0; !m_window->isReady() && waited < 120000; waited += 10) {
+        sawIdleThread = sawIdleThread || idleThreads() > 0;
+        QTest::qWait(10);
+    }
+    QVERIFY(m_window->isReady());
+    QVERIFY(sawIdleThread);
+    QVERIFY2(m_window->pointsGivenUp() > 5, qPrintable(QString::number(m_window->pointsGivenUp())));
+    QVERIFY(label("AdvisorLoss").startsWith(QStringLiteral("Your last entry gave up ")));
+    QVERIFY(label("AdvisorLoss").contains(QStringLiteral("(best: Hold 6 6 6)")));
+
+    game.newGame();
+    m_window->observe(game);
+    QCOMPARE(m_window->pointsGivenUp(), 0.0);
 }
 
 void AdvisorWindowTest::followsATurn()

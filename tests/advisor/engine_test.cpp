@@ -15,10 +15,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <numeric>
 #include <ostream>
 #include <string>
+#include <tuple>
 
 namespace kwintessa::advisor {
 namespace {
@@ -130,6 +133,18 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ValueTable, ReproducesThePublishedTournamentOptimum)
 {
     EXPECT_NEAR(sharedTable(Rules::Tournament).startValue(), 254.5896, 0.5e-4);
+}
+
+// The figures the command line prints with seven decimals, from the table
+// it computes in double precision (the game's single-precision table is
+// compared with it below).
+TEST(ValueTable, DoublePrecisionKeepsTheSevenDecimalOptimum)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.7f", sharedTable(Rules::Ours).startValue());
+    EXPECT_STREQ(text, "254.1437783");
+    std::snprintf(text, sizeof text, "%.7f", sharedTable(Rules::Tournament).startValue());
+    EXPECT_STREQ(text, "254.5896095");
 }
 
 struct HandValueCase
@@ -294,6 +309,115 @@ TEST(Advisor, PartialTableAnswersAsTheWholeOne)
             EXPECT_EQ(a[i].value, b[i].value);
         }
     }
+}
+
+std::string twoDecimals(double v)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", v);
+    return text;
+}
+
+// One float step at |v|: how far a value kept in single precision may be off.
+double floatStep(double v)
+{
+    const float f = static_cast<float>(std::abs(v));
+    return static_cast<double>(std::nextafter(f, std::numeric_limits<float>::infinity()) - f);
+}
+
+// Whether a rounding boundary of the second decimal lies within `d` of v.
+bool nearRoundingBoundary(double v, double d)
+{
+    return twoDecimals(v - d) != twoDecimals(v + d);
+}
+
+const ValueTable &singleTable()
+{
+    static const ValueTable table(Rules::Ours, [] {
+        ValueTable::Options options;
+        options.storage = ValueTable::Storage::Single;
+        return options;
+    }());
+    return table;
+}
+
+// The game keeps its table in single precision. Every value of every state
+// that exists reads within one float step of the double one and prints the
+// same with the two decimals the game shows.
+TEST(ValueTable, SinglePrecisionPrintsEveryStateAsDoubleDoes)
+{
+    const ValueTable &whole = sharedTable(Rules::Ours);
+    const ValueTable &single = singleTable();
+    ASSERT_EQ(single.storage(), ValueTable::Storage::Single);
+    EXPECT_EQ(single.cellCount(), 591360u);
+    std::size_t states = 0;
+    for (unsigned open = 0; open <= kAllOpen; ++open) {
+        for (bool bonus50 : {false, true}) {
+            if (bonus50 && (open & categoryBit(kQuintak)))
+                continue;
+            for (int upper = 0; upper <= ValueTable::maxUpper(open); ++upper, ++states) {
+                const double a = whole.value(open, upper, bonus50);
+                const double b = single.value(open, upper, bonus50);
+                ASSERT_LE(std::abs(a - b), floatStep(a)) << open << ' ' << upper << ' ' << bonus50;
+                ASSERT_EQ(twoDecimals(a), twoDecimals(b)) << open << ' ' << upper << ' ' << bonus50;
+            }
+        }
+    }
+    EXPECT_EQ(states, single.cellCount());
+}
+
+// Within a turn the figures come from a solve over single-precision values.
+// Over a large sample of positions, dice and rolls left every choice of the
+// single table is within one float step of the largest values (below 512)
+// of the double one, and prints the same with two decimals unless the
+// double figure lies that close to a rounding boundary.
+TEST(Advisor, SinglePrecisionChoicesPrintAsDoubleOnes)
+{
+    Advisor whole(sharedTable(Rules::Ours));
+    Advisor single(singleTable());
+    const DiceSets &sets = DiceSets::instance();
+    const double step = floatStep(511);
+    auto byChoice = [](std::vector<Choice> choices) {
+        std::sort(choices.begin(), choices.end(), [](const Choice &a, const Choice &b) {
+            return std::tie(a.kind, a.keep, a.category) < std::tie(b.kind, b.keep, b.category);
+        });
+        return choices;
+    };
+    std::size_t compared = 0;
+    std::size_t differing = 0;
+    for (unsigned open = 1; open <= kAllOpen; open += 61) {
+        for (bool bonus50 : {false, true}) {
+            if (bonus50 && (open & categoryBit(kQuintak)))
+                continue;
+            for (int upper = 0; upper <= ValueTable::maxUpper(open); upper += 7) {
+                if (!ValueTable::upperReachable(open, upper))
+                    continue;
+                const Position position{open, upper, bonus50};
+                for (int rollsLeft = 2; rollsLeft >= 0; --rollsLeft) {
+                    for (int roll = static_cast<int>(open) % 5; roll < DiceSets::kRollCount;
+                         roll += 5) {
+                        const std::vector<int> d = sets.dice(DiceSets::kFirstRoll + roll);
+                        const std::array<int, 5> dice{d[0], d[1], d[2], d[3], d[4]};
+                        const auto a = byChoice(whole.choices(position, rollsLeft, dice));
+                        const auto b = byChoice(single.choices(position, rollsLeft, dice));
+                        ASSERT_EQ(a.size(), b.size());
+                        for (std::size_t i = 0; i < a.size(); ++i, ++compared) {
+                            ASSERT_EQ(describe(a[i]), describe(b[i]));
+                            ASSERT_LE(std::abs(a[i].value - b[i].value), step)
+                                << open << ' ' << upper << ' ' << rollsLeft << ' ' << roll;
+                            if (twoDecimals(a[i].value) != twoDecimals(b[i].value)) {
+                                ++differing;
+                                ASSERT_TRUE(nearRoundingBoundary(a[i].value, step));
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(compared, 1000000u);
+    RecordProperty("compared", std::to_string(compared));
+    RecordProperty("printedDifferently", std::to_string(differing));
 }
 
 // The games of a seed come out the same whatever the number of threads.

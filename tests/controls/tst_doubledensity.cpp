@@ -2,10 +2,14 @@
 #include "dieview.h"
 #include "holdbox.h"
 #include "imagebutton.h"
+#include "picturepanel.h"
+#include "picturewindow.h"
 #include "roundedbutton.h"
 #include "shadowlabel.h"
 #include "tickslider.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -43,6 +47,10 @@ private slots:
     void initTestCase();
     void controlsAreDrawnForTheScreenDensity_data();
     void controlsAreDrawnForTheScreenDensity();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_svg; // a disc: curved edges to find detail on
 };
 
 // This program runs with QT_SCALE_FACTOR=2.
@@ -50,6 +58,11 @@ void TestDoubleDensity::initTestCase()
 {
     QWidget probe;
     QCOMPARE(probe.devicePixelRatioF(), 2.0);
+    m_svg = m_dir.filePath(QStringLiteral("disc.svg"));
+    QFile file(m_svg);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<svg xmlns='http://www.w3.org/2000/svg' width='40' height='40' "
+               "viewBox='0 0 40 40'><circle cx='20' cy='20' r='15' fill='#000080'/></svg>");
 }
 
 void TestDoubleDensity::controlsAreDrawnForTheScreenDensity_data()
@@ -83,6 +96,19 @@ void TestDoubleDensity::controlsAreDrawnForTheScreenDensity_data()
         button->resize(97, 22);
         return button;
     }) << QRect(8, 4, 80, 14);
+    const QString svg = m_svg;
+    QTest::newRow("picture panel") << Maker([svg] {
+        auto *panel = new PicturePanel;
+        panel->setPicture(svg);
+        panel->resize(40, 40);
+        return panel;
+    }) << QRect(0, 0, 40, 40);
+    QTest::newRow("picture window") << Maker([svg] {
+        auto *face = new PictureWindow;
+        face->setPicture(svg);
+        face->resize(40, 40);
+        return face;
+    }) << QRect(0, 0, 40, 40);
     QTest::newRow("slider") << Maker([] {
         auto *slider = new TickSlider;
         slider->setRange(1, 6);

@@ -33,6 +33,7 @@ private slots:
     void pictureIsCentredAndButtonRaised();
     void pressedButtonIsSunkenAndPictureMoves();
     void accessibleNameFollowsObjectNameUnlessSet();
+    void providerDrawsOncePerState();
 };
 
 void TestImageButton::disabledButtonIgnoresClicksAndGreys_data()
@@ -72,7 +73,6 @@ void TestImageButton::disabledButtonIgnoresClicksAndGreys()
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(11, 11));
     QCOMPARE(!spy.isEmpty(), enabled);
 
-    greyedAsked.clear();
     const QImage shown = probe::grabImage(*button);
     QCOMPARE(probe::distance(shown.pixel(11, 11), enabled ? Normal : Greyed), 0);
     QVERIFY(probe::boundsOfColour(shown, enabled ? Greyed : Normal).isNull());
@@ -148,6 +148,33 @@ void TestImageButton::accessibleNameFollowsObjectNameUnlessSet()
     button.setAccessibleName(QStringLiteral("Score the aces"));
     button.setObjectName(QStringLiteral("Scoretwo"));
     QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Score the aces"));
+}
+
+// A provided picture is drawn once for the button's ratio and each state,
+// however often the button is painted or measured.
+void TestImageButton::providerDrawsOncePerState()
+{
+    int normal = 0;
+    int greyed = 0;
+    ImageButton button;
+    button.setPictureProvider([&](qreal dpr, bool grey) {
+        ++(grey ? greyed : normal);
+        return square(grey ? Greyed : Normal, dpr);
+    });
+    button.resize(button.sizeHint());
+    for (int i = 0; i < 3; ++i) {
+        button.grab();
+        button.sizeHint();
+    }
+    QCOMPARE(normal, 1);
+    QCOMPARE(greyed, 0);
+    for (bool enabled : {false, true, false}) {
+        button.setEnabled(enabled);
+        button.grab();
+    }
+    QCOMPARE(normal, 1);
+    QCOMPARE(greyed, 1);
+    QCOMPARE(button.currentPicture().toImage().pixelColor(8, 8), Greyed);
 }
 
 QTEST_MAIN(TestImageButton)

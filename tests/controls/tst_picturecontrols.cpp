@@ -1,3 +1,4 @@
+#include "picture.h"
 #include "picturepanel.h"
 #include "picturewindow.h"
 
@@ -9,6 +10,7 @@
 
 #include <memory>
 
+using kwintessa::Picture;
 using kwintessa::PicturePanel;
 using kwintessa::PictureWindow;
 
@@ -46,6 +48,8 @@ class TestPictureControls : public QObject
 {
     Q_OBJECT
 private slots:
+    void pictureIsRenderedOncePerSizeAndRatio_data();
+    void pictureIsRenderedOncePerSizeAndRatio();
     void panelStretchesItsPicture_data();
     void panelStretchesItsPicture();
     void windowShowsItsPictureUnscaledAtTheTopLeft_data();
@@ -58,6 +62,31 @@ private slots:
 private:
     QTemporaryDir m_dir;
 };
+
+void TestPictureControls::pictureIsRenderedOncePerSizeAndRatio_data()
+{
+    panelStretchesItsPicture_data();
+}
+
+// The same size at the same ratio gives the very pixmap rendered before;
+// another ratio renders it again, at that density.
+void TestPictureControls::pictureIsRenderedOncePerSizeAndRatio()
+{
+    QFETCH(QString, format);
+    Picture picture;
+    picture.load(writePicture(m_dir, format));
+    const QPixmap first = picture.pixmap(QSize(40, 20), 1.0);
+    QCOMPARE(first.size(), QSize(40, 20));
+    QCOMPARE(first.toImage().pixelColor(5, 10), QColor(Qt::red));
+    QCOMPARE(picture.pixmap(QSize(40, 20), 1.0).cacheKey(), first.cacheKey());
+
+    const QPixmap dense = picture.pixmap(QSize(40, 20), 2.0);
+    QVERIFY(dense.cacheKey() != first.cacheKey());
+    QCOMPARE(dense.size(), QSize(80, 40));
+    QCOMPARE(dense.devicePixelRatio(), 2.0);
+    QCOMPARE(dense.toImage().pixelColor(75, 35), QColor(Qt::blue));
+    QCOMPARE(picture.pixmap(QSize(40, 20), 2.0).cacheKey(), dense.cacheKey());
+}
 
 void TestPictureControls::panelStretchesItsPicture_data()
 {

@@ -1,5 +1,6 @@
 #include "advisorwindow.h"
 
+#include "idlepriority.h"
 #include "texts.h"
 #include "windowfont.h"
 
@@ -8,6 +9,10 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace kwintessa {
 
@@ -60,7 +65,8 @@ AdvisorWindow::AdvisorWindow(QWidget *parent) : QWidget(parent, Qt::Tool)
 
 AdvisorWindow::~AdvisorWindow()
 {
-    // The computation cannot be interrupted; it ends within a second or two.
+    // A computation still running stops at its next state.
+    m_cancel = true;
     if (m_worker.joinable())
         m_worker.join();
 }
@@ -70,21 +76,38 @@ void AdvisorWindow::startComputing()
     if (m_started)
         return;
     m_started = true;
-    // One core is left to the user interface, so the dice keep their rhythm.
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    m_worker = std::thread([this, cores] {
+    // One thread of the idle class: it runs only when no other thread of the
+    // machine wants the processor, so the dice keep their rhythm. The window
+    // prints two decimals, which the table's single precision keeps.
+    m_worker = std::thread([this] {
+        lowerToIdlePriority();
         advisor::ValueTable::Options options;
-        options.threads = std::max(1u, cores - 1);
+        options.threads = 1;
+        options.storage = advisor::ValueTable::Storage::Single;
+        options.cancel = &m_cancel;
         auto table = std::make_shared<const advisor::ValueTable>(advisor::Rules::Ours, options);
+#if defined(__GLIBC__)
+        // The double values the table was made from and the solver's scratch
+        // are freed; give their pages back rather than keep them for later.
+        malloc_trim(0);
+#endif
+        if (!table->complete())
+            return;
         QMetaObject::invokeMethod(
             this, [this, table] { tableReady(table); }, Qt::QueuedConnection);
     });
+    refresh();
 }
 
 void AdvisorWindow::tableReady(std::shared_ptr<const advisor::ValueTable> table)
 {
     m_table = std::move(table);
     m_advisor = std::make_unique<advisor::Advisor>(*m_table);
+    // The entries made while the table was computed.
+    for (Rating &rating : m_ratings) {
+        if (rating.recorded && !rating.rated)
+            rate(rating);
+    }
     refresh();
 }
 
@@ -145,7 +168,7 @@ void AdvisorWindow::observe(const Game &game)
     std::copy(dice.begin(), dice.end(), m_dice.begin());
 
     if (!firstLook && f.turncounter == before + 1) {
-        rateEntry(game);
+        recordEntry(game);
     } else if (f.turncounter > before) {
         for (int n = before + 1; n <= f.turncounter && n < static_cast<int>(m_ratings.size()); ++n)
             m_ratings[n] = Rating{};
@@ -153,23 +176,34 @@ void AdvisorWindow::observe(const Game &game)
     refresh();
 }
 
-void AdvisorWindow::rateEntry(const Game &game)
+void AdvisorWindow::recordEntry(const Game &game)
 {
     const GameFields &f = game.fields();
     Rating &rating = m_ratings[f.turncounter];
     rating = Rating{};
     // Only right after the entry do the dice still show what was entered.
-    if (!m_advisor || f.rollcounter != 0 || m_rolling || !isValidCategory(f.scoretype))
+    if (f.rollcounter != 0 || m_rolling || !isValidCategory(f.scoretype))
         return;
     const int category = f.scoretype;
-    advisor::Position before = m_position;
-    before.open |= advisor::categoryBit(category);
+    rating.before = m_position;
+    rating.before.open |= advisor::categoryBit(category);
     if (isUpperCategory(category))
-        before.upper -= game.category(category).score;
+        rating.before.upper -= game.category(category).score;
     if (category == Quintak)
-        before.bonus50 = false;
-    const int rollsLeft = 3 - f.undorollcounter;
-    const std::vector<Choice> choices = m_advisor->choices(before, rollsLeft, m_dice);
+        rating.before.bonus50 = false;
+    rating.rollsLeft = 3 - f.undorollcounter;
+    rating.dice = m_dice;
+    rating.category = category;
+    rating.recorded = true;
+    if (m_advisor)
+        rate(rating);
+}
+
+void AdvisorWindow::rate(Rating &rating)
+{
+    const int category = rating.category;
+    const std::vector<Choice> choices =
+        m_advisor->choices(rating.before, rating.rollsLeft, rating.dice);
     const auto chosen = std::find_if(choices.begin(), choices.end(), [category](const Choice &c) {
         return c.kind == Choice::Enter && c.category == category;
     });
@@ -274,6 +308,8 @@ void AdvisorWindow::refresh()
 
 void AdvisorWindow::showEvent(QShowEvent *event)
 {
+    // The player asks for advice: the table is computed now, not before.
+    startComputing();
     // The first time, beside the main window.
     if (!m_placed && parentWidget()) {
         const QRect main = parentWidget()->window()->frameGeometry();

@@ -40,6 +40,7 @@ ImageButton::ImageButton(QWidget *parent) : QAbstractButton(parent)
 void ImageButton::setPicture(const QPixmap &normal, const QPixmap &greyed)
 {
     m_provider = nullptr;
+    m_provided[0] = m_provided[1] = QPixmap();
     m_normal = normal;
     m_greyed = greyed.isNull() ? greyedFrom(normal) : greyed;
     updateGeometry();
@@ -49,6 +50,7 @@ void ImageButton::setPicture(const QPixmap &normal, const QPixmap &greyed)
 void ImageButton::setPictureProvider(PictureProvider provider)
 {
     m_provider = std::move(provider);
+    m_provided[0] = m_provided[1] = QPixmap();
     m_normal = QPixmap();
     m_greyed = QPixmap();
     updateGeometry();
@@ -58,9 +60,17 @@ void ImageButton::setPictureProvider(PictureProvider provider)
 QPixmap ImageButton::currentPicture() const
 {
     const bool greyed = !isEnabled();
-    if (m_provider)
-        return m_provider(devicePixelRatioF(), greyed);
-    return greyed ? m_greyed : m_normal;
+    if (!m_provider)
+        return greyed ? m_greyed : m_normal;
+    const qreal ratio = devicePixelRatioF();
+    if (m_providedRatio != ratio) {
+        m_provided[0] = m_provided[1] = QPixmap();
+        m_providedRatio = ratio;
+    }
+    QPixmap &picture = m_provided[greyed ? 1 : 0];
+    if (picture.isNull())
+        picture = m_provider(ratio, greyed);
+    return picture;
 }
 
 QSize ImageButton::sizeHint() const

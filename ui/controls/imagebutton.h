@@ -10,9 +10,10 @@ namespace kwintessa {
 // A raised push button that shows a picture centred and no caption. Disabled,
 // it shows the greyed picture and takes no clicks. The picture comes either
 // as a pair of pixmaps or from a provider that draws it for the button's
-// device pixel ratio, which keeps vector pictures sharp on any screen. The
-// button takes no keyboard focus; give it an accessible name, or it is known
-// by its objectName.
+// device pixel ratio, which keeps vector pictures sharp on any screen; the
+// provider is asked once per ratio and state, not at every paint. The button
+// takes no keyboard focus; give it an accessible name, or it is known by its
+// objectName.
 class ImageButton : public QAbstractButton
 {
     Q_OBJECT
@@ -40,6 +41,9 @@ private:
     QPixmap m_normal;
     QPixmap m_greyed;
     PictureProvider m_provider;
+    // What the provider drew, normal and greyed, for m_providedRatio.
+    mutable QPixmap m_provided[2];
+    mutable qreal m_providedRatio = 0;
 };
 
 } // namespace kwintessa

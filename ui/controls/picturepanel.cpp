@@ -26,6 +26,13 @@ QSize PicturePanel::sizeHint() const
     return hasPicture() ? m_picture.size() : QWidget::sizeHint();
 }
 
+void PicturePanel::hideEvent(QHideEvent *event)
+{
+    // Hidden, the control keeps its picture's source but not its pixels.
+    m_picture.releasePixmap();
+    QWidget::hideEvent(event);
+}
+
 void PicturePanel::paintEvent(QPaintEvent *)
 {
     if (!hasPicture())

@@ -9,8 +9,10 @@ namespace kwintessa {
 
 // A plain panel whose background is a picture stretched to fill it.
 //
-// The picture is an SVG (drawn as vectors, so it stays sharp at any scale) or
-// a raster image (smoothly scaled). There is no bevel; child widgets sit on the
+// The picture is an SVG (rendered for the screen's density, so it stays sharp
+// at any scale) or a raster image (smoothly scaled); it is read when first
+// shown and rendered once for the panel's size, and the pixels are let go
+// while the panel is hidden. There is no bevel; child widgets sit on the
 // picture. Without a picture the panel shows its palette's window colour.
 class PicturePanel : public QWidget
 {
@@ -19,7 +21,7 @@ public:
     explicit PicturePanel(QWidget *parent = nullptr);
 
     QString picture() const { return m_picture.path(); }
-    // Loads the picture from a file or resource path; a path that holds no
+    // Takes the picture's file or resource path; a path that holds no
     // readable picture leaves the panel without one.
     void setPicture(const QString &resourcePath);
     bool hasPicture() const;
@@ -29,6 +31,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     Picture m_picture;

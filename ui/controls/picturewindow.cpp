@@ -48,6 +48,13 @@ QSize PictureWindow::sizeHint() const
     return hasPicture() ? m_picture.size() : QWidget::sizeHint();
 }
 
+void PictureWindow::hideEvent(QHideEvent *event)
+{
+    // Hidden, the control keeps its picture's source but not its pixels.
+    m_picture.releasePixmap();
+    QWidget::hideEvent(event);
+}
+
 void PictureWindow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

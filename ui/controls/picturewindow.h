@@ -11,10 +11,11 @@ namespace kwintessa {
 // The face of a borderless window: a picture that the window is moved by.
 //
 // It shows its picture at the picture's own logical size from its top-left
-// corner, unscaled (an SVG is drawn as vectors at that size, sharp at any
-// scale). It takes the frame and title bar off the top-level window it sits
-// in, and pressing the left button on it and dragging moves that whole window;
-// the other buttons do nothing.
+// corner, unscaled (an SVG is rendered at that size for the screen's density,
+// sharp at any scale), rendered once while shown and let go when hidden. It
+// takes the frame and title bar off the top-level window it sits in, and
+// pressing the left button on it and dragging moves that whole window; the
+// other buttons do nothing.
 class PictureWindow : public QWidget
 {
     Q_OBJECT
@@ -31,6 +32,7 @@ public:
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
