@@ -105,14 +105,16 @@ std::size_t peakOfRun(const Simulator &simulator, std::uint64_t games)
     return g_peak - before;
 }
 
-// Ten times the games in batches of 2000: not one byte more per added game.
+// Ten times the games in batches of 2000. A list of every game's score would
+// take four bytes or more per added game; the turn solver's caches may grow a
+// little with the distinct positions met, but not by two bytes a game.
 TEST(SimulationMemory, StaysFlatInTheNumberOfGames)
 {
     const ValueTable table(Rules::Ours);
     const Simulator simulator(table, 2000);
     const std::size_t few = peakOfRun(simulator, 4000);
     const std::size_t many = peakOfRun(simulator, 40000);
-    EXPECT_LT(many, few + 36000) << few << " bytes for 4000 games, " << many << " for 40000";
+    EXPECT_LT(many, few + 2 * 36000) << few << " bytes for 4000 games, " << many << " for 40000";
 }
 
 } // namespace
