@@ -3,6 +3,7 @@
 
 #include "aboutbox.h"
 #include "advisorwindow.h"
+#include "gameadvice.h"
 #include "kwintessaapplication.h"
 #include "splashscreen.h"
 #include "tform1.h"
@@ -68,12 +69,14 @@ int main(int argc, char *argv[])
     form1.setSplashScreen(&splashScreen);
 
     // The advisor computes its table when the player first asks for advice,
-    // in the background; the game never waits for it.
-    kwintessa::AdvisorWindow advisor(&form1);
+    // in the background; the game never waits for it. The game's record,
+    // which the review reads, is kept from the first decision on.
+    kwintessa::GameAdvice advice(&form1);
+    kwintessa::AdvisorWindow *advisor = advice.window();
     form1.setAdvisor(
-        &advisor, [&advisor](const kwintessa::Game &game) { advisor.observe(game); },
-        [&advisor](kwintessa::Language language) { advisor.setLanguage(language); });
-    QObject::connect(&advisor, &kwintessa::AdvisorWindow::holdAdviceChanged, &form1,
+        advisor, [&advice](const kwintessa::Game &game) { advice.observe(game); },
+        [&advice](kwintessa::Language language) { advice.setLanguage(language); });
+    QObject::connect(advisor, &kwintessa::AdvisorWindow::holdAdviceChanged, &form1,
                      &kwintessa::TForm1::setHoldAdvice);
 
     form1.show();

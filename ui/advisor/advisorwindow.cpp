@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QLocale>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -62,6 +63,10 @@ void AdvisorWindow::build()
     m_status->setFont(bold);
     m_choices = makeLabel(this, "AdvisorChoices");
     m_loss = makeLabel(this, "AdvisorLoss");
+    m_review = new QPushButton(this);
+    m_review->setObjectName(QStringLiteral("ReviewButton"));
+    m_review->setAutoDefault(false);
+    connect(m_review, &QPushButton::clicked, this, &AdvisorWindow::reviewRequested);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 10, 10, 10);
@@ -70,6 +75,7 @@ void AdvisorWindow::build()
     layout->addWidget(m_choices);
     layout->addWidget(m_loss);
     layout->addStretch(1);
+    layout->addWidget(m_review, 0, Qt::AlignRight);
 
     setLanguage(English);
 }
@@ -116,6 +122,7 @@ void AdvisorWindow::tableReady(std::shared_ptr<const advisor::ValueTable> table)
     m_advisor = std::make_unique<advisor::Advisor>(*m_table);
     // refresh() rates the decisions made while the table was computed.
     refresh();
+    emit tableArrived();
 }
 
 void AdvisorWindow::setLanguage(Language language)
@@ -124,6 +131,7 @@ void AdvisorWindow::setLanguage(Language language)
         return;
     m_language = language;
     setWindowTitle(textOf(TextId::AdvisorCaption));
+    m_review->setText(textOf(TextId::AdvisorReview));
     refresh();
 }
 
@@ -190,6 +198,8 @@ void AdvisorWindow::refresh()
         setHoldAdvice(0);
         return;
     }
+    // The decisions made since the last look, or before the table came.
+    m_record->rate(*m_advisor);
     if (!m_seen) {
         m_status->setText(textOf(TextId::AdvisorReady));
         m_choices->clear();
@@ -243,7 +253,6 @@ void AdvisorWindow::refresh()
     m_choices->setText(lines.join(QLatin1Char('\n')));
     setHoldAdvice(mask);
 
-    m_record->rate(*m_advisor);
     QStringList loss;
     if (m_turncounter >= 1) {
         // The entry that brought the turn counter to its value, if the

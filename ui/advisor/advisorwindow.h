@@ -13,6 +13,7 @@
 #include <thread>
 
 class QLabel;
+class QPushButton;
 
 namespace kwintessa {
 
@@ -57,6 +58,8 @@ public:
     void startComputing();
     bool isComputing() const { return m_started && !m_table; }
     bool isReady() const { return m_table != nullptr; }
+    // The engine's table once computed, else null.
+    std::shared_ptr<const advisor::ValueTable> table() const { return m_table; }
 
     void observe(const Game &game);
     void setLanguage(Language language);
@@ -67,6 +70,10 @@ public:
 signals:
     // Bit i set: holding die i is advised. 0 when no hold is advised.
     void holdAdviceChanged(unsigned mask);
+    // The table has been computed: table() holds it.
+    void tableArrived();
+    // The player asks for the review of the game (the button `ReviewButton`).
+    void reviewRequested();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -83,6 +90,7 @@ private:
     QLabel *m_status = nullptr;
     QLabel *m_choices = nullptr;
     QLabel *m_loss = nullptr;
+    QPushButton *m_review = nullptr;
 
     Language m_language = English;
     std::thread m_worker;
