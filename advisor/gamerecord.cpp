@@ -44,7 +44,7 @@ Rating rate(const Decision &decision, Advisor &advisor)
     return rating;
 }
 
-Position GameRecord::positionOf(const Game &game)
+Position positionOf(const Game &game)
 {
     Position position;
     position.open = 0;

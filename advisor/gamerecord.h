@@ -50,6 +50,10 @@ struct Rating
     double givenUp = 0;        // bestExpected - chosenExpected; 0 for the best
 };
 
+// The engine's position of the game's score sheet: the open categories, the
+// upper sum and whether a Quintak scored 50 (extra Quintaks then count).
+Position positionOf(const Game &game);
+
 // Weighs one decision against every choice the player had. Unrated when the
 // advisor's table does not hold the position.
 Rating rate(const Decision &decision, Advisor &advisor);
@@ -114,7 +118,6 @@ private:
         int sheetPoints = 0; // the final score without the upper bonus
     };
 
-    static Position positionOf(const Game &game);
     void noteRolls(int stops, bool turningNow);
     void noteEntry(const Game &game, const Look &now, bool whileRolling);
     void noteHold();

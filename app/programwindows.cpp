@@ -2,6 +2,7 @@
 
 #include "aboutbox.h"
 #include "advisorwindow.h"
+#include "gameadvice.h"
 #include "splashscreen.h"
 #include "tform1.h"
 #include "tform2.h"
@@ -47,16 +48,24 @@ ProgramWindows::ProgramWindows(const QString &programFolder, const QString &user
     // The advisor follows the game and the language, and marks the dice it
     // would hold. It computes its table when the player first asks for
     // advice, in the background; the game never waits for it.
-    m_advisor = std::make_unique<AdvisorWindow>(m_form1.get());
-    AdvisorWindow *advisor = m_advisor.get();
+    // The game's record, which the review reads, is kept from the first
+    // decision on, whether or not the advisor window is ever shown.
+    m_advice = std::make_unique<GameAdvice>(m_form1.get());
+    GameAdvice *advice = m_advice.get();
+    AdvisorWindow *advisor = advice->window();
     m_form1->setAdvisor(
-        advisor, [advisor](const Game &game) { advisor->observe(game); },
-        [advisor](Language language) { advisor->setLanguage(language); });
+        advisor, [advice](const Game &game) { advice->observe(game); },
+        [advice](Language language) { advice->setLanguage(language); });
     QObject::connect(advisor, &AdvisorWindow::holdAdviceChanged, m_form1.get(),
                      &TForm1::setHoldAdvice);
 }
 
 ProgramWindows::~ProgramWindows() = default;
+
+AdvisorWindow &ProgramWindows::advisor() const
+{
+    return *m_advice->window();
+}
 
 void ProgramWindows::start()
 {

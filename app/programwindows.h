@@ -9,6 +9,7 @@ class QObject;
 namespace kwintessa {
 
 class AdvisorWindow;
+class GameAdvice;
 class TAboutBox;
 class TForm1;
 class TForm2;
@@ -46,7 +47,8 @@ public:
     TAboutBox &aboutBox() const { return *m_aboutBox; }
     TForm2 &form2() const { return *m_form2; }
     TSplashScreen &splashScreen() const { return *m_splashScreen; }
-    AdvisorWindow &advisor() const { return *m_advisor; }
+    AdvisorWindow &advisor() const;
+    GameAdvice &advice() const { return *m_advice; }
 
 private:
     // Destroyed in the reverse order: the windows the main window is the
@@ -56,7 +58,7 @@ private:
     std::unique_ptr<TAboutBox> m_aboutBox;
     std::unique_ptr<TForm2> m_form2;
     std::unique_ptr<TSplashScreen> m_splashScreen;
-    std::unique_ptr<AdvisorWindow> m_advisor;
+    std::unique_ptr<GameAdvice> m_advice;
 };
 
 } // namespace kwintessa

@@ -2,10 +2,12 @@
 // that it computes, on a thread of the idle class, and rates the entries made
 // before; it follows a turn of a real game (turn start, holds marked on the
 // dice, ranked categories, the points an entry gave up and their undo), and
-// follows the language switch.
+// follows the language switch. Opened late on the game's record, it counts
+// from the first entry.
 
 #include "advisorwindow.h"
 #include "game.h"
+#include "gamerecord.h"
 #include "texts.h"
 
 #include <QDir>
@@ -27,14 +29,17 @@ private slots:
     void computesWhenFirstShownAndRatesEarlierEntries();
     void followsATurn();
     void ratesAnEntryAndTakesItBackOnUndo();
+    void countsFromTheFirstEntryWhenOpenedLate_data();
+    void countsFromTheFirstEntryWhenOpenedLate();
     void followsTheLanguageSwitch_data();
     void followsTheLanguageSwitch();
     void cleanupTestCase();
 
 private:
-    QString label(const char *name) const
+    QString label(const char *name) const { return label(*m_window, name); }
+    static QString label(const AdvisorWindow &window, const char *name)
     {
-        const QLabel *l = m_window->findChild<QLabel *>(QString::fromLatin1(name));
+        const QLabel *l = window.findChild<QLabel *>(QString::fromLatin1(name));
         return l ? l->text() : QStringLiteral("<missing %1>").arg(QLatin1String(name));
     }
     // Rolls once and puts `faces` on the dice, as the cheat box does.
@@ -185,6 +190,56 @@ void AdvisorWindowTest::ratesAnEntryAndTakesItBackOnUndo()
     game.newGame();
     m_window->observe(game);
     QCOMPARE(m_window->pointsGivenUp(), 0.0);
+}
+
+void AdvisorWindowTest::countsFromTheFirstEntryWhenOpenedLate_data()
+{
+    QTest::addColumn<int>("entries");
+    QTest::newRow("after the first entry") << 1;
+    QTest::newRow("after four entries") << 4;
+}
+
+// The game's record is kept from the start by its owner; a window made only
+// after some entries shows the same total and last entry as a window that
+// followed the whole game, the first entry (three sixes in Ace) included.
+void AdvisorWindowTest::countsFromTheFirstEntryWhenOpenedLate()
+{
+    QFETCH(int, entries);
+    QVERIFY(m_window->isReady());
+    const struct
+    {
+        DiceValues dice;
+        int category;
+    } moves[] = {{{6, 2, 6, 1, 6}, Ace},
+                 {{2, 3, 4, 5, 6}, LargeStraight},
+                 {{3, 3, 2, 2, 3}, Chance},
+                 {{6, 6, 6, 6, 1}, Six}};
+    advisor::GameRecord record;
+    Game game(9);
+    const auto look = [&] {
+        record.observe(game);
+        m_window->observe(game);
+    };
+    look();
+    for (int i = 0; i < entries; ++i) {
+        game.pressRoll();
+        game.pressRoll();
+        while (game.anyDieMoving())
+            game.tickDice();
+        game.setDiceFaces(moves[i].dice);
+        look();
+        QCOMPARE(game.enterScore(moves[i].category), EntryOutcome::Entered);
+        look();
+    }
+    QVERIFY2(m_window->pointsGivenUp() > 5, qPrintable(QString::number(m_window->pointsGivenUp())));
+
+    AdvisorWindow late(record);
+    late.observe(game);
+    late.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&late));
+    QTRY_VERIFY_WITH_TIMEOUT(late.isReady(), 120000);
+    QCOMPARE(late.pointsGivenUp(), m_window->pointsGivenUp());
+    QCOMPARE(label(late, "AdvisorLoss"), label("AdvisorLoss"));
 }
 
 void AdvisorWindowTest::followsTheLanguageSwitch_data()

@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QLocale>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -40,6 +41,17 @@ QLabel *makeLabel(QWidget *parent, const char *name)
 
 AdvisorWindow::AdvisorWindow(QWidget *parent) : QWidget(parent, Qt::Tool)
 {
+    build();
+}
+
+AdvisorWindow::AdvisorWindow(advisor::GameRecord &record, QWidget *parent)
+    : QWidget(parent, Qt::Tool), m_record(&record)
+{
+    build();
+}
+
+void AdvisorWindow::build()
+{
     setObjectName(QStringLiteral("AdvisorWindow"));
     const QFont font = windowFont();
     setFont(font);
@@ -51,6 +63,10 @@ AdvisorWindow::AdvisorWindow(QWidget *parent) : QWidget(parent, Qt::Tool)
     m_status->setFont(bold);
     m_choices = makeLabel(this, "AdvisorChoices");
     m_loss = makeLabel(this, "AdvisorLoss");
+    m_review = new QPushButton(this);
+    m_review->setObjectName(QStringLiteral("ReviewButton"));
+    m_review->setAutoDefault(false);
+    connect(m_review, &QPushButton::clicked, this, &AdvisorWindow::reviewRequested);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 10, 10, 10);
@@ -59,6 +75,7 @@ AdvisorWindow::AdvisorWindow(QWidget *parent) : QWidget(parent, Qt::Tool)
     layout->addWidget(m_choices);
     layout->addWidget(m_loss);
     layout->addStretch(1);
+    layout->addWidget(m_review, 0, Qt::AlignRight);
 
     setLanguage(English);
 }
@@ -110,12 +127,9 @@ void AdvisorWindow::tableReady(std::shared_ptr<const advisor::ValueTable> table)
 #endif
     m_table = std::move(table);
     m_advisor = std::make_unique<advisor::Advisor>(*m_table);
-    // The entries made while the table was computed.
-    for (Rating &rating : m_ratings) {
-        if (rating.recorded && !rating.rated)
-            rate(rating);
-    }
+    // refresh() rates the decisions made while the table was computed.
     refresh();
+    emit tableArrived();
 }
 
 void AdvisorWindow::setLanguage(Language language)
@@ -124,6 +138,7 @@ void AdvisorWindow::setLanguage(Language language)
         return;
     m_language = language;
     setWindowTitle(textOf(TextId::AdvisorCaption));
+    m_review->setText(textOf(TextId::AdvisorReview));
     refresh();
 }
 
@@ -153,80 +168,24 @@ QString AdvisorWindow::describe(const Choice &choice) const
 
 void AdvisorWindow::observe(const Game &game)
 {
+    if (m_record == &m_ownRecord)
+        m_ownRecord.observe(game);
     const GameFields &f = game.fields();
-    advisor::Position position;
-    position.open = 0;
-    for (int c = 1; c <= kCategoryCount; ++c) {
-        if (game.category(c).open)
-            position.open |= advisor::categoryBit(c);
-    }
-    position.upper = f.topsum;
-    position.bonus50 = f.quintakscored && !game.category(Quintak).open;
-
-    const bool firstLook = !m_seen;
-    const int before = m_turncounter;
     m_seen = true;
     m_turncounter = f.turncounter;
     m_rollcounter = f.rollcounter;
     m_rolling = game.rollState() == RollState::Turning || game.anyDieMoving();
     m_sheetPoints = f.finalscore - f.topbonus;
-    m_position = position;
+    m_position = advisor::positionOf(game);
     const DiceValues dice = game.diceValues();
     std::copy(dice.begin(), dice.end(), m_dice.begin());
-
-    if (!firstLook && f.turncounter == before + 1) {
-        recordEntry(game);
-    } else if (f.turncounter > before) {
-        for (int n = before + 1; n <= f.turncounter && n < static_cast<int>(m_ratings.size()); ++n)
-            m_ratings[n] = Rating{};
-    }
     refresh();
-}
-
-void AdvisorWindow::recordEntry(const Game &game)
-{
-    const GameFields &f = game.fields();
-    Rating &rating = m_ratings[f.turncounter];
-    rating = Rating{};
-    // Only right after the entry do the dice still show what was entered.
-    if (f.rollcounter != 0 || m_rolling || !isValidCategory(f.scoretype))
-        return;
-    const int category = f.scoretype;
-    rating.before = m_position;
-    rating.before.open |= advisor::categoryBit(category);
-    if (isUpperCategory(category))
-        rating.before.upper -= game.category(category).score;
-    if (category == Quintak)
-        rating.before.bonus50 = false;
-    rating.rollsLeft = 3 - f.undorollcounter;
-    rating.dice = m_dice;
-    rating.category = category;
-    rating.recorded = true;
-    if (m_advisor)
-        rate(rating);
-}
-
-void AdvisorWindow::rate(Rating &rating)
-{
-    const int category = rating.category;
-    const std::vector<Choice> choices =
-        m_advisor->choices(rating.before, rating.rollsLeft, rating.dice);
-    const auto chosen = std::find_if(choices.begin(), choices.end(), [category](const Choice &c) {
-        return c.kind == Choice::Enter && c.category == category;
-    });
-    if (choices.empty() || chosen == choices.end())
-        return;
-    rating.rated = true;
-    rating.givenUp = std::max(0.0, choices.front().value - chosen->value);
-    rating.best = choices.front();
 }
 
 double AdvisorWindow::pointsGivenUp() const
 {
-    double total = 0;
-    for (int n = 1; n <= m_turncounter && n < static_cast<int>(m_ratings.size()); ++n)
-        total += m_ratings[n].rated ? m_ratings[n].givenUp : 0;
-    return total;
+    // The entries' share: the window has always counted entries only.
+    return m_record->pointsGivenUp(advisor::Decision::Enter);
 }
 
 void AdvisorWindow::setHoldAdvice(unsigned mask)
@@ -246,6 +205,8 @@ void AdvisorWindow::refresh()
         setHoldAdvice(0);
         return;
     }
+    // The decisions made since the last look, or before the table came.
+    m_record->rate(*m_advisor);
     if (!m_seen) {
         m_status->setText(textOf(TextId::AdvisorReady));
         m_choices->clear();
@@ -300,8 +261,12 @@ void AdvisorWindow::refresh()
     setHoldAdvice(mask);
 
     QStringList loss;
-    if (m_turncounter >= 1 && m_turncounter < static_cast<int>(m_ratings.size())) {
-        const Rating &last = m_ratings[m_turncounter];
+    if (m_turncounter >= 1) {
+        // The entry that brought the turn counter to its value, if the
+        // record saw it.
+        const int index = m_record->lastEntry();
+        const bool known = index >= 0 && m_record->decisions()[index].turn == m_turncounter;
+        const advisor::Rating last = known ? m_record->ratings()[index] : advisor::Rating{};
         if (!last.rated)
             loss << textOf(TextId::AdvisorUnrated);
         else if (last.givenUp < 0.005)

@@ -5,6 +5,7 @@
 #include "reviewcharts.h"
 #include "reviewsummary.h"
 #include "reviewtexts.h"
+#include "texts.h"
 
 #include <QDir>
 #include <QFile>
@@ -179,6 +180,18 @@ ReviewWindow::~ReviewWindow()
         m_worker.join();
 }
 
+void ReviewWindow::setTable(std::shared_ptr<const advisor::ValueTable> table)
+{
+    if (m_table || !table)
+        return;
+    m_table = std::move(table);
+    m_advisor = std::make_unique<advisor::Advisor>(*m_table);
+    m_record.rate(*m_advisor);
+    refresh();
+    if (isVisible())
+        startDistribution();
+}
+
 void ReviewWindow::setRecord(const advisor::GameRecord &record)
 {
     m_record = record;
@@ -253,9 +266,12 @@ void ReviewWindow::refresh()
     const ReviewFigures figures{*m_review, m_record.decisions(), m_record.ratings(),
                                 m_record.complete(), m_distribution.get()};
 
-    m_headline->setText(headline(figures, m_language));
-    QString summary = givenUpLine(figures, m_language);
-    if (!m_record.complete())
+    // Without the table nothing can be weighed yet: the review says it waits,
+    // in the advisor window's words.
+    m_headline->setText(m_table ? headline(figures, m_language)
+                                : texts::text(texts::TextId::AdvisorComputing, m_language));
+    QString summary = m_table ? givenUpLine(figures, m_language) : QString();
+    if (m_table && !m_record.complete())
         summary += QLatin1Char('\n') + texts::reviewText(ReviewText::Unseen, m_language);
     m_summary->setText(summary);
 
@@ -267,6 +283,7 @@ void ReviewWindow::refresh()
                                             : std::nullopt);
     m_scores->setCaption(percentileLine(figures, m_language));
 
+    m_costliestTitle->setVisible(m_table != nullptr);
     m_costliestTitle->setText(texts::reviewText(
         m_review->costliest.empty() ? ReviewText::CostliestNone : ReviewText::CostliestTitle,
         m_language));

@@ -51,6 +51,11 @@ public:
                  std::shared_ptr<const advisor::ValueTable> table, QWidget *parent = nullptr);
     ~ReviewWindow() override;
 
+    // The engine's table, when the review was opened before it was ready:
+    // until then the review says that it waits. A second table is ignored.
+    void setTable(std::shared_ptr<const advisor::ValueTable> table);
+    bool isWaiting() const { return m_table == nullptr; }
+
     // The game to review: a later look at the same game, or another one.
     void setRecord(const advisor::GameRecord &record);
     void setLanguage(Language language);

@@ -158,6 +158,7 @@ enum class TextId : int
     AdvisorBestChoice,
     AdvisorGaveUp,
     AdvisorTotal,
+    AdvisorReview, // the button that opens the review of the game
 
     Count
 };
