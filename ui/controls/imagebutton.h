@@ -11,8 +11,10 @@ namespace kwintessa {
 // it shows the greyed picture and takes no clicks. The picture comes either
 // as a pair of pixmaps or from a provider that draws it for the button's
 // device pixel ratio, which keeps vector pictures sharp on any screen. The
-// button takes no keyboard focus; give it an accessible name, or it is known
-// by its objectName.
+// button takes no keyboard focus unless its owner gives it a focus policy;
+// then Space or Enter presses it and a dotted frame marks the focus while
+// the keyboard is in use (FocusMark). Give it an accessible name, or it is
+// known by its objectName.
 class ImageButton : public QAbstractButton
 {
     Q_OBJECT
@@ -35,6 +37,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QPixmap m_normal;

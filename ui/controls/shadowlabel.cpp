@@ -1,5 +1,7 @@
 #include "shadowlabel.h"
 
+#include "focusmark.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -21,6 +23,7 @@ ShadowLabel::ShadowLabel(const QString &text, QWidget *parent) : QLabel(parent)
     QLabel::setText(text);
     setAccessibleDescription(text);
     resize(sizeHint());
+    FocusMark::watch();
 }
 
 void ShadowLabel::setText(const QString &text)
@@ -127,6 +130,11 @@ void ShadowLabel::paintEvent(QPaintEvent *)
     } else {
         p.setPen(textColor());
         p.drawText(rect(), flags, text());
+    }
+    if (FocusMark::shown(this)) {
+        p.setPen(QPen(textColor(), 1, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 }
 
