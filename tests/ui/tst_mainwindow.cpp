@@ -284,8 +284,9 @@ private slots:
     }
 
     // Tab walks the controls that take the keyboard in the order they are
-    // laid out: the cheat box's five sliders, then Close, Do It and OK. The
-    // table is played with the mouse: no other control takes the focus.
+    // laid out: the hold boxes, the roll and new-game buttons, the thirteen
+    // categories (the sheet's own path), then the cheat box from its Close
+    // at the top down its sliders to Do It and OK.
     void tabOrder()
     {
         auto w = makeWindow();
@@ -294,10 +295,34 @@ private slots:
             if (x->focusPolicy() & Qt::TabFocus)
                 order << x->objectName();
         }
-        QCOMPARE(order, QStringList({QStringLiteral("Slider1"), QStringLiteral("Slider2"),
-                                     QStringLiteral("Slider3"), QStringLiteral("Slider4"),
-                                     QStringLiteral("Slider5"), QStringLiteral("BitBtn1"),
-                                     QStringLiteral("BitBtn3"), QStringLiteral("BitBtn2")}));
+        QCOMPARE(order, QStringList({"Box1",
+                                     "Box2",
+                                     "Box3",
+                                     "Box4",
+                                     "Box5",
+                                     "Roll",
+                                     "newgame",
+                                     "ScoreAce",
+                                     "Scoretwo",
+                                     "Scorethree",
+                                     "scorefour",
+                                     "scorefive",
+                                     "Scoresix",
+                                     "scorebrelanr",
+                                     "scorecarrer",
+                                     "Scorefullr",
+                                     "Scoresmallsuiter",
+                                     "Scorebigsuiter",
+                                     "scorequintakr",
+                                     "scoreluckr",
+                                     "BitBtn1",
+                                     "Slider1",
+                                     "Slider2",
+                                     "Slider3",
+                                     "Slider4",
+                                     "Slider5",
+                                     "BitBtn3",
+                                     "BitBtn2"}));
     }
 
     // A screen reader names a control by what it shows, in the language in

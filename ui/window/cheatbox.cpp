@@ -58,6 +58,19 @@ CheatBox::CheatBox(QWidget *parent) : QGroupBox(parent)
     connect(doIt, &QPushButton::clicked, this, &CheatBox::doItClicked);
     connect(m_ok, &QPushButton::clicked, this, &CheatBox::okClicked);
 
+    // Tab walks the box as it is laid out: Close at the top, the sliders
+    // down the column, then Do It and OK.
+    QWidget *previous = close;
+    for (QWidget *next :
+         {static_cast<QWidget *>(m_sliders[0]), static_cast<QWidget *>(m_sliders[1]),
+          static_cast<QWidget *>(m_sliders[2]), static_cast<QWidget *>(m_sliders[3]),
+          static_cast<QWidget *>(m_sliders[4]), static_cast<QWidget *>(doIt),
+          static_cast<QWidget *>(m_ok)}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
+    m_close = close;
+
     hide();
 }
 
@@ -67,6 +80,11 @@ DiceValues CheatBox::faces() const
     for (int i = 0; i < 5; ++i)
         faces[i] = m_dice[i]->face();
     return faces;
+}
+
+void CheatBox::focusFirstControl()
+{
+    m_close->setFocus(Qt::OtherFocusReason);
 }
 
 void CheatBox::pressDefaultButton()

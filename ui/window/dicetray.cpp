@@ -36,7 +36,6 @@ DiceTray::DiceTray(QWidget *parent) : QWidget(parent)
         box->setObjectName(QStringLiteral("Box%1").arg(i + 1));
         box->setGeometry(boxLeft[i], 88, i < 3 ? 65 : 57, 22);
         box->setColor(kDefaultColour);
-        box->setFocusPolicy(Qt::NoFocus); // played with the mouse, like the dice
         connect(box, &HoldBox::clicked, this, [this, i] { emit holdClicked(i); });
         m_boxes[i] = box;
     }
@@ -54,7 +53,8 @@ DiceTray::DiceTray(QWidget *parent) : QWidget(parent)
     m_roll->setTextColor(Qt::yellow);
     m_roll->setHotTrackColor(QColor(0, 0, 128));
     m_roll->setColor(kDefaultColour);
-    m_roll->setFocusPolicy(Qt::NoFocus); // played with the mouse: no focus ring on the table
+    // Tab reaches the two buttons; a click takes no focus, as before.
+    m_roll->setFocusPolicy(Qt::TabFocus);
     connect(m_roll, &RoundedButton::clicked, this, &DiceTray::rollClicked);
 
     m_newgame = new RoundedButton(this);
@@ -65,7 +65,7 @@ DiceTray::DiceTray(QWidget *parent) : QWidget(parent)
     m_newgame->setTextColor(Qt::red);
     m_newgame->setHotTrackColor(QColor(0, 0, 128));
     m_newgame->setColor(kDefaultColour);
-    m_newgame->setFocusPolicy(Qt::NoFocus);
+    m_newgame->setFocusPolicy(Qt::TabFocus);
     m_newgame->raise();
     connect(m_newgame, &RoundedButton::clicked, this, &DiceTray::newGameClicked);
 
@@ -102,11 +102,31 @@ void DiceTray::refresh(const Game &game)
         m_boxes[i]->setEnabled(game.hold(i).enabled);
     }
     m_roll->setText(texts::rollCaption(game.rollState(), m_language));
+    // When one of the two buttons gives way to the other, the keyboard goes
+    // with it, before the first is hidden (which would send it elsewhere).
+    RoundedButton *shown = pressButton(game);
+    if (shown && (m_roll->hasFocus() || m_newgame->hasFocus())) {
+        shown->show();
+        shown->setFocus();
+    }
     m_roll->setVisible(game.rollShown());
     m_newgame->setVisible(game.newgameShown()); // created after Roll, so it lies above it
     m_rolllabel->setText(texts::rollPrompt(f.rollcounter, m_language));
     m_label1->setText(QString::number(f.turncounter));
     m_label4->setText(QString::number(f.rollcounter));
+}
+
+RoundedButton *DiceTray::pressButton(const Game &game) const
+{
+    if (game.rollShown())
+        return m_roll;
+    return game.newgameShown() ? m_newgame : nullptr;
+}
+
+void DiceTray::focusPressButton(const Game &game)
+{
+    if (RoundedButton *button = pressButton(game))
+        button->setFocus();
 }
 
 void DiceTray::refreshDie(const Game &game, int index)
