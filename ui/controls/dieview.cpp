@@ -19,7 +19,6 @@ DieView::DieView(QWidget *parent) : QWidget(parent)
     setFocusPolicy(Qt::NoFocus);
     resize(DefaultSide, DefaultSide);
     nameAccessibleAfterObjectName(this);
-    setAccessibleDescription(QStringLiteral("Face %1").arg(m_face));
 }
 
 void DieView::setFace(int face)
@@ -27,7 +26,6 @@ void DieView::setFace(int face)
     if (face < 1 || face > 6 || face == m_face)
         return;
     m_face = face;
-    setAccessibleDescription(QStringLiteral("Face %1").arg(m_face));
     update();
 }
 

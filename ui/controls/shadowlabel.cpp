@@ -21,7 +21,6 @@ ShadowLabel::ShadowLabel(const QString &text, QWidget *parent) : QLabel(parent)
     QLabel::setTextFormat(Qt::PlainText);
     setAttribute(Qt::WA_OpaquePaintEvent);
     QLabel::setText(text);
-    setAccessibleDescription(text);
     resize(sizeHint());
     FocusMark::watch();
 }
@@ -29,9 +28,6 @@ ShadowLabel::ShadowLabel(const QString &text, QWidget *parent) : QLabel(parent)
 void ShadowLabel::setText(const QString &text)
 {
     QLabel::setText(text);
-    // Screen readers that read descriptions find the text there, also when
-    // the label carries a name of its own.
-    setAccessibleDescription(text);
     fitToText();
 }
 

@@ -1,8 +1,11 @@
 #include "cheatbox.h"
 
+#include "accessiblename.h"
 #include "controltexts.h"
 #include "dieview.h"
+#include "spokentexts.h"
 #include "tablecolour.h"
+#include "texts.h"
 #include "tickslider.h"
 
 #include <QIcon>
@@ -33,8 +36,10 @@ CheatBox::CheatBox(QWidget *parent) : QGroupBox(parent)
         slider->setColor(kDefaultColour);
         // SliderNChange: the cheat die of the same number shows the value.
         connect(slider, &QSlider::valueChanged, this, [this, i](int value) {
-            if (value >= 1 && value <= 6)
+            if (value >= 1 && value <= 6) {
                 m_dice[i]->setFace(value);
+                nameDie(i);
+            }
         });
         m_sliders[i] = slider;
     }
@@ -94,7 +99,18 @@ void CheatBox::pressDefaultButton()
 
 void CheatBox::setLanguage(Language language)
 {
+    m_language = language;
     applyControlTexts(this, language);
+    for (int i = 0; i < 5; ++i)
+        nameDie(i);
+}
+
+void CheatBox::nameDie(int index)
+{
+    setSpokenName(
+        m_dice[index],
+        spoken::namedValue(texts::text(texts::TextId::CheatDieName, m_language).arg(index + 1),
+                           spoken::faceWord(m_dice[index]->face(), m_language), m_language));
 }
 
 void CheatBox::setColour(const QColor &colour)

@@ -43,6 +43,10 @@ signals:
     void doItClicked();
 
 private:
+    // "Cheat die 2: four", in the language in use.
+    void nameDie(int index);
+
+    Language m_language = English;
     std::array<DieView *, 5> m_dice{};
     std::array<TickSlider *, 5> m_sliders{};
     QPushButton *m_close = nullptr;

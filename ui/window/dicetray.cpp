@@ -1,5 +1,6 @@
 #include "dicetray.h"
 
+#include "accessiblename.h"
 #include "bevel.h"
 #include "controltexts.h"
 #include "dieview.h"
@@ -7,6 +8,7 @@
 #include "holdbox.h"
 #include "roundedbutton.h"
 #include "shadowlabel.h"
+#include "spokentexts.h"
 #include "tablecolour.h"
 #include "texts.h"
 #include "windowfont.h"
@@ -82,24 +84,24 @@ DiceTray::DiceTray(QWidget *parent) : QWidget(parent)
     // before both counters, in every language.
     QFont tracked = windowFont();
     tracked.setLetterSpacing(QFont::AbsoluteSpacing, -0.3);
-    ShadowLabel *label2 = plainLabel("Label2", 320, 128);
-    label2->setFont(tracked);
+    m_label2 = plainLabel("Label2", 320, 128);
+    m_label2->setFont(tracked);
     m_label1 = plainLabel("Label1", 368, 128);
-    ShadowLabel *label3 = plainLabel("Label3", 320, 144);
-    label3->setFont(tracked);
+    m_label3 = plainLabel("Label3", 320, 144);
+    m_label3->setFont(tracked);
     m_label4 = plainLabel("Label4", 368, 144);
     // A screen reader reads each counter with its caption.
-    label2->setBuddy(m_label1);
-    label3->setBuddy(m_label4);
+    m_label2->setBuddy(m_label1);
+    m_label3->setBuddy(m_label4);
 }
 
 void DiceTray::refresh(const Game &game)
 {
     const GameFields &f = game.fields();
     for (int i = 0; i < 5; ++i) {
-        refreshDie(game, i);
         m_boxes[i]->setChecked(game.hold(i).ticked);
         m_boxes[i]->setEnabled(game.hold(i).enabled);
+        refreshDie(game, i);
     }
     m_roll->setText(texts::rollCaption(game.rollState(), m_language));
     // When one of the two buttons gives way to the other, the keyboard goes
@@ -114,6 +116,16 @@ void DiceTray::refresh(const Game &game)
     m_rolllabel->setText(texts::rollPrompt(f.rollcounter, m_language));
     m_label1->setText(QString::number(f.turncounter));
     m_label4->setText(QString::number(f.rollcounter));
+    setSpokenName(m_label1, spoken::namedValue(m_label2->text(), m_label1->text(), m_language));
+    setSpokenName(m_label4, spoken::namedValue(m_label3->text(), m_label4->text(), m_language));
+    refreshNews(game);
+}
+
+void DiceTray::refreshNews(const Game &game)
+{
+    const QString news = spoken::tableNews(game, m_language);
+    setSpokenDescription(m_roll, news);
+    setSpokenDescription(m_newgame, news);
 }
 
 RoundedButton *DiceTray::pressButton(const Game &game) const
@@ -131,7 +143,11 @@ void DiceTray::focusPressButton(const Game &game)
 
 void DiceTray::refreshDie(const Game &game, int index)
 {
-    m_dice[index]->setFace(game.die(index).face()); // the die describes its face itself
+    m_dice[index]->setFace(game.die(index).face());
+    // A turning die is "rolling" until it settles: its ticks tell a reader
+    // nothing.
+    setSpokenName(m_dice[index], spoken::dieName(game, index, m_language));
+    setSpokenName(m_boxes[index], spoken::holdName(game, index, m_language));
 }
 
 void DiceTray::setAdviceMarks(unsigned mask)

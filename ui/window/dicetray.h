@@ -36,6 +36,10 @@ public:
     void refresh(const Game &game);
     // Shows die `index`'s face alone, as the dice clock does.
     void refreshDie(const Game &game, int index);
+    // What the roll and new-game buttons tell a screen reader of the last
+    // thing that happened (spoken::tableNews): the dice once they settle, or
+    // the entry just made.
+    void refreshNews(const Game &game);
     // Gives the keyboard to the button the table presses now: Roll, or New
     // Game once the game is over; none while a score must be entered.
     void focusPressButton(const Game &game);
@@ -61,6 +65,8 @@ private:
     RoundedButton *m_roll = nullptr;
     RoundedButton *m_newgame = nullptr;
     ShadowLabel *m_label1 = nullptr;
+    ShadowLabel *m_label2 = nullptr;
+    ShadowLabel *m_label3 = nullptr;
     ShadowLabel *m_label4 = nullptr;
 };
 

@@ -1,13 +1,16 @@
 #include "scoresheet.h"
 
+#include "accessiblename.h"
 #include "bevel.h"
 #include "controltexts.h"
 #include "diepainter.h"
 #include "game.h"
 #include "imagebutton.h"
 #include "shadowlabel.h"
+#include "spokentexts.h"
 #include "stepbar.h"
 #include "tablecolour.h"
+#include "texts.h"
 #include "windowfont.h"
 
 #include <QApplication>
@@ -65,11 +68,12 @@ ScoreSheet::ScoreSheet(QWidget *parent) : QGroupBox(parent)
         return l;
     };
     // A caption and the value beside it, which a screen reader reads with it.
-    auto captioned = [&label, &result](const QString &caption, int x, const QString &value,
-                                       int right, int y) {
+    auto captioned = [this, &label, &result](const QString &caption, int x, const QString &value,
+                                             int right, int y) {
         ShadowLabel *c = label(caption, x, y);
         ShadowLabel *v = result(value, right, y);
         c->setBuddy(v);
+        m_captioned.push_back({c, v});
         return v;
     };
 
@@ -121,6 +125,7 @@ ScoreSheet::ScoreSheet(QWidget *parent) : QGroupBox(parent)
     m_bonus = captioned(QStringLiteral("RxLabel9"), 24, QStringLiteral("BONUS"), 112, 264);
     m_tot2 = captioned(QStringLiteral("RxLabel10"), 24, QStringLiteral("TOT2"), 112, 280);
     ShadowLabel *extraCaption = label(QStringLiteral("RxLabel24"), 8, 304);
+    m_extraCaption = extraCaption;
 
     // Each extra moves the bar one visible step, up by an entry and down by
     // an undo.
@@ -154,6 +159,25 @@ void ScoreSheet::refresh(const Game &game)
     m_tot3->setText(QString::number(f.bottomtotal));
     m_tot4->setText(QString::number(f.finalscore));
     m_quintakextra->setValue(game.extraCount());
+
+    for (int id = 1; id <= 13; ++id)
+        setSpokenName(m_categoryButtons[id - 1], spoken::categoryName(game, id, m_language));
+    // A value is named with its caption: "TOP TOTAL: 63".
+    for (const auto &[caption, value] : m_captioned)
+        setSpokenName(value, spoken::namedValue(caption->text(), value->text(), m_language));
+    setSpokenName(
+        m_quintakextra,
+        spoken::namedValue(m_extraCaption->text(), QString::number(game.extraCount()), m_language));
+    refreshDice(game);
+}
+
+void ScoreSheet::refreshDice(const Game &game)
+{
+    // What an entry would take, told on the category that has the keyboard
+    // when the dice settle.
+    const QString dice = spoken::diceSummary(game, m_language);
+    for (ImageButton *button : m_categoryButtons)
+        setSpokenDescription(button, dice);
 }
 
 // --- The keyboard's path ------------------------------------------------
@@ -285,7 +309,9 @@ QString ScoreSheet::finalScoreText() const
 
 void ScoreSheet::setLanguage(Language language)
 {
+    m_language = language;
     applyControlTexts(this, language);
+    setSpokenDescription(m_title, texts::text(texts::TextId::TitleDescription, language));
 }
 
 void ScoreSheet::setColour(const QColor &colour)

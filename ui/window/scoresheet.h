@@ -5,6 +5,8 @@
 #include <QGroupBox>
 
 #include <array>
+#include <utility>
+#include <vector>
 
 class QColor;
 class QProgressBar;
@@ -36,11 +38,15 @@ public:
     explicit ScoreSheet(QWidget *parent = nullptr);
 
     // Shows which categories are open, the entered scores, the totals and
-    // the extra bar.
+    // the extra bar; names each for a screen reader with its caption.
     void refresh(const Game &game);
+    // Tells a screen reader on each category the dice an entry would take,
+    // as the dice clock goes.
+    void refreshDice(const Game &game);
     // The final score as the sheet shows it (TOT4), which the hall of fame
     // reads.
     QString finalScoreText() const;
+    // The texts of that language; refresh() then speaks it too.
     void setLanguage(Language language);
     void setColour(const QColor &colour);
     // Gives the keyboard to the title, as the arrows do.
@@ -62,7 +68,11 @@ private:
     bool isOpen(int id) const;
     void focusStop(int stop);
 
+    Language m_language = English;
     ShadowLabel *m_title = nullptr;
+    // Each value label with the caption beside it.
+    std::vector<std::pair<ShadowLabel *, ShadowLabel *>> m_captioned;
+    ShadowLabel *m_extraCaption = nullptr;
     std::array<ImageButton *, 13> m_categoryButtons{};
     std::array<ShadowLabel *, 13> m_results{};
     ShadowLabel *m_tot1 = nullptr;

@@ -352,6 +352,11 @@ void TForm1::tick()
         if (changed & (1u << i))
             m_tray->refreshDie(*m_game, i);
     }
+    // A die that settles changes what a screen reader is told of the dice.
+    if (changed) {
+        m_tray->refreshNews(*m_game);
+        m_sheet->refreshDice(*m_game);
+    }
     if (!m_game->anyDieMoving()) {
         m_diceClock->stop();
         observeForAdvisor();
