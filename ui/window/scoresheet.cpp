@@ -158,6 +158,11 @@ void ScoreSheet::refresh(const Game &game)
     m_tot2bis->setText(QString::number(f.toptotal));
     m_tot3->setText(QString::number(f.bottomtotal));
     m_tot4->setText(QString::number(f.finalscore));
+    // The bar is named with its count before it moves, so that a reader told
+    // of the move reads the new count.
+    setSpokenName(
+        m_quintakextra,
+        spoken::namedValue(m_extraCaption->text(), QString::number(game.extraCount()), m_language));
     m_quintakextra->setValue(game.extraCount());
 
     for (int id = 1; id <= 13; ++id)
@@ -165,9 +170,6 @@ void ScoreSheet::refresh(const Game &game)
     // A value is named with its caption: "TOP TOTAL: 63".
     for (const auto &[caption, value] : m_captioned)
         setSpokenName(value, spoken::namedValue(caption->text(), value->text(), m_language));
-    setSpokenName(
-        m_quintakextra,
-        spoken::namedValue(m_extraCaption->text(), QString::number(game.extraCount()), m_language));
     refreshDice(game);
 }
 
