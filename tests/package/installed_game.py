@@ -260,7 +260,7 @@ def main():
         print(f"thirteen entries made, expected final score {FINAL}", flush=True)
 
         # The hall of fame takes the screen, with the name field ready.
-        edit = need(app, "", pyatspi.ROLE_TEXT, seconds=10)
+        edit = need(app, "NAME", pyatspi.ROLE_TEXT, seconds=10)
         click(edit)
         run("xdotool", "key", "--clearmodifiers", "ctrl+a")
         run("xdotool", "type", "--delay", "120", NAME)

@@ -185,6 +185,7 @@ constexpr Entry kTexts[] = {
     {TextId::NotInteger,
      {"'%1' is not a valid integer value", "'%1' is not a valid integer value"}},
     {TextId::CannotCreate, {"Cannot create file %1", "Cannot create file %1"}},
+    {TextId::HallOfFamePlace, {"Place %1: %2, %3", "Place %1 : %2, %3"}},
 };
 // clang-format on
 

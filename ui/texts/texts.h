@@ -158,6 +158,9 @@ enum class TextId : int
     ResetQuestion,
     NotInteger,   // "%1": the text read
     CannotCreate, // "%1": the file's path
+                  // What a screen reader hears of a place: "%1" its number, "%2" the name,
+                  // "%3" the score.
+    HallOfFamePlace,
 
     // --- The advisor: its menu item and window (advisortexts.cpp). "%1" and
     // "%2" are filled in by the window.
