@@ -65,6 +65,7 @@ private slots:
     void clickIsALeftReleaseInside_data();
     void clickIsALeftReleaseInside();
     void accessibleNameAndFace();
+    void accessibleAsAPictureThatCanBePressed();
     void adviceMarkStaysInTheCorner();
     void categoryPicturesShowTheirDice_data();
     void categoryPicturesShowTheirDice();
@@ -199,6 +200,22 @@ void TestDieView::accessibleNameAndFace()
     die.setAccessibleName(QStringLiteral("Third die"));
     die.setObjectName(QStringLiteral("Dice3C"));
     QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Third die"));
+}
+
+// A screen reader hears a die as a picture, and can press it as a click
+// does (which stops a turning die).
+void TestDieView::accessibleAsAPictureThatCanBePressed()
+{
+    DieView die;
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&die);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Graphic);
+    QAccessibleActionInterface *actions = iface->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    QSignalSpy clicked(&die, &DieView::clicked);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(clicked.count(), 1);
 }
 
 // The advice mark is off at first; switched on, it changes only the top-right

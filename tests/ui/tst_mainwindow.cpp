@@ -349,6 +349,7 @@ private slots:
         QTest::newRow("roll button, French") << fr << "Roll" << QString::fromUtf8("Lancer les dés");
         QTest::newRow("score sheet") << en << "GroupBox1"
                                      << "Score Board";
+        QTest::newRow("dice tray, French") << fr << "DiceTray" << QString::fromUtf8("Dés");
         QTest::newRow("cheat box") << fr << "Cheatbox" << QString::fromUtf8("Boîte à triche");
         QTest::newRow("category button") << en << "Scorefullr"
                                          << "Full House, open";

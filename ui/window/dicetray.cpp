@@ -160,6 +160,7 @@ void DiceTray::setLanguage(Language language)
 {
     m_language = language;
     applyControlTexts(this, language);
+    setSpokenName(this, texts::text(texts::TextId::Dice, language));
 }
 
 void DiceTray::setColour(const QColor &colour)
