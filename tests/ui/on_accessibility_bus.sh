@@ -10,6 +10,11 @@ if [ "${1:-}" = --inside ]; then
     # watches for it.
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
         org.a11y.Bus.GetAddress >/dev/null
+    # That bus can outlive this desktop bus: end it, by its process id.
+    BUS_PID=$(dbus-send --session --print-reply --dest=org.freedesktop.DBus \
+        /org/freedesktop/DBus org.freedesktop.DBus.GetConnectionUnixProcessID \
+        string:org.a11y.Bus | awk 'END {print $2}')
+    trap 'kill "$BUS_PID" 2>/dev/null || true' EXIT
     "$@"
     exit
 fi
