@@ -6,6 +6,7 @@
 #include "imageprobe.h"
 #include "roundedbutton.h"
 #include "shadowlabel.h"
+#include "tickslider.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -51,6 +52,12 @@ QWidget *makeControl(const QString &kind, QWidget *parent)
         b->setGeometry(10, 40, 23, 22);
         return b;
     }
+    if (kind == QLatin1String("tick slider")) {
+        auto *s = new TickSlider(parent);
+        s->setRange(1, 6);
+        s->setGeometry(10, 40, 65, 40);
+        return s;
+    }
     auto *l = new ShadowLabel(QStringLiteral("Score Board"), parent);
     l->setFocusPolicy(Qt::TabFocus);
     l->move(10, 40);
@@ -72,7 +79,8 @@ private slots:
 void TestFocusMark::markOnlyWhileTheKeyboardIsUsed_data()
 {
     QTest::addColumn<QString>("kind");
-    for (const char *kind : {"rounded button", "hold box", "image button", "shadow label"})
+    for (const char *kind :
+         {"rounded button", "hold box", "image button", "shadow label", "tick slider"})
         QTest::newRow(kind) << QString::fromLatin1(kind);
 }
 
