@@ -188,6 +188,8 @@ void TAboutBox::showEvent(QShowEvent *event)
 {
     if (!event->spontaneous()) {
         centreOnScreen(this, ScreenArea::Whole);
+        // The keyboard starts on OK; Tab reaches the address too.
+        OKButton->setFocus();
     }
     QDialog::showEvent(event);
 }

@@ -12,6 +12,8 @@ add_library(kwintessa_window STATIC
     ${CMAKE_CURRENT_LIST_DIR}/window/hintrouter.h
     ${CMAKE_CURRENT_LIST_DIR}/window/scoresheet.cpp
     ${CMAKE_CURRENT_LIST_DIR}/window/scoresheet.h
+    ${CMAKE_CURRENT_LIST_DIR}/window/spokentexts.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/window/spokentexts.h
     ${CMAKE_CURRENT_LIST_DIR}/window/tablecolour.h
     ${CMAKE_CURRENT_LIST_DIR}/window/tform1.cpp
     ${CMAKE_CURRENT_LIST_DIR}/window/tform1.h

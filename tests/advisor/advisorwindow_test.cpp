@@ -10,6 +10,7 @@
 #include "gamerecord.h"
 #include "texts.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -33,6 +34,7 @@ private slots:
     void countsFromTheFirstEntryWhenOpenedLate();
     void followsTheLanguageSwitch_data();
     void followsTheLanguageSwitch();
+    void bestChoiceIsHeardWithItsHeading();
     void cleanupTestCase();
 
 private:
@@ -268,6 +270,39 @@ void AdvisorWindowTest::followsTheLanguageSwitch()
     QVERIFY(label("AdvisorChoices").startsWith(quintak));
     QCOMPARE(label("AdvisorStatus"),
              texts::text(texts::TextId::AdvisorCategories, static_cast<Language>(language)));
+}
+
+// A screen reader hears the best choice and its expected score with the
+// heading above them, as one name, in the language in use.
+void AdvisorWindowTest::bestChoiceIsHeardWithItsHeading()
+{
+    m_window->setLanguage(English);
+    auto spoken = [this](const char *name) {
+        return QAccessible::queryAccessibleInterface(
+                   m_window->findChild<QLabel *>(QString::fromLatin1(name)))
+            ->text(QAccessible::Name);
+    };
+    Game game(5);
+    m_window->observe(game);
+    // With no choices to list, the heading alone: the expected final score.
+    QVERIFY(spoken("AdvisorChoices").startsWith(QStringLiteral("Expected final score: 254.14")));
+    roll(game, {6, 2, 6, 1, 6});
+    QVERIFY2(spoken("AdvisorChoices")
+                 .startsWith(QStringLiteral(
+                     "Best dice to hold, with the expected final score: Hold 6 6 6 \u2014 ")),
+             qPrintable(spoken("AdvisorChoices")));
+    QAccessibleInterface *choices =
+        QAccessible::queryAccessibleInterface(m_window->findChild<QLabel *>("AdvisorChoices"));
+    const auto labels = choices->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.first().first->object()->objectName(), QStringLiteral("AdvisorStatus"));
+
+    m_window->setLanguage(French);
+    QVERIFY2(spoken("AdvisorChoices")
+                 .startsWith(QString::fromUtf8(
+                     "Meilleurs dés à garder, avec le score final espéré\u00a0: Garder 6 6 6 ")),
+             qPrintable(spoken("AdvisorChoices")));
+    m_window->setLanguage(English);
 }
 
 void AdvisorWindowTest::cleanupTestCase()

@@ -44,6 +44,8 @@ FINAL = UPPER + (35 if UPPER >= 63 else 0) + sum(points for _, _, points in TURN
 # Slider geometry of the cheat box: the first step's centre lies this far in
 # from the left edge, and the steps share the width less that room each side.
 SLIDER_SIDE_ROOM = 8
+# A screen reader hears a die as "Die 3: five".
+FACE_WORDS = {1: "one", 2: "two", 3: "three", 4: "four", 5: "five", 6: "six"}
 
 
 def fail(message):
@@ -212,10 +214,10 @@ def play_turn(app, category, faces, points, turn):
     click(need(cheatbox, "OK", pyatspi.ROLE_PUSH_BUTTON))
     wait_for("the cheat box to close", lambda: gone(cheatbox), 3)
     for i, face in enumerate(faces, start=1):
-        die = need(app, f"Die {i}")
-        wait_for(f"die {i} showing {face}", lambda: die.description == f"Face {face}", 3)
+        need(app, f"Die {i}: {FACE_WORDS[face]}", seconds=3)
 
-    click(need(app, category, pyatspi.ROLE_PUSH_BUTTON))
+    # An open category is heard as "Full House, open".
+    click(need(app, f"{category}, open", pyatspi.ROLE_PUSH_BUTTON))
     if turn < 13:
         wait_for(f"turn {turn + 1}", lambda: text_of(label1) == str(turn))
         result = need_value(app, category)
@@ -258,7 +260,7 @@ def main():
         print(f"thirteen entries made, expected final score {FINAL}", flush=True)
 
         # The hall of fame takes the screen, with the name field ready.
-        edit = need(app, "", pyatspi.ROLE_TEXT, seconds=10)
+        edit = need(app, "NAME", pyatspi.ROLE_TEXT, seconds=10)
         click(edit)
         run("xdotool", "key", "--clearmodifiers", "ctrl+a")
         run("xdotool", "type", "--delay", "120", NAME)

@@ -30,14 +30,15 @@ bool isCaption(TextId id)
 
 bool isHint(TextId id)
 {
-    return id >= TextId::AceHint && id <= TextId::RollHint;
+    return (id >= TextId::AceHint && id <= TextId::RollHint) || id == TextId::DieKeyHint ||
+           id == TextId::HoldKeyHint;
 }
 
 // A control without text of its own is named by a caption of what it shows,
-// or as a die.
+// or as a cheat die.
 bool isName(TextId id)
 {
-    return isCaption(id) || id == TextId::DieName || id == TextId::CheatDieName;
+    return isCaption(id) || id == TextId::CheatDieName;
 }
 
 QString lines(const QStringList &list)
@@ -75,7 +76,7 @@ TEST(ControlTexts, EveryTextOfTheWindowIsOnAControl)
             used.insert(int(row.name));
         }
     }
-    for (int id = int(TextId::Ace); id <= int(TextId::CheatDieName); ++id)
+    for (int id = int(TextId::Ace); id <= int(TextId::HoldKeyHint); ++id)
         EXPECT_TRUE(used.contains(id)) << "text id " << id << " is on no control";
     EXPECT_TRUE(used.contains(int(TextId::AdviceItem)));
 }

@@ -19,6 +19,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QSlider>
 #include <QStatusBar>
 #include <QTimer>
 #include <QtTest>
@@ -221,8 +222,9 @@ private slots:
     }
 
     // Tab walks the controls that take the keyboard in the order they are
-    // laid out: the cheat box's five sliders, then Close, Do It and OK. The
-    // table is played with the mouse: no other control takes the focus.
+    // laid out: the hold boxes, the roll and new-game buttons, the thirteen
+    // categories (the sheet's own path), then the cheat box from its Close
+    // at the top down its sliders to Do It and OK.
     void tabOrder()
     {
         auto w = makeWindow();
@@ -231,14 +233,39 @@ private slots:
             if (x->focusPolicy() & Qt::TabFocus)
                 order << x->objectName();
         }
-        QCOMPARE(order, QStringList({QStringLiteral("Slider1"), QStringLiteral("Slider2"),
-                                     QStringLiteral("Slider3"), QStringLiteral("Slider4"),
-                                     QStringLiteral("Slider5"), QStringLiteral("BitBtn1"),
-                                     QStringLiteral("BitBtn3"), QStringLiteral("BitBtn2")}));
+        QCOMPARE(order, QStringList({"Box1",
+                                     "Box2",
+                                     "Box3",
+                                     "Box4",
+                                     "Box5",
+                                     "Roll",
+                                     "newgame",
+                                     "ScoreAce",
+                                     "Scoretwo",
+                                     "Scorethree",
+                                     "scorefour",
+                                     "scorefive",
+                                     "Scoresix",
+                                     "scorebrelanr",
+                                     "scorecarrer",
+                                     "Scorefullr",
+                                     "Scoresmallsuiter",
+                                     "Scorebigsuiter",
+                                     "scorequintakr",
+                                     "scoreluckr",
+                                     "BitBtn1",
+                                     "Slider1",
+                                     "Slider2",
+                                     "Slider3",
+                                     "Slider4",
+                                     "Slider5",
+                                     "BitBtn3",
+                                     "BitBtn2"}));
     }
 
     // A screen reader names a control by what it shows, in the language in
-    // use: a caption by its text, a picture or a die by what it stands for.
+    // use: a caption by its text, a value with its caption, a die by its
+    // face, a category by its caption and state.
     void screenReaderNames_data()
     {
         QTest::addColumn<int>("language");
@@ -251,28 +278,37 @@ private slots:
         QTest::newRow("final score caption, French") << fr << "RxLabel23"
                                                      << "SCORE FINAL :";
         QTest::newRow("hold box") << en << "Box3"
-                                  << "Hold";
-        QTest::newRow("hold box, French") << fr << "Box3"
-                                          << "Tenir";
+                                  << "Hold die 3: one";
+        QTest::newRow("hold box, French")
+            << fr << "Box3" << QString::fromUtf8("Tenir le dé 3 : un");
         QTest::newRow("roll button") << en << "Roll"
                                      << "Roll Dice";
+        QTest::newRow("roll button, French") << fr << "Roll" << QString::fromUtf8("Lancer les dés");
         QTest::newRow("score sheet") << en << "GroupBox1"
                                      << "Score Board";
+        QTest::newRow("dice tray, French") << fr << "DiceTray" << QString::fromUtf8("Dés");
         QTest::newRow("cheat box") << fr << "Cheatbox" << QString::fromUtf8("Boîte à triche");
         QTest::newRow("category button") << en << "Scorefullr"
-                                         << "Full House";
+                                         << "Full House, open";
         QTest::newRow("category button, French") << fr << "ScoreAce"
-                                                 << "As";
+                                                 << "As, libre";
         QTest::newRow("die") << en << "Dice3"
-                             << "Die 3";
-        QTest::newRow("die, French") << fr << "Dice5" << QString::fromUtf8("Dé 5");
+                             << "Die 3: one";
+        QTest::newRow("die, French") << fr << "Dice5" << QString::fromUtf8("Dé 5 : un");
         QTest::newRow("cheat die") << en << "Dice2C"
-                                   << "Cheat die 2";
+                                   << "Cheat die 2: one";
         QTest::newRow("cheat slider") << fr << "Slider4" << QString::fromUtf8("Dé de triche 4");
         QTest::newRow("extra bar") << en << "Quintakextra"
-                                   << "EXTRA QUINTAK";
-        QTest::newRow("a value shows its number") << en << "TOT4"
-                                                  << "0";
+                                   << "EXTRA QUINTAK: 0";
+        QTest::newRow("final score") << en << "TOT4"
+                                     << "FINAL SCORE: 0";
+        QTest::newRow("upper sum, French") << fr << "TOT1"
+                                           << "TOTAL Sup. : 0";
+        QTest::newRow("a result") << en << "ACEr"
+                                  << "Ace: 0";
+        QTest::newRow("turn counter") << en << "Label1" << QString::fromUtf8("Turn N°: 0");
+        QTest::newRow("roll counter, French")
+            << fr << "Label4" << QString::fromUtf8("Lancé N° : 0");
     }
     void screenReaderNames()
     {
@@ -285,6 +321,86 @@ private slots:
             QAccessible::queryAccessibleInterface(child<QWidget>(*w, qPrintable(control)));
         QVERIFY(iface);
         QCOMPARE(iface->text(QAccessible::Name), name);
+    }
+
+    // What a screen reader adds to a name: the keys of a die and a hold, the
+    // dice that Roll and the categories would take, the way into the cheat
+    // box.
+    void screenReaderDescriptions_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("description");
+        const int en = English;
+        const int fr = French;
+        QTest::newRow("die") << en << "Dice1"
+                             << "Key 1 stops this die while the dice turn";
+        QTest::newRow("hold box, French")
+            << fr << "Box2" << QString::fromUtf8("La touche 2 garde ce dé hors du prochain lancer");
+        QTest::newRow("roll button") << en << "Roll"
+                                     << "Dice: 1, 1, 1, 1, 1";
+        QTest::newRow("category, French")
+            << fr << "Scoresix" << QString::fromUtf8("Dés : 1, 1, 1, 1, 1");
+        QTest::newRow("title") << en << "RxLabel1"
+                               << "Double click or Enter: the cheat box";
+        QTest::newRow("cheat box's Close") << en << "BitBtn1"
+                                           << "Close the Cheat box";
+    }
+    void screenReaderDescriptions()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, control);
+        QFETCH(QString, description);
+        auto w = makeWindow();
+        w->switchLanguage(Language(language));
+        QAccessibleInterface *iface =
+            QAccessible::queryAccessibleInterface(child<QWidget>(*w, qPrintable(control)));
+        QVERIFY(iface);
+        QCOMPARE(iface->text(QAccessible::Description), description);
+    }
+
+    // The names follow the game: the dice of a roll, an entry's score and
+    // totals, the news on Roll, and both through a language switch.
+    void screenReaderNamesFollowThePlay()
+    {
+        auto w = makeWindow();
+        auto name = [&w](const char *control) {
+            return QAccessible::queryAccessibleInterface(child<QWidget>(*w, control))
+                ->text(QAccessible::Name);
+        };
+        auto description = [&w](const char *control) {
+            return QAccessible::queryAccessibleInterface(child<QWidget>(*w, control))
+                ->text(QAccessible::Description);
+        };
+        rollOnce(*w);
+        w->RxLabel1DblClick();
+        const int faces[5] = {3, 5, 3, 5, 3};
+        for (int i = 0; i < 5; ++i)
+            child<QSlider>(*w, qPrintable(QStringLiteral("Slider%1").arg(i + 1)))
+                ->setValue(faces[i]);
+        click(child<QPushButton>(*w, "BitBtn2")); // OK: the faces on the dice
+        QCOMPARE(name("Dice2"), QStringLiteral("Die 2: five"));
+        QCOMPARE(name("Dice3C"), QStringLiteral("Cheat die 3: three"));
+        QCOMPARE(description("Roll"), QStringLiteral("Dice: 3, 5, 3, 5, 3"));
+        QCOMPARE(description("Scorefullr"), QStringLiteral("Dice: 3, 5, 3, 5, 3"));
+        click(child<HoldBox>(*w, "Box4"), child<HoldBox>(*w, "Box4")->tickSquare().center());
+        QCOMPARE(name("Dice4"), QStringLiteral("Die 4: five, held"));
+
+        click(child<ImageButton>(*w, "Scorefullr"));
+        QCOMPARE(name("Scorefullr"), QStringLiteral("Full House: 25"));
+        QCOMPARE(name("fullr"), QStringLiteral("Full House: 25"));
+        QCOMPARE(name("TOT3"), QStringLiteral("BOTTOM TOTAL: 25"));
+        QCOMPARE(name("TOT4"), QStringLiteral("FINAL SCORE: 25"));
+        QCOMPARE(name("Label1"), QString::fromUtf8("Turn N°: 1"));
+        QCOMPARE(description("Roll"), QStringLiteral("Full House: 25. FINAL SCORE: 25"));
+
+        w->French1Click();
+        QCOMPARE(name("Scorefullr"), QStringLiteral("Full : 25"));
+        QCOMPARE(name("Dice2"), QString::fromUtf8("Dé 2 : cinq"));
+        QCOMPARE(description("Roll"), QStringLiteral("Full : 25. SCORE FINAL : 25"));
+        click(child<RoundedButton>(*w, "Roll"));
+        QCOMPARE(name("Roll"), QString::fromUtf8("Arrêter les dés"));
+        QCOMPARE(name("Dice2"), QString::fromUtf8("Dé 2 : roule"));
     }
 
     // A value is read with the caption beside it, which labels it.

@@ -76,6 +76,8 @@ void AdvisorWindow::build()
     layout->addWidget(m_loss);
     layout->addStretch(1);
     layout->addWidget(m_review, 0, Qt::AlignRight);
+    // A screen reader reads the choices with the heading above them.
+    m_status->setBuddy(m_choices);
 
     setLanguage(English);
 }
@@ -201,6 +203,7 @@ void AdvisorWindow::refresh()
     if (!m_advisor) {
         m_status->setText(textOf(TextId::AdvisorComputing));
         m_choices->clear();
+        m_choices->setAccessibleName(QString());
         m_loss->clear();
         setHoldAdvice(0);
         return;
@@ -210,6 +213,7 @@ void AdvisorWindow::refresh()
     if (!m_seen) {
         m_status->setText(textOf(TextId::AdvisorReady));
         m_choices->clear();
+        m_choices->setAccessibleName(QString());
         m_loss->clear();
         setHoldAdvice(0);
         return;
@@ -258,6 +262,10 @@ void AdvisorWindow::refresh()
                              number(m_sheetPoints + c.value));
     }
     m_choices->setText(lines.join(QLatin1Char('\n')));
+    // Heard as one: the heading, then the choices with their expected scores.
+    m_choices->setAccessibleName(lines.isEmpty() ? QString()
+                                                 : m_status->text() + QLatin1Char(' ') +
+                                                       lines.join(QLatin1String("; ")));
     setHoldAdvice(mask);
 
     QStringList loss;

@@ -232,7 +232,12 @@ void TForm2::buildControls()
     connect(m_bitBtn2, &QPushButton::clicked, this, &TForm2::BitBtn2Click);
     connect(m_bitBtn3, &QPushButton::clicked, this, &TForm2::BitBtn3Click);
     connect(m_bitBtn4, &QPushButton::clicked, this, &TForm2::BitBtn4Click);
+    // Tab walks the window top to bottom: the name field and OK, Reset
+    // scores and Print under the table, Close at the bottom.
     setTabOrder(m_edit1, m_bitBtn1);
+    setTabOrder(m_bitBtn1, m_bitBtn3);
+    setTabOrder(m_bitBtn3, m_bitBtn4);
+    setTabOrder(m_bitBtn4, m_bitBtn2);
 }
 
 // --- Mirrors of the store ------------------------------------------------
@@ -244,6 +249,18 @@ void TForm2::showTable()
         l->setText(shownForm(m_store.shownText(n)));
         // A right-aligned label moves to keep its right edge; put it back.
         l->setGeometry(l->property("fixedGeometry").toRect());
+    }
+    nameTable(language());
+}
+
+void TForm2::nameTable(Language language)
+{
+    // A screen reader hears each place whole on its name: "Place 1: Ann, 100".
+    for (int place = 1; place <= HallOfFame::kPlaces; ++place) {
+        ShadowLabel *name = m_table[2 * place - 2];
+        name->setAccessibleName(
+            textOf(TextId::HallOfFamePlace, language)
+                .arg(QString::number(place), name->text(), m_table[2 * place - 1]->text()));
     }
 }
 
@@ -281,6 +298,8 @@ void TForm2::applyLanguage(Language language)
     m_bitBtn2->setText(textOf(TextId::Close, language));
     m_bitBtn3->setText(textOf(TextId::ResetScores, language));
     m_bitBtn4->setText(textOf(TextId::Print, language));
+    m_edit1->setAccessibleName(textOf(TextId::NameHeading, language));
+    nameTable(language);
 }
 
 void TForm2::testlanguage()
@@ -337,8 +356,11 @@ void TForm2::showEvent(QShowEvent *event)
     if (event->spontaneous())
         return;
     FormShow();
+    // The keyboard starts in the name field, or on Close.
     if (m_edit1->isVisibleTo(this))
         m_edit1->setFocus();
+    else
+        m_bitBtn2->setFocus();
     // The main window has just been hidden: take the keyboard over from it,
     // also on desktops that give a new window no focus of their own.
     activateWindow();
@@ -365,6 +387,11 @@ void TForm2::closeEvent(QCloseEvent *event)
 
 void TForm2::keyPressEvent(QKeyEvent *event)
 {
+    // Escape closes the window, as Close does.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        BitBtn2Click();
+        return;
+    }
     // OK is the window's default button: Enter presses it while it is shown,
     // unless a focused button took the key first.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&

@@ -104,6 +104,7 @@ private:
     void buildControls();
     void showMessage(const QString &text);
     void showTable();
+    void nameTable(Language language);
     void showPanel(bool visible);
     QString scoreLine(texts::TextId prefix, Language language) const;
 

@@ -127,8 +127,27 @@ constexpr Entry kTexts[] = {
                            "Cliquer ici pour démarrer une nouvelle partie"}},
     {TextId::RollHint, {"Click here to roll/stop the dice",
                         "Cliquer ici pour lancer/arrêter les dés"}},
-    {TextId::DieName, {"Die %1", "Dé %1"}},
     {TextId::CheatDieName, {"Cheat die %1", "Dé de triche %1"}},
+    {TextId::DieKeyHint, {"Key %1 stops this die while the dice turn",
+                          "La touche %1 arrête ce dé pendant que les dés roulent"}},
+    {TextId::HoldKeyHint, {"Key %1 holds this die out of the next roll",
+                           "La touche %1 garde ce dé hors du prochain lancer"}},
+
+    {TextId::DieName, {"Die %1", "Dé %1"}},
+    {TextId::NamedValue, {"%1: %2", "%1 : %2"}},
+    {TextId::FaceOne, {"one", "un"}},
+    {TextId::FaceTwo, {"two", "deux"}},
+    {TextId::FaceThree, {"three", "trois"}},
+    {TextId::FaceFour, {"four", "quatre"}},
+    {TextId::FaceFive, {"five", "cinq"}},
+    {TextId::FaceSix, {"six", "six"}},
+    {TextId::DieRolling, {"rolling", "roule"}},
+    {TextId::DieHeld, {"%1, held", "%1, tenu"}},
+    {TextId::HoldDieName, {"Hold die %1", "Tenir le dé %1"}},
+    {TextId::CategoryOpen, {"%1, open", "%1, libre"}},
+    {TextId::Dice, {"Dice", "Dés"}},
+    {TextId::TitleDescription, {"Double click or Enter: the cheat box",
+                                "Double clic ou Entrée : la boîte à triche"}},
 
     {TextId::ProgramName, {"Kwintessa", "Kwintessa"}},
     {TextId::RollReady, {"Roll Dice", "Lancer les dés"}},
@@ -166,6 +185,7 @@ constexpr Entry kTexts[] = {
     {TextId::NotInteger,
      {"'%1' is not a valid integer value", "'%1' is not a valid integer value"}},
     {TextId::CannotCreate, {"Cannot create file %1", "Cannot create file %1"}},
+    {TextId::HallOfFamePlace, {"Place %1: %2, %3", "Place %1 : %2, %3"}},
 };
 // clang-format on
 

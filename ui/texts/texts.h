@@ -102,10 +102,31 @@ enum class TextId : int
     OkHint,
     NewGameHint,
     RollHint,
-    // What a screen reader calls the controls that show no text; "%1": the
-    // die's number.
-    DieName,
+    // What a screen reader calls the cheat dice and sliders; "%1": the die's
+    // number.
     CheatDieName,
+    // The keys of the dice and holds, shown only in the status bar and told
+    // by a screen reader; "%1": the die's number.
+    DieKeyHint,
+    HoldKeyHint,
+
+    // --- What a screen reader hears of the game as it goes: a value with
+    // its caption, the faces in words, the state of a die, a hold or a
+    // category, the five dice together.
+    DieName,    // "%1": the die's number
+    NamedValue, // "%1": a caption (without a colon of its own), "%2": its value
+    FaceOne,    // the faces in words, one to six
+    FaceTwo,
+    FaceThree,
+    FaceFour,
+    FaceFive,
+    FaceSix,
+    DieRolling,       // a die still turning, in place of its face
+    DieHeld,          // "%1": the die and its face
+    HoldDieName,      // "%1": the die's number
+    CategoryOpen,     // "%1": the category's caption
+    Dice,             // the five dice together
+    TitleDescription, // the score sheet's title: what opens the cheat box
 
     // --- The main window's other texts.
     ProgramName,       // its caption, and the caption of the program's message boxes
@@ -137,6 +158,9 @@ enum class TextId : int
     ResetQuestion,
     NotInteger,   // "%1": the text read
     CannotCreate, // "%1": the file's path
+                  // What a screen reader hears of a place: "%1" its number, "%2" the name,
+                  // "%3" the score.
+    HallOfFamePlace,
 
     // --- The advisor: its menu item and window (advisortexts.cpp). "%1" and
     // "%2" are filled in by the window.

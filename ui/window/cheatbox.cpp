@@ -1,8 +1,11 @@
 #include "cheatbox.h"
 
+#include "accessiblename.h"
 #include "controltexts.h"
 #include "dieview.h"
+#include "spokentexts.h"
 #include "tablecolour.h"
+#include "texts.h"
 #include "tickslider.h"
 
 #include <QIcon>
@@ -33,8 +36,10 @@ CheatBox::CheatBox(QWidget *parent) : QGroupBox(parent)
         slider->setColor(kDefaultColour);
         // SliderNChange: the cheat die of the same number shows the value.
         connect(slider, &QSlider::valueChanged, this, [this, i](int value) {
-            if (value >= 1 && value <= 6)
+            if (value >= 1 && value <= 6) {
                 m_dice[i]->setFace(value);
+                nameDie(i);
+            }
         });
         m_sliders[i] = slider;
     }
@@ -58,6 +63,19 @@ CheatBox::CheatBox(QWidget *parent) : QGroupBox(parent)
     connect(doIt, &QPushButton::clicked, this, &CheatBox::doItClicked);
     connect(m_ok, &QPushButton::clicked, this, &CheatBox::okClicked);
 
+    // Tab walks the box as it is laid out: Close at the top, the sliders
+    // down the column, then Do It and OK.
+    QWidget *previous = close;
+    for (QWidget *next :
+         {static_cast<QWidget *>(m_sliders[0]), static_cast<QWidget *>(m_sliders[1]),
+          static_cast<QWidget *>(m_sliders[2]), static_cast<QWidget *>(m_sliders[3]),
+          static_cast<QWidget *>(m_sliders[4]), static_cast<QWidget *>(doIt),
+          static_cast<QWidget *>(m_ok)}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
+    m_close = close;
+
     hide();
 }
 
@@ -69,6 +87,11 @@ DiceValues CheatBox::faces() const
     return faces;
 }
 
+void CheatBox::focusFirstControl()
+{
+    m_close->setFocus(Qt::OtherFocusReason);
+}
+
 void CheatBox::pressDefaultButton()
 {
     m_ok->click();
@@ -76,7 +99,18 @@ void CheatBox::pressDefaultButton()
 
 void CheatBox::setLanguage(Language language)
 {
+    m_language = language;
     applyControlTexts(this, language);
+    for (int i = 0; i < 5; ++i)
+        nameDie(i);
+}
+
+void CheatBox::nameDie(int index)
+{
+    setSpokenName(
+        m_dice[index],
+        spoken::namedValue(texts::text(texts::TextId::CheatDieName, m_language).arg(index + 1),
+                           spoken::faceWord(m_dice[index]->face(), m_language), m_language));
 }
 
 void CheatBox::setColour(const QColor &colour)

@@ -30,6 +30,8 @@ public:
 
     // The faces of the five cheat dice.
     DiceValues faces() const;
+    // Gives the keyboard to the box's first control, Close.
+    void focusFirstControl();
     // Presses OK, the box's default button.
     void pressDefaultButton();
     void setLanguage(Language language);
@@ -41,8 +43,13 @@ signals:
     void doItClicked();
 
 private:
+    // "Cheat die 2: four", in the language in use.
+    void nameDie(int index);
+
+    Language m_language = English;
     std::array<DieView *, 5> m_dice{};
     std::array<TickSlider *, 5> m_sliders{};
+    QPushButton *m_close = nullptr;
     QPushButton *m_ok = nullptr;
 };
 

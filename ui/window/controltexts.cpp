@@ -57,19 +57,19 @@ const std::vector<ControlTexts> &controlTexts()
         {"largestraight", T::LargeStraight, kNone, false, 0},
         {"quintak", T::Quintak, kNone, false, 0},
         {"chance", T::Chance, kNone, false, 0},
-        {"ScoreAce", kNone, T::AceHint, true, 0, T::Ace},
-        {"Scoretwo", kNone, T::TwoHint, true, 0, T::Two},
-        {"Scorethree", kNone, T::ThreeHint, true, 0, T::Three},
-        {"scorefour", kNone, T::FourHint, true, 0, T::Four},
-        {"scorefive", kNone, T::FiveHint, true, 0, T::Five},
-        {"Scoresix", kNone, T::SixHint, true, 0, T::Six},
-        {"scorebrelanr", kNone, T::ThreeOfAKindHint, true, 0, T::ThreeOfAKind},
-        {"scorecarrer", kNone, T::FourOfAKindHint, true, 0, T::FourOfAKind},
-        {"Scorefullr", kNone, T::FullHouseHint, true, 0, T::FullHouse},
-        {"Scoresmallsuiter", kNone, T::SmallStraightHint, true, 0, T::SmallStraight},
-        {"Scorebigsuiter", kNone, T::LargeStraightHint, true, 0, T::LargeStraight},
-        {"scorequintakr", kNone, T::QuintakHint, true, 0, T::Quintak},
-        {"scoreluckr", kNone, T::ChanceHint, true, 0, T::Chance},
+        {"ScoreAce", kNone, T::AceHint, true, 0},
+        {"Scoretwo", kNone, T::TwoHint, true, 0},
+        {"Scorethree", kNone, T::ThreeHint, true, 0},
+        {"scorefour", kNone, T::FourHint, true, 0},
+        {"scorefive", kNone, T::FiveHint, true, 0},
+        {"Scoresix", kNone, T::SixHint, true, 0},
+        {"scorebrelanr", kNone, T::ThreeOfAKindHint, true, 0},
+        {"scorecarrer", kNone, T::FourOfAKindHint, true, 0},
+        {"Scorefullr", kNone, T::FullHouseHint, true, 0},
+        {"Scoresmallsuiter", kNone, T::SmallStraightHint, true, 0},
+        {"Scorebigsuiter", kNone, T::LargeStraightHint, true, 0},
+        {"scorequintakr", kNone, T::QuintakHint, true, 0},
+        {"scoreluckr", kNone, T::ChanceHint, true, 0},
         {"RxLabel1", T::ScoreBoard, kNone, false, 0},
         {"RxLabel12", T::TopHalf, kNone, false, 0},
         {"RxLabel20", T::BottomHalf, kNone, false, 0},
@@ -81,29 +81,28 @@ const std::vector<ControlTexts> &controlTexts()
         {"RxLabel23", T::FinalScore, T::FinalScoreHint, true, 0},
         {"RxLabel24", T::ExtraQuintak, T::ExtraQuintakHint, true, 0},
         {"GroupBox1", kNone, kNone, false, 0, T::ScoreBoard},
-        {"Quintakextra", kNone, kNone, false, 0, T::ExtraQuintak},
         // The dice tray.
-        {"Dice1", kNone, kNone, false, 1, T::DieName},
-        {"Dice2", kNone, kNone, false, 2, T::DieName},
-        {"Dice3", kNone, kNone, false, 3, T::DieName},
-        {"Dice4", kNone, kNone, false, 4, T::DieName},
-        {"Dice5", kNone, kNone, false, 5, T::DieName},
-        {"Box1", T::Hold, kNone, false, 0},
-        {"Box2", T::Hold, kNone, false, 0},
-        {"Box3", T::Hold, kNone, false, 0},
-        {"Box4", T::Hold, kNone, false, 0},
-        {"Box5", T::Hold, kNone, false, 0},
+        {"Dice1", kNone, T::DieKeyHint, false, 1},
+        {"Dice2", kNone, T::DieKeyHint, false, 2},
+        {"Dice3", kNone, T::DieKeyHint, false, 3},
+        {"Dice4", kNone, T::DieKeyHint, false, 4},
+        {"Dice5", kNone, T::DieKeyHint, false, 5},
+        {"Box1", T::Hold, T::HoldKeyHint, false, 1},
+        {"Box2", T::Hold, T::HoldKeyHint, false, 2},
+        {"Box3", T::Hold, T::HoldKeyHint, false, 3},
+        {"Box4", T::Hold, T::HoldKeyHint, false, 4},
+        {"Box5", T::Hold, T::HoldKeyHint, false, 5},
         {"Roll", kNone, T::RollHint, true, 0},
         {"newgame", T::NewGame, T::NewGameHint, true, 0},
         {"Label2", T::TurnCounter, kNone, false, 0},
         {"Label3", T::RollCounter, kNone, false, 0},
         // The cheat box.
         {"Cheatbox", T::CheatBox, kNone, false, 0},
-        {"Dice1C", kNone, T::CheatDie1Hint, true, 1, T::CheatDieName},
-        {"Dice2C", kNone, T::CheatDie2Hint, true, 2, T::CheatDieName},
-        {"Dice3C", kNone, T::CheatDie3Hint, true, 3, T::CheatDieName},
-        {"Dice4C", kNone, T::CheatDie4Hint, true, 4, T::CheatDieName},
-        {"Dice5C", kNone, T::CheatDie5Hint, true, 5, T::CheatDieName},
+        {"Dice1C", kNone, T::CheatDie1Hint, true, 1},
+        {"Dice2C", kNone, T::CheatDie2Hint, true, 2},
+        {"Dice3C", kNone, T::CheatDie3Hint, true, 3},
+        {"Dice4C", kNone, T::CheatDie4Hint, true, 4},
+        {"Dice5C", kNone, T::CheatDie5Hint, true, 5},
         {"Slider1", kNone, T::CheatSliderHint, true, 1, T::CheatDieName},
         {"Slider2", kNone, T::CheatSliderHint, true, 2, T::CheatDieName},
         {"Slider3", kNone, T::CheatSliderHint, true, 3, T::CheatDieName},
@@ -157,8 +156,13 @@ void applyControlTexts(QWidget *scope, Language language, Qt::FindChildOptions o
             scope->objectName() == name ? scope : scope->findChild<QWidget *>(name, options);
         if (!widget)
             continue;
-        if (row.hint != kNone)
+        if (row.hint != kNone) {
             HintRouter::setHint(widget, row.hintText(language), row.tooltip);
+            // A screen reader tells a tooltip as the control's description;
+            // a hint that shows only in the status bar is told the same way.
+            if (!row.tooltip)
+                widget->setAccessibleDescription(row.hintText(language));
+        }
         if (row.name != kNone)
             widget->setAccessibleName(row.nameText(language));
         if (row.caption == kNone)

@@ -14,7 +14,9 @@ namespace kwintessa {
 
 // What the main window shows of the text catalogue on one of its controls:
 // the control's caption and its hint, by their ids, and for a control that
-// shows no text of its own the name a screen reader gives it. The one place
+// shows no text of its own and no changing value the name a screen reader
+// gives it (the dice, the categories and the values are named from the game
+// at every refresh, spokentexts.h). The one place
 // where the window's control names meet the catalogue; the language switch
 // walks it.
 struct ControlTexts

@@ -1,5 +1,6 @@
 #include "dicetray.h"
 
+#include "accessiblename.h"
 #include "bevel.h"
 #include "controltexts.h"
 #include "dieview.h"
@@ -7,6 +8,7 @@
 #include "holdbox.h"
 #include "roundedbutton.h"
 #include "shadowlabel.h"
+#include "spokentexts.h"
 #include "tablecolour.h"
 #include "texts.h"
 #include "windowfont.h"
@@ -36,7 +38,6 @@ DiceTray::DiceTray(QWidget *parent) : QWidget(parent)
         box->setObjectName(QStringLiteral("Box%1").arg(i + 1));
         box->setGeometry(boxLeft[i], 88, i < 3 ? 65 : 57, 22);
         box->setColor(kDefaultColour);
-        box->setFocusPolicy(Qt::NoFocus); // played with the mouse, like the dice
         connect(box, &HoldBox::clicked, this, [this, i] { emit holdClicked(i); });
         m_boxes[i] = box;
     }
@@ -54,7 +55,8 @@ DiceTray::DiceTray(QWidget *parent) : QWidget(parent)
     m_roll->setTextColor(Qt::yellow);
     m_roll->setHotTrackColor(QColor(0, 0, 128));
     m_roll->setColor(kDefaultColour);
-    m_roll->setFocusPolicy(Qt::NoFocus); // played with the mouse: no focus ring on the table
+    // Tab reaches the two buttons; a click takes no focus, as before.
+    m_roll->setFocusPolicy(Qt::TabFocus);
     connect(m_roll, &RoundedButton::clicked, this, &DiceTray::rollClicked);
 
     m_newgame = new RoundedButton(this);
@@ -65,7 +67,7 @@ DiceTray::DiceTray(QWidget *parent) : QWidget(parent)
     m_newgame->setTextColor(Qt::red);
     m_newgame->setHotTrackColor(QColor(0, 0, 128));
     m_newgame->setColor(kDefaultColour);
-    m_newgame->setFocusPolicy(Qt::NoFocus);
+    m_newgame->setFocusPolicy(Qt::TabFocus);
     m_newgame->raise();
     connect(m_newgame, &RoundedButton::clicked, this, &DiceTray::newGameClicked);
 
@@ -82,36 +84,70 @@ DiceTray::DiceTray(QWidget *parent) : QWidget(parent)
     // before both counters, in every language.
     QFont tracked = windowFont();
     tracked.setLetterSpacing(QFont::AbsoluteSpacing, -0.3);
-    ShadowLabel *label2 = plainLabel("Label2", 320, 128);
-    label2->setFont(tracked);
+    m_label2 = plainLabel("Label2", 320, 128);
+    m_label2->setFont(tracked);
     m_label1 = plainLabel("Label1", 368, 128);
-    ShadowLabel *label3 = plainLabel("Label3", 320, 144);
-    label3->setFont(tracked);
+    m_label3 = plainLabel("Label3", 320, 144);
+    m_label3->setFont(tracked);
     m_label4 = plainLabel("Label4", 368, 144);
     // A screen reader reads each counter with its caption.
-    label2->setBuddy(m_label1);
-    label3->setBuddy(m_label4);
+    m_label2->setBuddy(m_label1);
+    m_label3->setBuddy(m_label4);
 }
 
 void DiceTray::refresh(const Game &game)
 {
     const GameFields &f = game.fields();
     for (int i = 0; i < 5; ++i) {
-        refreshDie(game, i);
         m_boxes[i]->setChecked(game.hold(i).ticked);
         m_boxes[i]->setEnabled(game.hold(i).enabled);
+        refreshDie(game, i);
     }
     m_roll->setText(texts::rollCaption(game.rollState(), m_language));
+    // When one of the two buttons gives way to the other, the keyboard goes
+    // with it, before the first is hidden (which would send it elsewhere).
+    RoundedButton *shown = pressButton(game);
+    if (shown && (m_roll->hasFocus() || m_newgame->hasFocus())) {
+        shown->show();
+        shown->setFocus();
+    }
     m_roll->setVisible(game.rollShown());
     m_newgame->setVisible(game.newgameShown()); // created after Roll, so it lies above it
     m_rolllabel->setText(texts::rollPrompt(f.rollcounter, m_language));
     m_label1->setText(QString::number(f.turncounter));
     m_label4->setText(QString::number(f.rollcounter));
+    setSpokenName(m_label1, spoken::namedValue(m_label2->text(), m_label1->text(), m_language));
+    setSpokenName(m_label4, spoken::namedValue(m_label3->text(), m_label4->text(), m_language));
+    refreshNews(game);
+}
+
+void DiceTray::refreshNews(const Game &game)
+{
+    const QString news = spoken::tableNews(game, m_language);
+    setSpokenDescription(m_roll, news);
+    setSpokenDescription(m_newgame, news);
+}
+
+RoundedButton *DiceTray::pressButton(const Game &game) const
+{
+    if (game.rollShown())
+        return m_roll;
+    return game.newgameShown() ? m_newgame : nullptr;
+}
+
+void DiceTray::focusPressButton(const Game &game)
+{
+    if (RoundedButton *button = pressButton(game))
+        button->setFocus();
 }
 
 void DiceTray::refreshDie(const Game &game, int index)
 {
-    m_dice[index]->setFace(game.die(index).face()); // the die describes its face itself
+    m_dice[index]->setFace(game.die(index).face());
+    // A turning die is "rolling" until it settles: its ticks tell a reader
+    // nothing.
+    setSpokenName(m_dice[index], spoken::dieName(game, index, m_language));
+    setSpokenName(m_boxes[index], spoken::holdName(game, index, m_language));
 }
 
 void DiceTray::setAdviceMarks(unsigned mask)
@@ -124,6 +160,7 @@ void DiceTray::setLanguage(Language language)
 {
     m_language = language;
     applyControlTexts(this, language);
+    setSpokenName(this, texts::text(texts::TextId::Dice, language));
 }
 
 void DiceTray::setColour(const QColor &colour)

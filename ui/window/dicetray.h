@@ -21,7 +21,9 @@ class ShadowLabel;
 // roll counters.
 //
 // It shows the game (refresh) and reports the player's clicks; what a click
-// does is the main window's business. Its controls keep the places they have
+// does is the main window's business. Tab reaches the hold boxes and the
+// roll or new-game button; the dice take no focus (the window's digit keys
+// stand for them). Its controls keep the places they have
 // in the main window's client area: the tray covers the band above the score
 // sheet and paints nothing of its own.
 class DiceTray : public QWidget
@@ -34,6 +36,13 @@ public:
     void refresh(const Game &game);
     // Shows die `index`'s face alone, as the dice clock does.
     void refreshDie(const Game &game, int index);
+    // What the roll and new-game buttons tell a screen reader of the last
+    // thing that happened (spoken::tableNews): the dice once they settle, or
+    // the entry just made.
+    void refreshNews(const Game &game);
+    // Gives the keyboard to the button the table presses now: Roll, or New
+    // Game once the game is over; none while a score must be entered.
+    void focusPressButton(const Game &game);
     // Marks the dice of bit i set in `mask` as worth holding.
     void setAdviceMarks(unsigned mask);
     // The texts of that language; refresh() then speaks it too.
@@ -47,6 +56,8 @@ signals:
     void newGameClicked();
 
 private:
+    RoundedButton *pressButton(const Game &game) const;
+
     Language m_language = English;
     std::array<DieView *, 5> m_dice{};
     std::array<HoldBox *, 5> m_boxes{};
@@ -54,6 +65,8 @@ private:
     RoundedButton *m_roll = nullptr;
     RoundedButton *m_newgame = nullptr;
     ShadowLabel *m_label1 = nullptr;
+    ShadowLabel *m_label2 = nullptr;
+    ShadowLabel *m_label3 = nullptr;
     ShadowLabel *m_label4 = nullptr;
 };
 

@@ -12,6 +12,7 @@
 #include "windowfont.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QColorDialog>
 #include <QIcon>
 #include <QKeyEvent>
@@ -296,7 +297,14 @@ void TForm1::holdClick(int index)
 
 void TForm1::scoreEntry(int id)
 {
+    // An entry made from the keyboard gives it back to the table for the
+    // next turn, before the entered category closes under it.
+    const bool fromSheet = m_sheet->isAncestorOf(QApplication::focusWidget());
     const EntryOutcome outcome = m_game->enterScore(id);
+    if (fromSheet && (outcome == EntryOutcome::Entered || outcome == EntryOutcome::GameOver)) {
+        m_tray->refresh(*m_game);
+        m_tray->focusPressButton(*m_game);
+    }
     refresh();
     switch (outcome) {
     case EntryOutcome::Refused: {
@@ -343,6 +351,11 @@ void TForm1::tick()
     for (int i = 0; i < 5; ++i) {
         if (changed & (1u << i))
             m_tray->refreshDie(*m_game, i);
+    }
+    // A die that settles changes what a screen reader is told of the dice.
+    if (changed) {
+        m_tray->refreshNews(*m_game);
+        m_sheet->refreshDice(*m_game);
     }
     if (!m_game->anyDieMoving()) {
         m_diceClock->stop();
@@ -427,6 +440,7 @@ void TForm1::showEvent(QShowEvent *event)
     if (!m_centred) {
         m_centred = true;
         centreOnScreen(this, ScreenArea::Available);
+        m_tray->focusPressButton(*m_game); // the keyboard starts on Roll
     }
     QMainWindow::showEvent(event);
 }
@@ -529,8 +543,21 @@ void TForm1::paintproc()
 
 void TForm1::RxLabel1DblClick()
 {
+    // Opened from the keyboard (Enter on the title), the box takes it.
+    const bool fromKeyboard = m_sheet->isAncestorOf(QApplication::focusWidget());
     m_cheatBox->show();
     m_cheatBox->raise();
+    if (fromKeyboard)
+        m_cheatBox->focusFirstControl();
+}
+
+void TForm1::hideCheatBox()
+{
+    // The keyboard goes back where the box was opened from.
+    const bool hadKeyboard = m_cheatBox->isAncestorOf(QApplication::focusWidget());
+    if (hadKeyboard)
+        m_sheet->focusTitle();
+    m_cheatBox->hide();
 }
 
 void TForm1::putCheatFaces()
@@ -541,13 +568,13 @@ void TForm1::putCheatFaces()
 
 void TForm1::BitBtn1Click()
 {
-    m_cheatBox->hide();
+    hideCheatBox();
 }
 
 void TForm1::BitBtn2Click()
 {
     putCheatFaces();
-    m_cheatBox->hide();
+    hideCheatBox();
 }
 
 void TForm1::BitBtn3Click()
@@ -557,16 +584,42 @@ void TForm1::BitBtn3Click()
 
 void TForm1::keyPressEvent(QKeyEvent *event)
 {
-    // OK is the default button of the cheat box: Enter presses it while the
-    // box is shown, unless a focused button took the key first (Close and
-    // Do It are auto-default for that).
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        m_cheatBox->isVisible()) {
-        m_cheatBox->pressDefaultButton();
-        event->accept();
+    // Keys the focused control left alone. None of them is a shortcut or an
+    // access key of the menu, in any language.
+    const int key = event->key();
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (!plain) {
+        QMainWindow::keyPressEvent(event);
         return;
     }
-    QMainWindow::keyPressEvent(event);
+    if (enter && m_cheatBox->isVisible()) {
+        // OK is the default button of the cheat box: Enter presses it while
+        // the box is shown, unless a focused button took the key first.
+        m_cheatBox->pressDefaultButton();
+    } else if (key == Qt::Key_Escape && m_cheatBox->isVisible()) {
+        BitBtn1Click();
+    } else if (key == Qt::Key_Space) {
+        // The table's button: Roll, or New Game once the game is over. (Enter
+        // presses it when it has the focus; elsewhere Enter is kept for the
+        // cheat box's default button.)
+        if (m_game->rollShown())
+            Rollclick();
+        else if (m_game->newgameShown())
+            newgameclick();
+    } else if (key >= Qt::Key_1 && key <= Qt::Key_5) {
+        // The die of that number: stopped while the dice turn, otherwise its
+        // hold toggled.
+        const int index = key - Qt::Key_1;
+        if (m_game->rollState() == RollState::Turning)
+            diceClick(index);
+        else
+            holdClick(index);
+    } else {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    event->accept();
 }
 
 } // namespace kwintessa

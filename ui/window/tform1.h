@@ -131,6 +131,7 @@ private:
     void diceClick(int index);
     void scoreEntry(int id);
     void putCheatFaces();
+    void hideCheatBox();
     void tick();
     void holdClick(int index);
     void refresh();
