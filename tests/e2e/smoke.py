@@ -2,6 +2,7 @@
 read back through the accessibility tree, as a screen reader would."""
 
 import os
+import re
 import subprocess
 import sys
 import time
@@ -53,11 +54,13 @@ def value_of(root, caption):
 
 
 def label_text(node):
+    """What a label shows: its text, or for a value that a screen reader
+    hears with its caption ("Roll N°: 1"), what follows the caption."""
     try:
         text = node.queryText()
         return text.getText(0, -1)
     except NotImplementedError:
-        return node.description
+        return re.split(r"\s*:\s*", node.name or "")[-1]
 
 
 def click_at_centre(node):

@@ -10,6 +10,7 @@ final score and the name it recorded on the last lines, for the caller to
 check the player's high-score file against."""
 
 import os
+import re
 import subprocess
 import sys
 import time
@@ -143,10 +144,12 @@ def gone(node):
 
 
 def text_of(node):
+    """What a label or field shows: its text, or for a value that a screen
+    reader hears with its caption ("Ace: 3"), what follows the caption."""
     try:
         return node.queryText().getText(0, -1)
     except NotImplementedError:
-        return node.description
+        return re.split(r"\s*:\s*", node.name or "")[-1]
 
 
 def centre(node):
