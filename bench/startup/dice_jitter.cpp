@@ -13,8 +13,11 @@
 // as other programs on a busy machine would: the table then competes with
 // them for the time the game leaves, and the dice must not notice.
 //
-// Output: "idle_sd_ms X intervals N", "busy_sd_ms X intervals N",
-// "table_ms X" (wall time of one computation, median of the rounds).
+// Output: "idle_sd_ms X p95_ms Y intervals N", "busy_sd_ms X p95_ms Y
+// intervals N" and "table_ms X" (wall time of one computation, median of the
+// rounds). Beside the standard deviation, p95 is the 95th percentile of the
+// intervals' distance from their mean: the deviation feels a single late tick
+// strongly, the percentile does not.
 
 #include "advisorwindow.h"
 #include "tform1.h"
@@ -41,6 +44,7 @@ namespace {
 struct Spread
 {
     double sd = 0;
+    double p95 = 0;
     std::size_t count = 0;
 };
 
@@ -61,9 +65,14 @@ Spread intervals(const std::vector<std::vector<qint64>> &spans)
         mean += g;
     mean /= static_cast<double>(gaps.size());
     double sum = 0;
-    for (double g : gaps)
+    std::vector<double> distance;
+    for (double g : gaps) {
         sum += (g - mean) * (g - mean);
+        distance.push_back(std::abs(g - mean));
+    }
     s.sd = std::sqrt(sum / static_cast<double>(gaps.size() - 1));
+    std::sort(distance.begin(), distance.end());
+    s.p95 = distance[distance.size() * 95 / 100];
     return s;
 }
 
@@ -164,8 +173,8 @@ int main(int argc, char *argv[])
     const Spread quiet = intervals(idle);
     const Spread loaded = intervals(busy);
     std::sort(tableMs.begin(), tableMs.end());
-    std::printf("idle_sd_ms %.2f intervals %zu\n", quiet.sd, quiet.count);
-    std::printf("busy_sd_ms %.2f intervals %zu\n", loaded.sd, loaded.count);
+    std::printf("idle_sd_ms %.2f p95_ms %.2f intervals %zu\n", quiet.sd, quiet.p95, quiet.count);
+    std::printf("busy_sd_ms %.2f p95_ms %.2f intervals %zu\n", loaded.sd, loaded.p95, loaded.count);
     std::printf("table_ms %.0f\n", tableMs[tableMs.size() / 2]);
     return 0;
 }

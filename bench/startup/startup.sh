@@ -154,12 +154,14 @@ wakeups "$BARE" BareWindow > "$WORK/wake"
 bare_wake=$(cat "$WORK/wake")
 jitter() {
     local out
-    out=$("$JITTER" 4 "$1" 2>/dev/null)
-    local idle busy table
+    out=$("$JITTER" 8 "$1" 2>/dev/null)
+    local idle busy idle95 busy95 table
     idle=$(awk '/^idle_sd_ms/ {print $2}' <<< "$out")
     busy=$(awk '/^busy_sd_ms/ {print $2}' <<< "$out")
+    idle95=$(awk '/^idle_sd_ms/ {print $4}' <<< "$out")
+    busy95=$(awk '/^busy_sd_ms/ {print $4}' <<< "$out")
     table=$(awk '/^table_ms/ {print $2}' <<< "$out")
-    echo "quiet ${idle} ms, while the table computes ${busy} ms, ratio $(ratio "$busy" "$idle") (table ${table} ms wall)"
+    echo "quiet ${idle} ms, while the table computes ${busy} ms, ratio $(ratio "$busy" "$idle"); 95th percentile ${idle95} / ${busy95} ms (table ${table} ms wall)"
 }
 pressure=$(awk '/^some/ {print $2}' /proc/pressure/cpu 2>/dev/null || true)
 jitter_alone=$(jitter 0)
