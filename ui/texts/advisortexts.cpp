@@ -44,7 +44,7 @@ constexpr Entry kAdvisor[] = {
     {TextId::AdvisorTotal,
      {"Given up in this game: %1 expected points.",
       "Cédés dans cette partie\u00a0: %1 points espérés."}},
-    {TextId::AdvisorReview, {"&Review of the game ...", "&Bilan de la partie ..."}},
+    {TextId::AdvisorReview, {"Game &review ...", "&Bilan de la partie ..."}},
 };
 
 static_assert(std::size(kAdvisor) == std::size_t(kTextCount - int(TextId::AdviceItem)),
