@@ -10,6 +10,7 @@
 #include "gamerecord.h"
 #include "gamereview.h"
 #include "gametestsupport.h"
+#include "scriptedgame.h"
 
 #include <gtest/gtest.h>
 
@@ -284,25 +285,10 @@ Seen seeNow(const Game &game)
 // are those the engine gives for the position the live game showed.
 TEST(GameRecord, RatesEachDecisionAsTheEngineDoesForThePositionShown)
 {
-    const char *const turns[] = {
-        "r62616 h10101 r62656 h10101 r66626 e6",
-        "r12346 e10",
-        "r55555 e12",
-        "r33224 h11000 r33312 e13",
-        "r44411 e9",
-        "r11256 h11000 r11134 h11100 r11112 e1",
-        "r22653 h11000 r22244 e2",
-        "r34561 h11110 r34562 e11",
-        "r55123 h11000 r55566 e5",
-        "r44661 h11000 r44432 h11100 r44441 e4",
-        "r33366 e3",
-        "r66662 e8",
-        "r22251 h11100 r22222 e7",
-    };
     Table t(true);
     t.look();
     std::vector<Seen> seen;
-    for (const char *turn : turns) {
+    for (const char *turn : test::kScriptedGame) {
         std::istringstream moves(turn);
         std::string m;
         while (moves >> m) {

@@ -38,18 +38,7 @@ if [ "${1:-}" = --inside ]; then
 fi
 
 GAME=$1
-for tool in xvfb-run dbus-run-session xdotool; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed"
-        exit 77
-    fi
-done
-# The game keeps its hall of fame beside the program: run a copy, with a home
-# and runtime folder of its own.
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-mkdir -m 700 "$WORK/runtime"
-cp "$GAME" "$WORK/kwintessa"
-printf 'Ada\r\n250\r\nBob\r\n200\r\nCleo\r\n150\r\nDan\r\n100\r\nEve\r\n50\r\n' > "$WORK/highscore.txt"
-export WORK KWINTESSA_GAME="$WORK/kwintessa" HOME="$WORK" XDG_RUNTIME_DIR="$WORK/runtime"
+source "$HERE/sandbox.sh"
+need_tools xvfb-run dbus-run-session xdotool
+sandbox "$GAME" $'Ada\r\n250\r\nBob\r\n200\r\nCleo\r\n150\r\nDan\r\n100\r\nEve\r\n50\r\n'
 xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- "$HERE/idle.sh" --inside

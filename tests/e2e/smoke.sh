@@ -5,26 +5,10 @@ set -euo pipefail
 GAME=$1
 ARTIFACTS=$2
 HERE=$(cd "$(dirname "$0")" && pwd)
-for tool in xvfb-run dbus-run-session xdotool import; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed"
-        exit 77
-    fi
-done
+source "$HERE/sandbox.sh"
+need_tools xvfb-run dbus-run-session xdotool import
 mkdir -p "$ARTIFACTS"
-# The game keeps its hall of fame beside the program: play on a copy so the
-# build's own folder is left alone. The game, its desktop bus and the
-# accessibility bus get a home and runtime folder of their own; all of it is
-# removed at the end, whatever happens (so no exec below: the trap must run).
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-mkdir -p "$WORK/program" "$WORK/home"
-mkdir -m 700 "$WORK/runtime"
-export HOME="$WORK/home" XDG_RUNTIME_DIR="$WORK/runtime"
-unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
-cp "$GAME" "$WORK/program/kwintessa"
-printf 'Ada\r\n250\r\nBob\r\n200\r\nCleo\r\n150\r\nDan\r\n100\r\nEve\r\n50\r\n' \
-    >"$WORK/program/highscore.txt"
-export KWINTESSA_GAME="$WORK/program/kwintessa" KWINTESSA_ARTIFACTS="$ARTIFACTS"
+sandbox "$GAME" $'Ada\r\n250\r\nBob\r\n200\r\nCleo\r\n150\r\nDan\r\n100\r\nEve\r\n50\r\n'
+export KWINTESSA_ARTIFACTS="$ARTIFACTS"
 xvfb-run -a -s "-screen 0 1024x768x24" \
     dbus-run-session -- /usr/bin/python3 "$HERE/smoke.py"

@@ -3,6 +3,7 @@
 // other game's save to finish.
 #include "halloffame.h"
 #include "highscorefile.h"
+#include "tablefolder.h"
 
 #include <QFile>
 #include <QProcess>
@@ -12,8 +13,6 @@
 #include <memory>
 
 namespace {
-
-const QByteArray kTable100 = "Ann\r\n100\r\nBob\r\n90\r\nCid\r\n80\r\nDee\r\n70\r\nEve\r\n60\r\n";
 
 // One game: a store_probe process on the folder.
 class Game
@@ -70,32 +69,14 @@ class TestTwoGames : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-
-    QString path() const { return m_dir->filePath(kwintessa::HallOfFame::kFileName); }
-    void writeFile(const QByteArray &bytes)
-    {
-        QFile f(path());
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        QCOMPARE(f.write(bytes), bytes.size());
-    }
-    QByteArray fileBytes() const
-    {
-        QFile f(path());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
-    QStringList entries() const
-    {
-        return QDir(m_dir->path())
-            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    }
+    std::unique_ptr<TableFolder> m_table;
 
 private slots:
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_dir->isValid());
-        writeFile(kTable100);
+        m_table = std::make_unique<TableFolder>();
+        QVERIFY(m_table->isValid());
+        m_table->writeFile(kTable100);
     }
 
     // Both games read the table when they start; A records first, then B,
@@ -121,7 +102,7 @@ private slots:
     {
         QFETCH(QByteArray, bertScore);
         QFETCH(QByteArray, file);
-        Game a(m_dir->path()), b(m_dir->path());
+        Game a(m_table->folder()), b(m_table->folder());
         QCOMPARE(a.run("create"), shown(kTable100));
         QCOMPARE(b.run("create"), shown(kTable100));
 
@@ -129,32 +110,32 @@ private slots:
         QVERIFY(a.run("record Alice").startsWith(QLatin1String("ok|Alice|295|")));
         b.run("end " + bertScore);
         QCOMPARE(b.run("record Bert"), shown(file));
-        QCOMPARE(fileBytes(), file);
-        QCOMPARE(entries(), QStringList{"highscore.txt"});
+        QCOMPARE(m_table->fileBytes(), file);
+        QCOMPARE(m_table->entries(), QStringList{"highscore.txt"});
     }
 
     // While another game holds the lock, a save waits; then it ranks its
     // entry into what the other game wrote.
     void aSaveWaitsForTheOtherGamesSave()
     {
-        Game b(m_dir->path());
+        Game b(m_table->folder());
         QCOMPARE(b.run("create"), shown(kTable100));
         QCOMPARE(b.run("end 95"), shown(kTable100));
 
         const QByteArray other =
             "Max\r\n300\r\nAnn\r\n100\r\nBob\r\n90\r\nCid\r\n80\r\nDee\r\n70\r\n";
         {
-            const kwintessa::HighScoreFile::Lock lock(path(), 0);
+            const kwintessa::HighScoreFile::Lock lock(m_table->path(), 0);
             QVERIFY(lock.isLocked());
             b.send("record Bert");
             QVERIFY(!b.answered(1000));
-            writeFile(other);
+            m_table->writeFile(other);
         }
         const QByteArray file =
             "Max\r\n300\r\nAnn\r\n100\r\nBert\r\n95\r\nBob\r\n90\r\nCid\r\n80\r\n";
         QCOMPARE(b.answer(), shown(file));
-        QCOMPARE(fileBytes(), file);
-        QCOMPARE(entries(), QStringList{"highscore.txt"});
+        QCOMPARE(m_table->fileBytes(), file);
+        QCOMPARE(m_table->entries(), QStringList{"highscore.txt"});
     }
 };
 

@@ -2,8 +2,8 @@
 
 // What the tests of the main window share: the program's font, a shown
 // window over a seeded game, controls found by their objectNames, a click and
-// a full roll. A test class derives from MainWindowFixture and calls these as
-// its own.
+// a full roll, keys pressed as a player presses them. A test class derives from MainWindowFixture
+// and calls these as its own.
 
 #include "game.h"
 #include "roundedbutton.h"
@@ -32,6 +32,35 @@ protected:
             qWarning("window not exposed");
         return w;
     }
+
+    // The same window made the active one, so that it has the keyboard.
+    static std::unique_ptr<kwintessa::TForm1> makeActiveWindow(std::uint64_t seed = 42)
+    {
+        auto w = std::make_unique<kwintessa::TForm1>(std::make_unique<kwintessa::Game>(seed));
+        w->show();
+        w->activateWindow();
+        if (!QTest::qWaitForWindowActive(w.get()))
+            qWarning("window not active");
+        return w;
+    }
+
+    // The objectName of the control that has the keyboard, or "".
+    static QString focusName()
+    {
+        QWidget *focus = QApplication::focusWidget();
+        return focus ? focus->objectName() : QString();
+    }
+
+    // A key pressed as the player presses it: it goes to the control with
+    // the focus, or to the window when none has it.
+    static void press(QWidget &w, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : &w, Qt::Key(key), modifiers);
+    }
+
+    // Waits until no die turns.
+    static void settle(const kwintessa::TForm1 &w) { QTRY_VERIFY(!w.game().anyDieMoving()); }
 
     // The control `name` of window `w`; a missing one ends the test program,
     // as no test can go on without it.
@@ -63,6 +92,6 @@ protected:
         auto *roll = child<kwintessa::RoundedButton>(w, QStringLiteral("Roll"));
         click(roll);
         click(roll);
-        QTRY_VERIFY(!w.game().anyDieMoving());
+        settle(w);
     }
 };

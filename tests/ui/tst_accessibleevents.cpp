@@ -4,6 +4,7 @@
 // only there does Qt send accessibility events at all.
 
 #include "imagebutton.h"
+#include "mainwindowfixture.h"
 #include "roundedbutton.h"
 #include "tform1.h"
 
@@ -51,36 +52,22 @@ QStringList heardOf(const QString &control, QAccessible::Event type)
     return texts;
 }
 
-QString focusName()
-{
-    QWidget *focus = QApplication::focusWidget();
-    return focus ? focus->objectName() : QString();
-}
-
 } // namespace
 
-class AccessibleEventsTest : public QObject
+class AccessibleEventsTest : public MainWindowFixture
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> makeWindow(std::uint64_t seed = 42)
+    // An active window over a game seeded with `seed`; what it says of itself
+    // on showing is not the test's.
+    static std::unique_ptr<TForm1> listenedWindow(std::uint64_t seed = 42)
     {
-        auto w = std::make_unique<TForm1>(std::make_unique<Game>(seed));
-        w->show();
-        w->activateWindow();
-        if (!QTest::qWaitForWindowActive(w.get()))
-            qWarning("window not active");
+        auto w = makeActiveWindow(seed);
         QTest::qWait(50);
-        heard.clear(); // what a new window says of itself is not the test's
+        heard.clear();
         return w;
     }
-    static void press(TForm1 &w, int key)
-    {
-        QWidget *focus = QApplication::focusWidget();
-        QTest::keyClick(focus ? focus : &w, Qt::Key(key));
-    }
-    static void settle(TForm1 &w) { QTRY_VERIFY(!w.game().anyDieMoving()); }
     static QString faceWord(int face)
     {
         static const char *const words[] = {"one", "two", "three", "four", "five", "six"};
@@ -106,7 +93,7 @@ private slots:
     // the focused Roll.
     void aRollIsHeard()
     {
-        auto w = makeWindow();
+        auto w = listenedWindow();
         QTRY_COMPARE(focusName(), QStringLiteral("Roll"));
         press(*w, Qt::Key_Space);
         QTest::qWait(400); // several ticks of the dice clock
@@ -137,7 +124,7 @@ private slots:
     // gives the focus back to Roll and tells there what was scored.
     void anEntryIsHeard()
     {
-        auto w = makeWindow();
+        auto w = listenedWindow();
         press(*w, Qt::Key_Space);
         press(*w, Qt::Key_Space);
         settle(*w);
@@ -169,7 +156,7 @@ private slots:
     // An extra five-of-a-kind moves the bar: its value and its name change.
     void anExtraIsHeard()
     {
-        auto w = makeWindow();
+        auto w = listenedWindow();
         w->RxLabel1DblClick();
         for (int i = 1; i <= 5; ++i)
             w->findChild<QSlider *>(QStringLiteral("Slider%1").arg(i))->setValue(6);
@@ -192,7 +179,7 @@ private slots:
     // The language switch renames what it translates, once each.
     void aLanguageSwitchIsHeard()
     {
-        auto w = makeWindow();
+        auto w = listenedWindow();
         w->French1Click();
         QCOMPARE(heardOf("Dice3", QAccessible::NameChanged),
                  QStringList{QString::fromUtf8("Dé 3 : un")});

@@ -4,6 +4,7 @@
 
 #include "holdbox.h"
 #include "imagebutton.h"
+#include "mainwindowfixture.h"
 #include "roundedbutton.h"
 #include "tform1.h"
 
@@ -22,43 +23,13 @@ const char *const kCategoryButtons[13] = {
     "Scoresix",       "scorebrelanr",  "scorecarrer", "Scorefullr", "Scoresmallsuiter",
     "Scorebigsuiter", "scorequintakr", "scoreluckr"};
 
-QString focusName()
-{
-    QWidget *focus = QApplication::focusWidget();
-    return focus ? focus->objectName() : QString();
-}
-
 } // namespace
 
-class KeyboardTest : public QObject
+class KeyboardTest : public MainWindowFixture
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> makeWindow(std::uint64_t seed = 42)
-    {
-        auto w = std::make_unique<TForm1>(std::make_unique<Game>(seed));
-        w->show();
-        w->activateWindow();
-        if (!QTest::qWaitForWindowActive(w.get()))
-            qWarning("window not active");
-        return w;
-    }
-    template <class T> static T *child(TForm1 &w, const char *name)
-    {
-        T *c = w.findChild<T *>(QLatin1String(name));
-        if (!c)
-            qFatal("no control %s", name);
-        return c;
-    }
-    // A key pressed as the player presses it: it goes to the control with
-    // the focus, or to the window when none has it.
-    static void press(TForm1 &w, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QWidget *focus = QApplication::focusWidget();
-        QTest::keyClick(focus ? focus : &w, Qt::Key(key), modifiers);
-    }
-    static void settle(TForm1 &w) { QTRY_VERIFY(!w.game().anyDieMoving()); }
     // One whole roll from the keyboard: start and stop.
     static void roll(TForm1 &w)
     {
@@ -78,7 +49,7 @@ private slots:
     // The window opens with Roll holding the keyboard, and no focus mark.
     void rollHasTheKeyboardAtStart()
     {
-        auto w = makeWindow();
+        auto w = makeActiveWindow();
         QTRY_COMPARE(focusName(), QStringLiteral("Roll"));
         QVERIFY(!w->testAttribute(Qt::WA_KeyboardFocusChange));
     }
@@ -103,7 +74,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(bool, focusOnRoll);
         QFETCH(bool, presses);
-        auto w = makeWindow();
+        auto w = makeActiveWindow();
         QTRY_COMPARE(focusName(), QStringLiteral("Roll"));
         if (!focusOnRoll)
             QApplication::focusWidget()->clearFocus();
@@ -137,7 +108,7 @@ private slots:
         QFETCH(bool, keypad);
         const Qt::KeyboardModifiers modifiers = keypad ? Qt::KeypadModifier : Qt::NoModifier;
         const int key = Qt::Key_1 + die;
-        auto w = makeWindow();
+        auto w = makeActiveWindow();
         press(*w, key, modifiers); // before the first roll the holds are disabled
         QVERIFY(!w->game().hold(die).ticked);
 
@@ -161,7 +132,7 @@ private slots:
     // The digit keys with Ctrl or Alt are not the dice's.
     void digitsWithModifiersAreLeftAlone()
     {
-        auto w = makeWindow();
+        auto w = makeActiveWindow();
         roll(*w);
         press(*w, Qt::Key_2, Qt::ControlModifier);
         press(*w, Qt::Key_2, Qt::AltModifier);
@@ -201,7 +172,7 @@ private slots:
     {
         QFETCH(QList<int>, keys);
         QFETCH(QString, focus);
-        auto w = makeWindow();
+        auto w = makeActiveWindow();
         roll(*w);
         QTRY_COMPARE(focusName(), QStringLiteral("Roll"));
         for (int key : keys)
@@ -213,7 +184,7 @@ private slots:
     // Used categories are not on the path.
     void usedCategoriesAreSkipped()
     {
-        auto w = makeWindow();
+        auto w = makeActiveWindow();
         for (const char *used : {"ScoreAce", "Scorethree"}) {
             roll(*w);
             child<ImageButton>(*w, used)->click();
@@ -239,7 +210,7 @@ private slots:
     void enterOrSpaceOnACategoryEnters()
     {
         QFETCH(int, key);
-        auto w = makeWindow();
+        auto w = makeActiveWindow();
         roll(*w);
         press(*w, Qt::Key_Tab);
         press(*w, Qt::Key_Down);
@@ -252,7 +223,7 @@ private slots:
     // After the third roll Roll is gone and the keyboard is in the sheet.
     void thirdRollLeavesTheKeyboardInTheSheet()
     {
-        auto w = makeWindow();
+        auto w = makeActiveWindow();
         roll(*w);
         roll(*w);
         roll(*w);
@@ -268,7 +239,7 @@ private slots:
     // back to the title.
     void cheatBoxByKeyboard()
     {
-        auto w = makeWindow();
+        auto w = makeActiveWindow();
         auto *cheatBox = child<QGroupBox>(*w, "Cheatbox");
         press(*w, Qt::Key_Tab);
         press(*w, Qt::Key_Up);
@@ -308,7 +279,7 @@ private slots:
     // on Roll.
     void aWholeGame()
     {
-        auto w = makeWindow(5);
+        auto w = makeActiveWindow(5);
         for (int turn = 1; turn <= 13; ++turn) {
             roll(*w);
             press(*w, Qt::Key_Tab);
@@ -326,7 +297,7 @@ private slots:
     // A mouse click on Roll or on a category takes no focus, as before.
     void mouseClicksTakeNoFocus()
     {
-        auto w = makeWindow();
+        auto w = makeActiveWindow();
         QTRY_COMPARE(focusName(), QStringLiteral("Roll"));
         auto *roll = child<RoundedButton>(*w, "Roll");
         QTest::mouseClick(roll, Qt::LeftButton);

@@ -3,9 +3,10 @@
 // the failure paths with their message boxes. CUPS_SERVER points nowhere in
 // this test's environment, so there is never a default printer here.
 #include "boxanswerer.h"
-#include "halloffamehost.h"
+#include "fakehallhost.h"
 #include "marquee.h"
 #include "shadowlabel.h"
+#include "tablefolder.h"
 #include "tform2.h"
 
 #include <QClipboard>
@@ -22,22 +23,6 @@ using namespace kwintessa;
 
 namespace {
 
-class FakeHost : public HallOfFameHost
-{
-public:
-    int turns = 0;
-    QString total = QStringLiteral("0");
-    Language lang = English;
-    bool mainVisible = true;
-
-    int turncounter() const override { return turns; }
-    QString finalScoreText() const override { return total; }
-    Language language() const override { return lang; }
-    void hideMainWindow() override { mainVisible = false; }
-    void showMainWindow() override { mainVisible = true; }
-};
-
-const QByteArray kTable100 = "Ann\r\n100\r\nBob\r\n90\r\nCid\r\n80\r\nDee\r\n70\r\nEve\r\n60\r\n";
 const QByteArray kDefaultBytes = "Fizzbang\r\n1\r\n=\xA4=KO=\xA4=\r\n1\r\nGrumpus\r\n1\r\n"
                                  "Comet\r\n1\r\nTofu :)\r\n1\r\n";
 const QString kFrenchCaption = QString::fromUtf8("Meilleurs r\u00E9sultats");
@@ -49,25 +34,13 @@ class TestTForm2 : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<TableFolder> m_table;
     std::unique_ptr<BoxAnswerer> m_boxes;
-    FakeHost m_host;
+    FakeHallHost m_host;
 
-    QString path() const { return m_dir->filePath(QStringLiteral("highscore.txt")); }
-    void writeFile(const QByteArray &bytes)
-    {
-        QFile f(path());
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        QCOMPARE(f.write(bytes), bytes.size());
-    }
-    QByteArray fileBytes() const
-    {
-        QFile f(path());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
     std::unique_ptr<TForm2> makeForm()
     {
-        return std::make_unique<TForm2>(&m_host, nullptr, m_dir->path());
+        return std::make_unique<TForm2>(&m_host, nullptr, m_table->folder());
     }
     template <typename T = QWidget> static T *child(const TForm2 &form, const char *name)
     {
@@ -120,9 +93,9 @@ private:
 private slots:
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_dir->isValid());
-        m_host = FakeHost();
+        m_table = std::make_unique<TableFolder>();
+        QVERIFY(m_table->isValid());
+        m_host = FakeHallHost();
         m_boxes = std::make_unique<BoxAnswerer>();
     }
 
@@ -159,7 +132,7 @@ private slots:
     {
         QFETCH(QString, parentName);
         QFETCH(QRect, geometry);
-        writeFile(kTable100);
+        m_table->writeFile(kTable100);
         auto form = showGameOver(QStringLiteral("254"));
         const QWidget *w = child(*form, QTest::currentDataTag());
         QCOMPARE(w->parentWidget()->objectName(), parentName);
@@ -168,7 +141,7 @@ private slots:
 
     void windowBasics()
     {
-        writeFile(kTable100);
+        m_table->writeFile(kTable100);
         auto form = makeForm();
         QVERIFY(form->isWindow());
         QVERIFY(!form->isModal());
@@ -212,7 +185,7 @@ private slots:
         QFETCH(bool, french);
         QFETCH(QString, line);
         QFETCH(bool, panel);
-        writeFile(kTable100);
+        m_table->writeFile(kTable100);
         m_host.turns = turns;
         m_host.total = total;
         auto form = makeForm();
@@ -228,7 +201,7 @@ private slots:
 
     void frenchTextsFollowTheCaption()
     {
-        writeFile(kTable100);
+        m_table->writeFile(kTable100);
         m_host.lang = French;
         m_host.turns = 13;
         m_host.total = QStringLiteral("254");
@@ -277,7 +250,7 @@ private slots:
 
     void otherCaptionKeepsTheLanguage()
     {
-        writeFile(kTable100);
+        m_table->writeFile(kTable100);
         auto form = makeForm();
         form->setWindowTitle(kFrenchCaption);
         form->show();
@@ -334,7 +307,7 @@ private slots:
         QFETCH(QString, pasted);
         QFETCH(QString, shown);
         QFETCH(QByteArray, firstLine);
-        writeFile(kTable100);
+        m_table->writeFile(kTable100);
         const BoxAnswerer &boxes = *m_boxes;
         auto form = showGameOver(QStringLiteral("254"));
         QVERIFY(!m_host.mainVisible);
@@ -355,8 +328,9 @@ private slots:
         QCOMPARE(edit->text(), shown);
         QTest::keyClick(edit, Qt::Key_Return); // OK is the default button
 
-        QCOMPARE(fileBytes(), firstLine + "\r\n254\r\nAnn\r\n100\r\nBob\r\n90\r\nCid\r\n80\r\n"
-                                          "Dee\r\n70\r\n");
+        QCOMPARE(m_table->fileBytes(), firstLine +
+                                           "\r\n254\r\nAnn\r\n100\r\nBob\r\n90\r\nCid\r\n80\r\n"
+                                           "Dee\r\n70\r\n");
         QCOMPARE(table(*form).mid(0, 4), (QStringList{shown, "254", "Ann", "100"}));
         QVERIFY(!panelShown(*form));
         QVERIFY(form->scoresaved);
@@ -394,7 +368,7 @@ private slots:
         QFETCH(bool, gameOver);
         QFETCH(QString, focused);
         QFETCH(QString, pressed);
-        writeFile(kTable100);
+        m_table->writeFile(kTable100);
         m_host.turns = gameOver ? 13 : 5;
         m_host.total = QStringLiteral("254");
         auto form = makeForm();
@@ -421,7 +395,7 @@ private slots:
             expected[pressed] = 1;
         QCOMPARE(clicks, expected);
         // Reset scores was asked and refused; nothing recorded but by OK.
-        QCOMPARE(fileBytes() == kTable100, pressed != QLatin1String("BitBtn1"));
+        QCOMPARE(m_table->fileBytes() == kTable100, pressed != QLatin1String("BitBtn1"));
     }
 
     void closeWithoutOkThenReopen_data()
@@ -434,7 +408,7 @@ private slots:
     void closeWithoutOkThenReopen()
     {
         QFETCH(bool, closeButton);
-        writeFile(kTable100);
+        m_table->writeFile(kTable100);
         auto form = showGameOver(QStringLiteral("85"));
         QVERIFY(panelShown(*form));
         QCOMPARE(form->store().fields().rank, 3);
@@ -446,7 +420,7 @@ private slots:
             QVERIFY(form->close());
         QVERIFY(!form->isVisible());
         QVERIFY(m_host.mainVisible);
-        QCOMPARE(fileBytes(), kTable100);
+        QCOMPARE(m_table->fileBytes(), kTable100);
 
         form->show();
         QVERIFY(!m_host.mainVisible);
@@ -458,14 +432,14 @@ private slots:
 
     void okThenReopen()
     {
-        writeFile(kTable100);
+        m_table->writeFile(kTable100);
         auto form = showGameOver(QStringLiteral("254"));
         child<QPushButton>(*form, "BitBtn1")->click();
         child<QPushButton>(*form, "BitBtn2")->click();
 
         // Someone else's table in the file meanwhile: the reopened window shows
         // the file, and no panel, as this game's score is recorded.
-        writeFile("Max\r\n300\r\nAnn\r\n100\r\nBob\r\n90\r\nCid\r\n80\r\nDee\r\n70\r\n");
+        m_table->writeFile("Max\r\n300\r\nAnn\r\n100\r\nBob\r\n90\r\nCid\r\n80\r\nDee\r\n70\r\n");
         form->show();
         QVERIFY(!panelShown(*form));
         QCOMPARE(table(*form).mid(0, 4), (QStringList{"Max", "300", "Ann", "100"}));
@@ -482,7 +456,7 @@ private slots:
 
     void resetWhilePanelShownThenOk()
     {
-        writeFile(kTable100);
+        m_table->writeFile(kTable100);
         auto form = showGameOver(QStringLiteral("80"));
         QVERIFY(panelShown(*form));
 
@@ -496,7 +470,7 @@ private slots:
         QCOMPARE(question.icon, QMessageBox::Question);
         QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::Abort);
         QCOMPARE(question.defaultButton, QMessageBox::Yes);
-        QCOMPARE(fileBytes(), kDefaultBytes);
+        QCOMPARE(m_table->fileBytes(), kDefaultBytes);
         QCOMPARE(table(*form).first(), QStringLiteral("Fizzbang"));
         QVERIFY(panelShown(*form));
 
@@ -506,8 +480,9 @@ private slots:
         static_cast<QLineEdit *>(child(*form, "Edit1"))->selectAll();
         type(child(*form, "Edit1"), QStringLiteral("Zoe"));
         child<QPushButton>(*form, "BitBtn1")->click();
-        QCOMPARE(fileBytes(), QByteArray("Ann\r\n100\r\nBob\r\n90\r\nCid\r\n80\r\nZoe\r\n80\r\n"
-                                         "Dee\r\n70\r\n"));
+        QCOMPARE(m_table->fileBytes(),
+                 QByteArray("Ann\r\n100\r\nBob\r\n90\r\nCid\r\n80\r\nZoe\r\n80\r\n"
+                            "Dee\r\n70\r\n"));
     }
 
     void scoreThatIsNoIntegerEndsTheShowing_data()
@@ -530,13 +505,13 @@ private slots:
     {
         QFETCH(QByteArray, file);
         QFETCH(QString, message);
-        writeFile(file);
+        m_table->writeFile(file);
         const BoxAnswerer &boxes = *m_boxes;
         auto form = makeForm();
         QVERIFY(boxes.seen.isEmpty());
         const QStringList before = table(*form);
         // A good table in the file now: the showing must not get to read it.
-        writeFile(kTable100);
+        m_table->writeFile(kTable100);
 
         m_host.turns = 13;
         m_host.total = QStringLiteral("254");
@@ -572,11 +547,11 @@ private slots:
         QCOMPARE(boxes.seen.first().title, QStringLiteral("Kwintessa"));
         QCOMPARE(boxes.seen.first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         if (yes) {
-            QCOMPARE(fileBytes(), kDefaultBytes);
+            QCOMPARE(m_table->fileBytes(), kDefaultBytes);
             QCOMPARE(table(*form).mid(0, 4),
                      (QStringList{"Fizzbang", "1", QString::fromUtf8("=\u00A4=KO=\u00A4="), "1"}));
         } else {
-            QVERIFY(!QFile::exists(path()));
+            QVERIFY(!QFile::exists(m_table->path()));
             QCOMPARE(table(*form).mid(0, 2), (QStringList{"WWWWWWWWWWW", "0"}));
             child<QPushButton>(*form, "BitBtn4")->click();
             QCOMPARE(boxes.texts().last(), QStringLiteral("Impossible to print"));
@@ -585,9 +560,9 @@ private slots:
 
     void failedSaveIsReportedThenPrinted()
     {
-        writeFile(kTable100);
+        m_table->writeFile(kTable100);
         auto form = showGameOver(QStringLiteral("254"));
-        QVERIFY(m_dir->remove());
+        QVERIFY(m_table->remove());
 
         const BoxAnswerer &boxes = *m_boxes;
         child<QPushButton>(*form, "BitBtn1")->click();
@@ -604,7 +579,7 @@ private slots:
         QByteArray file = hugeName + "\r\n1\r\n";
         for (int i = 0; i < 20000; ++i)
             file += "\x80\x81<b>\r";
-        writeFile(file);
+        m_table->writeFile(file);
         auto form = showGameOver(QStringLiteral("254"));
         QVERIFY(form->isVisible());
         QCOMPARE(form->store().shownText(1).size(), hugeName.size());
@@ -624,7 +599,7 @@ private slots:
         QByteArray file;
         for (const QByteArray &name : names)
             file += name + "\r\n1\r\n";
-        writeFile(file);
+        m_table->writeFile(file);
         auto form = makeForm();
         for (int place = 0; place < 5; ++place) {
             const auto *label = child<ShadowLabel>(

@@ -1,7 +1,8 @@
 // The high-score window from the keyboard and through a screen reader: Tab
 // follows the layout, Escape closes, and the places are named with their
 // number, name and score in the language in use.
-#include "halloffamehost.h"
+#include "fakehallhost.h"
+#include "tablefolder.h"
 #include "tform2.h"
 
 #include <QAccessible>
@@ -17,23 +18,6 @@
 using namespace kwintessa;
 
 namespace {
-
-class FakeHost : public HallOfFameHost
-{
-public:
-    int turns = 0;
-    QString total = QStringLiteral("0");
-    Language lang = English;
-    bool mainVisible = true;
-
-    int turncounter() const override { return turns; }
-    QString finalScoreText() const override { return total; }
-    Language language() const override { return lang; }
-    void hideMainWindow() override { mainVisible = false; }
-    void showMainWindow() override { mainVisible = true; }
-};
-
-const QByteArray kTable100 = "Ann\r\n100\r\nBob\r\n90\r\nCid\r\n80\r\nDee\r\n70\r\nEve\r\n60\r\n";
 
 QString focusName()
 {
@@ -56,21 +40,15 @@ class TestTForm2Keys : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    FakeHost m_host;
+    std::unique_ptr<TableFolder> m_table;
+    FakeHallHost m_host;
 
-    QString path() const { return m_dir->filePath(QStringLiteral("highscore.txt")); }
-    QByteArray fileBytes() const
-    {
-        QFile f(path());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
     // The window shown after `turns` entries with `total` points.
     std::unique_ptr<TForm2> showForm(int turns, const QString &total, bool french = false)
     {
         m_host.turns = turns;
         m_host.total = total;
-        auto form = std::make_unique<TForm2>(&m_host, nullptr, m_dir->path());
+        auto form = std::make_unique<TForm2>(&m_host, nullptr, m_table->folder());
         if (french)
             form->setWindowTitle(QString::fromUtf8("Meilleurs résultats"));
         form->show();
@@ -83,12 +61,10 @@ private:
 private slots:
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_dir->isValid());
-        QFile f(path());
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(kTable100);
-        m_host = FakeHost();
+        m_table = std::make_unique<TableFolder>();
+        QVERIFY(m_table->isValid());
+        m_table->writeFile(kTable100);
+        m_host = FakeHallHost();
     }
 
     void tabFollowsTheLayout_data()
@@ -132,7 +108,7 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QVERIFY(!form->isVisible());
         QVERIFY(m_host.mainVisible);
-        QCOMPARE(fileBytes(), kTable100);
+        QCOMPARE(m_table->fileBytes(), kTable100);
     }
 
     // A screen reader hears each place with its number, name and score, the

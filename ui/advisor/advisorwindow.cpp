@@ -1,6 +1,7 @@
 #include "advisorwindow.h"
 
 #include "idlepriority.h"
+#include "textlabel.h"
 #include "texts.h"
 #include "windowfont.h"
 
@@ -27,16 +28,6 @@ QString categoryCaption(int category, Language language)
     return texts::text(texts::categoryCaption(category), language);
 }
 
-QLabel *makeLabel(QWidget *parent, const char *name)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setWordWrap(true);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
-}
-
 } // namespace
 
 AdvisorWindow::AdvisorWindow(QWidget *parent) : QWidget(parent, Qt::Tool)
@@ -57,12 +48,12 @@ void AdvisorWindow::build()
     setFont(font);
     setMinimumWidth(280);
 
-    m_status = makeLabel(this, "AdvisorStatus");
+    m_status = makeTextLabel(this, QStringLiteral("AdvisorStatus"));
     QFont bold = font;
     bold.setBold(true);
     m_status->setFont(bold);
-    m_choices = makeLabel(this, "AdvisorChoices");
-    m_loss = makeLabel(this, "AdvisorLoss");
+    m_choices = makeTextLabel(this, QStringLiteral("AdvisorChoices"));
+    m_loss = makeTextLabel(this, QStringLiteral("AdvisorLoss"));
     m_review = new QPushButton(this);
     m_review->setObjectName(QStringLiteral("ReviewButton"));
     m_review->setAutoDefault(false);

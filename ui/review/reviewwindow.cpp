@@ -5,6 +5,7 @@
 #include "reviewcharts.h"
 #include "reviewsummary.h"
 #include "reviewtexts.h"
+#include "textlabel.h"
 #include "texts.h"
 
 #include <QDir>
@@ -60,16 +61,6 @@ void keepDistribution(const std::shared_ptr<const advisor::ValueTable> &table,
     c.distribution = std::move(distribution);
 }
 
-QLabel *makeLabel(QWidget *parent, const char *name)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setWordWrap(true);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
-}
-
 QPushButton *makeButton(QWidget *parent, const QString &name)
 {
     auto *button = new QPushButton(parent);
@@ -94,22 +85,22 @@ ReviewWindow::ReviewWindow(const advisor::GameRecord &record,
     m_sheet = new QWidget(this);
     m_sheet->setObjectName(QStringLiteral("ReviewSheet"));
     m_sheet->setAutoFillBackground(true);
-    m_headline = makeLabel(m_sheet, "ReviewHeadline");
+    m_headline = makeTextLabel(m_sheet, QStringLiteral("ReviewHeadline"));
     QFont big = font;
     big.setPixelSize(16);
     big.setBold(true);
     m_headline->setFont(big);
-    m_summary = makeLabel(m_sheet, "ReviewSummary");
+    m_summary = makeTextLabel(m_sheet, QStringLiteral("ReviewSummary"));
     m_course = new CourseChart(m_sheet);
     m_turns = new TurnLossChart(m_sheet);
     m_scores = new DistributionChart(m_sheet);
     // The position panel takes the room below, not the histogram's.
     m_scores->setMinimumHeight(m_scores->sizeHint().height());
-    m_costliestTitle = makeLabel(m_sheet, "ReviewCostliestTitle");
+    m_costliestTitle = makeTextLabel(m_sheet, QStringLiteral("ReviewCostliestTitle"));
     QFont bold = font;
     bold.setBold(true);
     m_costliestTitle->setFont(bold);
-    m_position = makeLabel(m_sheet, "ReviewPosition");
+    m_position = makeTextLabel(m_sheet, QStringLiteral("ReviewPosition"));
     m_position->setFrameShape(QFrame::StyledPanel);
     m_position->setMargin(6);
     m_position->hide();
@@ -119,7 +110,7 @@ ReviewWindow::ReviewWindow(const advisor::GameRecord &record,
     right->addWidget(m_scores, 3);
     right->addWidget(m_costliestTitle);
     for (int n = 0; n < advisor::GameReview::kCostliest; ++n) {
-        m_decisions[n] = makeLabel(m_sheet, "");
+        m_decisions[n] = makeTextLabel(m_sheet, QString());
         m_decisions[n]->setObjectName(QStringLiteral("ReviewDecision%1").arg(n + 1));
         m_showButtons[n] = makeButton(m_sheet, QStringLiteral("ReviewShowPosition%1").arg(n + 1));
         connect(m_showButtons[n], &QPushButton::clicked, this, [this, n] { showPosition(n); });

@@ -1,0 +1,30 @@
+# Sourced by the end-to-end scripts: what they need before the game starts.
+
+# need_tools TOOL...: skips the test (exit code 77) when one is missing.
+need_tools() {
+    local tool
+    for tool in "$@"; do
+        if ! command -v "$tool" >/dev/null; then
+            echo "SKIP: $tool is not installed"
+            exit 77
+        fi
+    done
+}
+
+# sandbox GAME TABLE: a copy of GAME in a temporary folder WORK, beside a
+# hall of fame holding TABLE (the game keeps it beside the program, so the
+# build's own folder is left alone), and a home and runtime folder of its own
+# for the game and its buses. Exports WORK, HOME, XDG_RUNTIME_DIR and
+# KWINTESSA_GAME; all of it is removed when the script ends, however it ends
+# (so no exec after this: the trap must run).
+sandbox() {
+    WORK=$(mktemp -d)
+    trap 'rm -rf "$WORK"' EXIT
+    mkdir -p "$WORK/program" "$WORK/home"
+    mkdir -m 700 "$WORK/runtime"
+    cp "$1" "$WORK/program/kwintessa"
+    printf '%s' "$2" >"$WORK/program/highscore.txt"
+    export WORK HOME="$WORK/home" XDG_RUNTIME_DIR="$WORK/runtime" \
+        KWINTESSA_GAME="$WORK/program/kwintessa"
+    unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
+}
