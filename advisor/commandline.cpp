@@ -4,11 +4,14 @@
 #include "dicesets.h"
 #include "simulator.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <set>
+#include <sstream>
 
 namespace kwintessa::advisor {
 
@@ -17,7 +20,7 @@ namespace {
 constexpr const char *kProgram = "kwintessa-advisor";
 constexpr std::uint64_t kMaxGames = 10'000'000;
 
-// A bad argument: its name (or the text given) and what is wrong with it.
+// A bad argument: its name (or the text given, quoted) and what is wrong with it.
 struct BadArgument
 {
     std::string argument;
@@ -29,6 +32,87 @@ std::string format(const char *pattern, double value)
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, pattern, value);
     return buffer;
+}
+
+// The length of the UTF-8 sequence that starts `text` at `at` when it is a
+// well-formed one of a character a terminal shows as it is, else 0. C1
+// controls (a terminal may take U+009B for an escape), the line and paragraph
+// separators and the marks that reorder text are not shown as they are.
+std::size_t printableSequence(const std::string &text, std::size_t at)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    std::size_t length = 0;
+    char32_t code = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        code = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        code = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        code = lead & 0x07;
+    } else {
+        return 0;
+    }
+    if (at + length > text.size())
+        return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(at + i) & 0xC0) != 0x80)
+            return 0;
+        code = (code << 6) | (byte(at + i) & 0x3F);
+    }
+    const char32_t lowest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < lowest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return 0; // overlong, beyond Unicode, or a surrogate
+    if (code <= 0x9F || code == 0x200E || code == 0x200F || code == 0x2028 || code == 0x2029 ||
+        (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069))
+        return 0;
+    return length;
+}
+
+// An argument as given, for a one-line message: in single quotes, with each
+// control character, quote and backslash escaped C-style (\n, \x1b ...) and
+// each byte that is not plain printable text as \xHH, and cut after
+// kShownBytes with its length noted, so that whatever was typed the message
+// stays one short line and sends nothing to the terminal but text.
+std::string quoted(const std::string &text)
+{
+    constexpr std::size_t kShownBytes = 64;
+    std::string shown;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        std::string piece;
+        std::size_t taken = 1;
+        if (c == '\\' || c == '\'') {
+            piece = {'\\', static_cast<char>(c)};
+        } else if (c == '\n') {
+            piece = "\\n";
+        } else if (c == '\r') {
+            piece = "\\r";
+        } else if (c == '\t') {
+            piece = "\\t";
+        } else if (c >= 0x20 && c < 0x7F) {
+            piece = static_cast<char>(c);
+        } else if (const std::size_t length = printableSequence(text, i); length > 0) {
+            piece = text.substr(i, length);
+            taken = length;
+        } else {
+            char hex[5];
+            std::snprintf(hex, sizeof hex, "\\x%02x", c);
+            piece = hex;
+        }
+        if (shown.size() + piece.size() > kShownBytes)
+            break;
+        shown += piece;
+        i += taken;
+    }
+    std::string result = "'" + shown + "'";
+    if (i < text.size())
+        result += "... (" + std::to_string(text.size()) + " bytes)";
+    return result;
 }
 
 std::optional<std::uint64_t> parseNumber(const std::string &text)
@@ -53,7 +137,7 @@ std::uint64_t numberIn(const std::string &name, const std::string &text, std::ui
     const std::optional<std::uint64_t> v = parseNumber(text);
     if (!v || *v < low || *v > high)
         throw BadArgument{name, "expects a whole number from " + std::to_string(low) + " to " +
-                                    std::to_string(high) + ", not '" + text + "'"};
+                                    std::to_string(high) + ", not " + quoted(text)};
     return *v;
 }
 
@@ -63,7 +147,7 @@ Rules parseRules(const std::string &text)
         return Rules::Ours;
     if (text == "tournament")
         return Rules::Tournament;
-    throw BadArgument{"--rules", "expects ours or tournament, not '" + text + "'"};
+    throw BadArgument{"--rules", "expects ours or tournament, not " + quoted(text)};
 }
 
 unsigned parseOpen(const std::string &text)
@@ -78,8 +162,8 @@ unsigned parseOpen(const std::string &text)
         const std::optional<std::uint64_t> id = parseNumber(item);
         if (!id || *id < 1 || *id > static_cast<std::uint64_t>(kCategories))
             throw BadArgument{"--open", "expects category ids 1 to 13 separated by commas, or "
-                                        "all, not '" +
-                                            text + "'"};
+                                        "all, not " +
+                                            quoted(text)};
         open |= categoryBit(static_cast<int>(*id));
         from = comma + 1;
     }
@@ -96,7 +180,7 @@ std::array<int, 5> parseDice(const std::string &text)
     }
     if (!ok)
         throw BadArgument{"--dice",
-                          "expects five digits from 1 to 6, such as 13346, not '" + text + "'"};
+                          "expects five digits from 1 to 6, such as 13346, not " + quoted(text)};
     return dice;
 }
 
@@ -106,7 +190,7 @@ bool parseYesNo(const std::string &name, const std::string &text)
         return true;
     if (text == "no")
         return false;
-    throw BadArgument{name, "expects yes or no, not '" + text + "'"};
+    throw BadArgument{name, "expects yes or no, not " + quoted(text)};
 }
 
 // The options after the mode, as --name value or --name=value, each at most once.
@@ -126,7 +210,7 @@ std::map<std::string, std::string> parseOptions(const std::vector<std::string> &
             hasValue = true;
         }
         if (!known.count(name))
-            throw BadArgument{name, "is not an argument of " + mode + " (see --help)"};
+            throw BadArgument{quoted(name), "is not an argument of " + mode + " (see --help)"};
         if (options.count(name))
             throw BadArgument{name, "is given twice"};
         if (!hasValue) {
@@ -154,7 +238,7 @@ Rules rulesOf(const std::map<std::string, std::string> &options)
     return it == options.end() ? Rules::Ours : parseRules(it->second);
 }
 
-int runValue(const std::vector<std::string> &args, std::ostream &out)
+void runValue(const std::vector<std::string> &args, std::ostream &out)
 {
     const auto options = parseOptions(args, {"--rules"}, "value");
     const Rules rules = rulesOf(options);
@@ -164,7 +248,6 @@ int runValue(const std::vector<std::string> &args, std::ostream &out)
     out << "rules: " << RuleBook::name(rules) << '\n'
         << "expected final score: " << format("%.8f", table.startValue()) << '\n'
         << "standard deviation: " << format("%.8f", table.startDeviation()) << '\n';
-    return 0;
 }
 
 std::string describe(const Choice &c)
@@ -180,7 +263,7 @@ std::string describe(const Choice &c)
     return text;
 }
 
-int runAdvise(const std::vector<std::string> &args, std::ostream &out)
+void runAdvise(const std::vector<std::string> &args, std::ostream &out)
 {
     const auto options = parseOptions(
         args, {"--rules", "--open", "--upper", "--bonus50", "--rolls-left", "--dice"}, "advise");
@@ -205,10 +288,9 @@ int runAdvise(const std::vector<std::string> &args, std::ostream &out)
     Advisor advisor(table);
     for (const Choice &c : advisor.choices(position, rollsLeft, dice))
         out << format("%.7f", position.upper + c.value) << "  " << describe(c) << '\n';
-    return 0;
 }
 
-int runSimulate(const std::vector<std::string> &args, std::ostream &out)
+void runSimulate(const std::vector<std::string> &args, std::ostream &out)
 {
     const auto options = parseOptions(args, {"--rules", "--games", "--seed"}, "simulate");
     const Rules rules = rulesOf(options);
@@ -234,7 +316,6 @@ int runSimulate(const std::vector<std::string> &args, std::ostream &out)
             << " standard errors from it)";
     }
     out << '\n';
-    return 0;
 }
 
 } // namespace
@@ -280,36 +361,52 @@ const char *CommandLine::help()
            "\n"
            "The expected final scores of advise count the upper sum N and its bonus as\n"
            "the points on the sheet: add the lower half and extras already scored.\n"
-           "A bad argument gives a one-line error naming it and exit code 2.\n";
+           "A bad argument gives a one-line error naming it and exit code 2; an answer\n"
+           "that cannot be written (a full disk, a closed output) gives a one-line\n"
+           "error and exit code 1.\n";
 }
 
 int CommandLine::run(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
 {
+    // The answer is made in full first and then written at once, so that a
+    // failed write (a full disk, a closed pipe) is seen in one place.
+    std::ostringstream answer;
     try {
         if (args.empty())
             throw BadArgument{"MODE", "is missing: value, advise or simulate (see --help)"};
         const std::string &mode = args[0];
-        if (mode == "--help" || mode == "-h" || mode == "help") {
-            out << help();
-            return 0;
-        }
-        for (std::size_t i = 1; i < args.size(); ++i) {
-            if (args[i] == "--help" || args[i] == "-h") {
-                out << help();
-                return 0;
-            }
-        }
-        if (mode == "value")
-            return runValue(args, out);
-        if (mode == "advise")
-            return runAdvise(args, out);
-        if (mode == "simulate")
-            return runSimulate(args, out);
-        throw BadArgument{mode, "is not a mode: value, advise or simulate (see --help)"};
+        bool help = mode == "help";
+        for (const std::string &a : args)
+            help = help || a == "--help" || a == "-h";
+        if (help)
+            answer << CommandLine::help();
+        else if (mode == "value")
+            runValue(args, answer);
+        else if (mode == "advise")
+            runAdvise(args, answer);
+        else if (mode == "simulate")
+            runSimulate(args, answer);
+        else
+            throw BadArgument{quoted(mode),
+                              "is not a mode: value, advise or simulate (see --help)"};
     } catch (const BadArgument &bad) {
-        err << kProgram << ": " << bad.argument << ": " << bad.problem << '\n';
+        err << kProgram << ": " << bad.argument << ": " << bad.problem << '\n' << std::flush;
         return kBadArguments;
     }
+
+    errno = 0;
+    const std::string text = answer.str();
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.flush();
+    if (!out) {
+        const int error = errno;
+        err << kProgram << ": cannot write the output";
+        if (error != 0)
+            err << ": " << std::strerror(error);
+        err << '\n' << std::flush;
+        return kOutputFailed;
+    }
+    return 0;
 }
 
 } // namespace kwintessa::advisor

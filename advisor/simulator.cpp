@@ -108,9 +108,15 @@ int Simulator::modelScore(Rules rules, int category, const DiceValues &dice, uns
 
 std::vector<int> Simulator::play(std::uint64_t games, std::uint64_t seed, unsigned threads) const
 {
+    return playGames(0, games, seed, threads);
+}
+
+std::vector<int> Simulator::playGames(std::uint64_t first, std::uint64_t games, std::uint64_t seed,
+                                      unsigned threads) const
+{
     std::vector<SimGame> state(games);
     for (std::uint64_t i = 0; i < games; ++i)
-        state[i].random = SplitMixRandom(seed ^ (i * 0xd1b54a32d192ed03ull)).next();
+        state[i].random = SplitMixRandom(seed ^ ((first + i) * 0xd1b54a32d192ed03ull)).next();
     threads = threadsOrAll(threads);
 
     const std::size_t keys = (std::size_t{kAllOpen} + 1) * 2;
@@ -133,7 +139,9 @@ std::vector<int> Simulator::play(std::uint64_t games, std::uint64_t seed, unsign
         }
 
         shareOut(groups.size(), threads, [&](auto take) {
+            // Its memory is the same however many games share a solve.
             TurnSolver solver(m_table);
+            solver.reserveWidest();
             for (std::size_t n = take(); n < groups.size(); n = take()) {
                 const std::size_t key = groups[n];
                 const unsigned open = static_cast<unsigned>(key / 2);
@@ -162,35 +170,72 @@ std::vector<int> Simulator::play(std::uint64_t games, std::uint64_t seed, unsign
     return scores;
 }
 
-SimulationSummary Simulator::summarise(const std::vector<int> &scores)
+void ScoreHistogram::add(int score)
+{
+    if (m_counts.empty()) {
+        m_lowest = score;
+        m_counts.assign(1, 0);
+    } else if (score < m_lowest) {
+        m_counts.insert(m_counts.begin(), static_cast<std::size_t>(std::int64_t{m_lowest} - score),
+                        0);
+        m_lowest = score;
+    }
+    const auto at = static_cast<std::size_t>(std::int64_t{score} - m_lowest);
+    if (at >= m_counts.size())
+        m_counts.resize(at + 1, 0);
+    ++m_counts[at];
+    ++m_games;
+}
+
+SimulationSummary ScoreHistogram::summary() const
 {
     SimulationSummary s;
-    s.games = scores.size();
-    if (scores.empty())
+    s.games = m_games;
+    if (m_games == 0)
         return s;
-    double sum = 0;
-    for (int v : scores)
-        sum += v;
-    s.mean = sum / static_cast<double>(scores.size());
+    std::int64_t sum = 0;
+    for (std::size_t i = 0; i < m_counts.size(); ++i)
+        sum += static_cast<std::int64_t>(m_counts[i]) * (m_lowest + static_cast<std::int64_t>(i));
+    const double n = static_cast<double>(m_games);
+    s.mean = static_cast<double>(sum) / n;
     double squares = 0;
-    for (int v : scores)
-        squares += (v - s.mean) * (v - s.mean);
-    s.deviation =
-        scores.size() > 1 ? std::sqrt(squares / static_cast<double>(scores.size() - 1)) : 0;
-    std::vector<int> sortedScores(scores);
-    std::sort(sortedScores.begin(), sortedScores.end());
-    for (std::size_t i = 0; i < s.percentiles.size(); ++i) {
-        const double rank = std::ceil(SimulationSummary::kPercentiles[i] / 100.0 *
-                                      static_cast<double>(sortedScores.size()));
-        const std::size_t index = rank < 1 ? 0 : static_cast<std::size_t>(rank) - 1;
-        s.percentiles[i] = sortedScores[std::min(index, sortedScores.size() - 1)];
+    for (std::size_t i = 0; i < m_counts.size(); ++i) {
+        const double d = static_cast<double>(m_lowest + static_cast<std::int64_t>(i)) - s.mean;
+        squares += static_cast<double>(m_counts[i]) * d * d;
+    }
+    s.deviation = m_games > 1 ? std::sqrt(squares / (n - 1)) : 0;
+
+    // Nearest rank: the score of the ceil(p% of n)-th game in score order.
+    for (std::size_t p = 0; p < s.percentiles.size(); ++p) {
+        const double rank = std::ceil(SimulationSummary::kPercentiles[p] / 100.0 * n);
+        const std::uint64_t index =
+            std::min(rank < 1 ? 0 : static_cast<std::uint64_t>(rank) - 1, m_games - 1);
+        std::uint64_t below = 0;
+        std::size_t i = 0;
+        while (below + m_counts[i] <= index)
+            below += m_counts[i++];
+        s.percentiles[p] = m_lowest + static_cast<int>(i);
     }
     return s;
 }
 
+SimulationSummary Simulator::summarise(const std::vector<int> &scores)
+{
+    ScoreHistogram histogram;
+    for (int v : scores)
+        histogram.add(v);
+    return histogram.summary();
+}
+
 SimulationSummary Simulator::run(std::uint64_t games, std::uint64_t seed, unsigned threads) const
 {
-    return summarise(play(games, seed, threads));
+    ScoreHistogram histogram;
+    for (std::uint64_t first = 0; first < games; first += m_batchGames) {
+        const std::uint64_t count = std::min(m_batchGames, games - first);
+        for (int v : playGames(first, count, seed, threads))
+            histogram.add(v);
+    }
+    return histogram.summary();
 }
 
 } // namespace kwintessa::advisor

@@ -12,13 +12,7 @@ std::uint64_t SplitMixRandom::next()
 
 int SplitMixRandom::drawFace()
 {
-    // Rejection keeps every face exactly equally likely.
-    constexpr std::uint64_t limit = (~std::uint64_t{0} / 6) * 6;
-    std::uint64_t v;
-    do {
-        v = next();
-    } while (v >= limit);
-    return static_cast<int>(v % 6) + 1;
+    return fairFace([this] { return next(); });
 }
 
 } // namespace kwintessa::advisor

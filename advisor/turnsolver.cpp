@@ -205,6 +205,42 @@ TurnSolver::TurnSolver(const ValueTable &table, bool spread)
       m_spread(spread && table.hasSpread())
 {}
 
+void TurnSolver::reserveWidest()
+{
+    grow(kAllOpen, kLaneCap, kLaneCap);
+}
+
+void TurnSolver::grow(unsigned open, int lanes, std::size_t stride)
+{
+    const std::size_t cells = DiceSets::kKeepCount * stride;
+    for (std::vector<double> *v : {&m_k1, &m_m, &m_k2}) {
+        if (v->size() < cells)
+            v->resize(cells);
+    }
+    if (m_spread) {
+        for (std::vector<double> *v : {&m_k1s, &m_ms, &m_k2s}) {
+            if (v->size() < cells)
+                v->resize(cells);
+        }
+    }
+    if (m_turn.size() < static_cast<std::size_t>(lanes)) {
+        m_turn.resize(lanes);
+        m_turn2.resize(lanes);
+    }
+    // The successors' values: each open category's lanes, shifted by what an
+    // upper entry adds; the five-of-a-kind line has two successors.
+    std::size_t successorCells = 0;
+    for (int c = 1; c <= kCategories; ++c) {
+        if (open & categoryBit(c))
+            successorCells += static_cast<std::size_t>((lanes + (isUpper(c) ? 5 * c : 0)) *
+                                                       (c == kQuintak ? 2 : 1));
+    }
+    if (m_next.size() < successorCells)
+        m_next.resize(successorCells);
+    if (m_spread && m_next2.size() < successorCells)
+        m_next2.resize(successorCells);
+}
+
 void TurnSolver::solve(unsigned open, bool bonus50, int upper0, int lanes, Depth depth)
 {
     Work w;
@@ -221,36 +257,13 @@ void TurnSolver::solve(unsigned open, bool bonus50, int upper0, int lanes, Depth
 
     // The scratch grows to the widest solve asked of this solver: a solver
     // that answers single positions keeps a few kilobytes.
-    const std::size_t cells = DiceSets::kKeepCount * w.stride;
-    for (std::vector<double> *v : {&m_k1, &m_m, &m_k2}) {
-        if (v->size() < cells)
-            v->resize(cells);
-    }
-    if (m_spread) {
-        for (std::vector<double> *v : {&m_k1s, &m_ms, &m_k2s}) {
-            if (v->size() < cells)
-                v->resize(cells);
-        }
-    }
-    if (m_turn.size() < static_cast<std::size_t>(w.lanes)) {
-        m_turn.resize(w.lanes);
-        m_turn2.resize(w.lanes);
-    }
+    grow(open, w.lanes, w.stride);
 
     // The successors' values, copied from the table for the upper totals
     // this solve reads: its lanes, shifted by what an upper entry adds; only
     // the five-of-a-kind line leads to two successors.
     auto successorLanes = [&w](int c) { return w.lanes + (isUpper(c) ? 5 * c : 0); };
     w.optionCount = 0;
-    std::size_t successorCells = 0;
-    for (int c = 1; c <= kCategories; ++c) {
-        if (open & categoryBit(c))
-            successorCells += static_cast<std::size_t>(successorLanes(c) * (c == kQuintak ? 2 : 1));
-    }
-    if (m_next.size() < successorCells)
-        m_next.resize(successorCells);
-    if (m_spread && m_next2.size() < successorCells)
-        m_next2.resize(successorCells);
     std::size_t at = 0;
     for (int c = 1; c <= kCategories; ++c) {
         if (!(open & categoryBit(c)))

@@ -35,6 +35,10 @@ public:
 
     explicit TurnSolver(const ValueTable &table, bool spread = false);
 
+    // Takes at once the scratch of the widest solve, so that what the solver
+    // holds does not depend on the solves asked of it.
+    void reserveWidest();
+
     // Solves the turn of (open, bonus50) for upper totals upper0 .. upper0 +
     // lanes - 1 (lanes 1..64, upper0 + lanes - 1 <= ValueTable::maxUpper(open)).
     void solve(unsigned open, bool bonus50, int upper0, int lanes, Depth depth);
@@ -54,6 +58,8 @@ public:
     int entryPoints(unsigned open, bool bonus50, int category, int roll) const;
 
 private:
+    void grow(unsigned open, int lanes, std::size_t stride);
+
     const ValueTable &m_table;
     const RuleBook &m_book;
     bool m_spread;

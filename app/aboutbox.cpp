@@ -1,14 +1,15 @@
 #include "aboutbox.h"
 
 #include "bevel.h"
+#include "centreonscreen.h"
 #include "emaillabel.h"
 #include "marquee.h"
 #include "picturepanel.h"
+#include "windowfont.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QStringList>
 
@@ -99,9 +100,7 @@ TAboutBox::TAboutBox(QWidget *parent)
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("About"));
     setFixedSize(298, 184);
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(windowFont());
 
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -188,11 +187,9 @@ void TAboutBox::OKButtonClick()
 void TAboutBox::showEvent(QShowEvent *event)
 {
     if (!event->spontaneous()) {
-        if (const QScreen *desktop = screen()) {
-            QRect centred = frameGeometry();
-            centred.moveCenter(desktop->geometry().center());
-            move(centred.topLeft());
-        }
+        centreOnScreen(this, ScreenArea::Whole);
+        // The keyboard starts on OK; Tab reaches the address too.
+        OKButton->setFocus();
     }
     QDialog::showEvent(event);
 }

@@ -1,15 +1,11 @@
-// Start-up of the program: the application, its four windows in their
-// order, and the event loop until the main window closes.
+// Start-up of the program: the application, its windows, and the event loop
+// until the main window closes.
 
-#include "aboutbox.h"
-#include "advisorwindow.h"
 #include "kwintessaapplication.h"
-#include "splashscreen.h"
-#include "tform1.h"
-#include "tform2.h"
+#include "programwindows.h"
+#include "windowfont.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QIcon>
 #include <QPixmapCache>
 #include <QStyleFactory>
@@ -20,26 +16,6 @@
 
 #include <thread>
 #endif
-
-namespace {
-
-// Quits the program when the main window closes, whatever other window of
-// the program is still shown.
-class MainWindowCloseWatcher : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Close && event->isAccepted())
-            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -55,9 +31,7 @@ int main(int argc, char *argv[])
 #endif
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/kwintessa.svg")));
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(11);
-    QApplication::setFont(font);
+    QApplication::setFont(kwintessa::windowFont());
     QApplication::setQuitOnLastWindowClosed(false);
     // An idle game never wakes up. Qt paints large pictures (the splash
     // screen's) with the help of the global thread pool, whose threads would
@@ -68,27 +42,7 @@ int main(int argc, char *argv[])
     QThreadPool::globalInstance()->setExpiryTimeout(-1);
     QPixmapCache::setCacheLimit(0);
 
-    // The windows, each once for the whole run, in this order.
-    kwintessa::TForm1 form1;
-    MainWindowCloseWatcher closeWatcher;
-    form1.installEventFilter(&closeWatcher);
-    kwintessa::TAboutBox aboutBox(&form1);
-    kwintessa::TForm2 form2(&form1);
-    kwintessa::TSplashScreen splashScreen(&form1);
-    form1.setAboutBox(&aboutBox);
-    form1.setHighScoreWindow(&form2);
-    form1.setSplashScreen(&splashScreen);
-
-    // The advisor computes its table when the player first asks for advice,
-    // in the background; the game never waits for it.
-    kwintessa::AdvisorWindow advisor(&form1);
-    form1.setAdvisor(
-        &advisor, [&advisor](const kwintessa::Game &game) { advisor.observe(game); },
-        [&advisor](kwintessa::Language language) { advisor.setLanguage(language); });
-    QObject::connect(&advisor, &kwintessa::AdvisorWindow::holdAdviceChanged, &form1,
-                     &kwintessa::TForm1::setHoldAdvice);
-
-    form1.show();
-    form1.activateWindow();
+    kwintessa::ProgramWindows windows;
+    windows.start();
     return app.exec();
 }

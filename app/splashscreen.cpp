@@ -1,8 +1,8 @@
 #include "splashscreen.h"
 
+#include "centreonscreen.h"
 #include "picturewindow.h"
 
-#include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
 
@@ -49,11 +49,7 @@ void TSplashScreen::showEvent(QShowEvent *event)
 {
     if (!event->spontaneous()) {
         m_greeted = true;
-        if (const QScreen *desktop = screen()) {
-            QRect centred = frameGeometry();
-            centred.moveCenter(desktop->geometry().center());
-            move(centred.topLeft());
-        }
+        centreOnScreen(this, ScreenArea::Whole);
     }
     QWidget::showEvent(event);
 }

@@ -12,7 +12,7 @@ Game::Game(std::unique_ptr<RandomSource> random) : m_random(std::move(random))
 {
     if (!m_random)
         m_random = std::make_unique<SeededRandom>();
-    FormCreate();
+    setUpFirstGame();
 }
 
 DiceValues Game::diceValues() const
@@ -28,28 +28,7 @@ bool Game::anyDieMoving() const
     return std::any_of(m_dice.begin(), m_dice.end(), [](const Die &d) { return d.moving(); });
 }
 
-std::string Game::rollCaption() const
-{
-    return gametexts::rollCaption(m_rollState, m_f.language);
-}
-std::string Game::rollPrompt() const
-{
-    return gametexts::rollPrompt(m_f.rollcounter, m_f.language);
-}
-std::string Game::turnText() const
-{
-    return std::to_string(m_f.turncounter);
-}
-std::string Game::rollCountText() const
-{
-    return std::to_string(m_f.rollcounter);
-}
-std::string Game::refusalText() const
-{
-    return gametexts::rollDiceFirst(m_f.language);
-}
-
-void Game::FormCreate()
+void Game::setUpFirstGame()
 {
     // The window as laid out: roll button ready and shown, every category
     // open with 0, the dice on 1 and still.
@@ -60,12 +39,10 @@ void Game::FormCreate()
     }
     m_categories.fill(CategorySlot{});
 
-    m_f.firstactivate = true;
-    m_f.language = English;
     m_undoEnabled = false;
     resetSheet();
     m_f.rollcounter = 0;
-    disabledbox();
+    disableHolds();
     m_extraCount = 0;
     m_f.quintakscored = false;
     m_f.sorteddice.fill(0);
@@ -82,10 +59,10 @@ void Game::resetSheet()
     m_f.turncounter = 0;
 }
 
-void Game::newgameclick()
+void Game::newGame()
 {
     resetSheet();
-    disabledbox();
+    disableHolds();
     m_extraCount = 0;
     m_f.quintakscored = false;
     m_f.sorteddice.fill(0);
@@ -97,23 +74,21 @@ void Game::newgameclick()
     m_undoEnabled = false;
 }
 
-bool Game::Rollclick()
+bool Game::pressRoll()
 {
     if (!m_rollShown)
         return false;
     m_f.extrathisturn = false;
     m_undoEnabled = false;
-    if (isKnownLanguage(m_f.language)) {
-        if (m_rollState == RollState::Ready) {
-            // A start counts nothing: the press ends here.
-            rollStep();
-            return true;
-        }
+    if (m_rollState == RollState::Ready) {
+        // A start counts nothing: the press ends here.
         rollStep();
+        return true;
     }
+    rollStep();
     if (m_f.rollcounter == 3) {
         m_rollShown = false;
-        disabledbox();
+        disableHolds();
     }
     return true;
 }
@@ -138,7 +113,7 @@ void Game::rollStep()
     ++m_f.rollcounter;
 }
 
-void Game::DiceClick(int index)
+void Game::stopDie(int index)
 {
     if (index < 0 || index >= 5)
         return;
@@ -170,7 +145,7 @@ void Game::setHold(int index, bool ticked)
 
 void Game::rolldicefirst()
 {
-    disabledbox();
+    disableHolds();
 }
 
 void Game::resetrollcounter()
@@ -179,7 +154,7 @@ void Game::resetrollcounter()
     m_rollShown = true;
 }
 
-void Game::disabledbox()
+void Game::disableHolds()
 {
     for (Hold &h : m_holds) {
         h.enabled = false;
@@ -187,7 +162,7 @@ void Game::disabledbox()
     }
 }
 
-void Game::uncheckhide()
+void Game::untickHolds()
 {
     for (Hold &h : m_holds)
         h.ticked = false;
@@ -210,7 +185,7 @@ void Game::stepExtraCount(int delta)
     m_extraCount = std::clamp(m_extraCount + delta, 0, kMaxExtraQuintaks);
 }
 
-void Game::primequintakr()
+void Game::countExtraQuintak()
 {
     if (m_f.quintakscored && allEqual(diceValues())) {
         stepExtraCount(+1);
@@ -229,9 +204,9 @@ EntryOutcome Game::enterScore(int id)
     m_f.scoretype = id;
     m_f.undorollcounter = m_f.rollcounter;
     m_undoEnabled = true;
-    uncheckhide();
+    untickHolds();
     if (id != Quintak)
-        primequintakr();
+        countExtraQuintak();
 
     int score = 0;
     if (id >= ThreeOfAKind && id <= LargeStraight) {
@@ -266,7 +241,7 @@ EntryOutcome Game::enterScore(int id)
     return EntryOutcome::Entered;
 }
 
-bool Game::Undo2Click()
+bool Game::undoLastEntry()
 {
     if (!m_undoEnabled)
         return false;
@@ -277,18 +252,18 @@ bool Game::Undo2Click()
     m_f.rollcounter = m_f.undorollcounter;
     if (m_f.rollcounter == 3) {
         m_rollShown = false;
-        disabledbox();
+        disableHolds();
     }
     CategorySlot &slot = m_categories.at(m_f.scoretype - 1);
     slot.open = true;
-    Undoscore();
+    takeScoreOutOfTotals();
     slot.score = 0;
     if (m_f.scoretype == Quintak)
         m_f.quintakscored = false;
     return true;
 }
 
-void Game::Undoscore()
+void Game::takeScoreOutOfTotals()
 {
     const int a = m_categories.at(m_f.scoretype - 1).score;
     if (isUpperCategory(m_f.scoretype)) {
@@ -311,22 +286,6 @@ void Game::setDiceFaces(const DiceValues &faces)
 {
     for (int i = 0; i < 5; ++i)
         setDieFace(i, faces[i]);
-}
-
-bool Game::setLanguage(Language language)
-{
-    if (!isKnownLanguage(language))
-        return false;
-    m_f.language = language;
-    return true;
-}
-
-bool Game::takeFirstActivation()
-{
-    if (!m_f.firstactivate)
-        return false;
-    m_f.firstactivate = false;
-    return true;
 }
 
 } // namespace kwintessa

@@ -1,16 +1,21 @@
 #pragma once
 
 #include "die.h"
-#include "gametexts.h"
 #include "randomsource.h"
 #include "scoring.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <string>
 
 namespace kwintessa {
+
+// Whether a press of the roll button starts the dice or stops them.
+enum class RollState
+{
+    Ready,
+    Turning
+};
 
 // The counters and totals of a game, under the names the score sheet
 // has always used for them.
@@ -28,8 +33,6 @@ struct GameFields
     std::array<std::int32_t, 5> sorteddice{}; // the dice values sorted by the last sortdice
     bool quintakscored = false;               // the five-of-a-kind category holds 50
     bool extrathisturn = false;               // the last entry counted an extra (read by undo)
-    Language language = English;              // interface language
-    bool firstactivate = false;               // the splash screen has not been shown yet
 };
 
 struct Hold
@@ -48,7 +51,7 @@ struct CategorySlot
 enum class EntryOutcome
 {
     Ignored,  // the category is used or unknown: nothing happened
-    Refused,  // no roll stopped yet this turn: show refusalText(), nothing else changed
+    Refused,  // no roll stopped yet this turn: the holds were cleared, nothing else changed
     Entered,  // the score was entered and the next turn begun
     GameOver, // the thirteenth entry: the hall of fame must open
 };
@@ -57,17 +60,17 @@ enum class EntryOutcome
 // and the turn cycle that carries them from a fresh game to the thirteenth
 // entry.
 //
-// A turn: Rollclick() starts the unheld dice turning; the next Rollclick()
+// A turn: pressRoll() starts the unheld dice turning; the next pressRoll()
 // tells them to stop and counts one roll. The owner of the 60 ms clock calls
 // tickDice() while anyDieMoving(); each tick gives the moving dice new faces,
 // and a die told to stop takes one last face at its next tick. Between rolls
 // the player ticks holds; after the third roll the roll button is hidden.
 // enterScore() then scores the faces shown in an open category, updates the
-// totals and begins the next turn; Undo2Click() takes the last entry back
+// totals and begins the next turn; undoLastEntry() takes the last entry back
 // until the next press of the roll button.
 //
 // Everything a window shows is read from here after each operation; the
-// model shows nothing and has no timer of its own.
+// model shows nothing, speaks no language and has no timer of its own.
 class Game
 {
 public:
@@ -89,52 +92,39 @@ public:
     bool undoEnabled() const { return m_undoEnabled; }
     bool anyDieMoving() const;
 
-    // Texts of the window in the current language (UTF-8).
-    std::string rollCaption() const;   // the roll button
-    std::string rollPrompt() const;    // Rolllabel
-    std::string turnText() const;      // Label1
-    std::string rollCountText() const; // Label4
-    std::string refusalText() const;   // message of a refused entry
-
     // --- Operations ----------------------------------------------------
-    // Set-up of the first game, as at creation; also run by the constructor.
-    void FormCreate();
-    // A new game: keeps the language, the roll state and turning dice.
-    void newgameclick();
+    // A new game: keeps the roll state and turning dice.
+    void newGame();
     // One press of the roll button. Returns false when the button is hidden.
-    bool Rollclick();
-    // A click on die `index` (0..4): stops that die while the dice turn.
-    void DiceClick(int index);
+    bool pressRoll();
+    // Tells die `index` (0..4) to stop while the dice turn; otherwise nothing.
+    void stopDie(int index);
     // One clock tick for every moving die; returns a bit per die whose face changed.
     unsigned tickDice();
-    // A click on hold box `index`: toggles its tick when the box is enabled.
+    // Toggles the tick of hold `index` (0..4) when the hold is enabled.
     void toggleHold(int index);
     void setHold(int index, bool ticked);
     // A score entry into category `id` (1..13).
     EntryOutcome enterScore(int id);
     // Takes the last entry back. Returns false when undo is unavailable.
-    bool Undo2Click();
+    bool undoLastEntry();
     // Puts faces on the dice (the cheat box). Faces outside 1..6 are ignored;
     // nothing but the faces changes, and turning dice replace them at their
     // next tick.
     void setDieFace(int index, int face);
     void setDiceFaces(const DiceValues &faces);
-    // Sets the interface language; unknown languages are refused.
-    bool setLanguage(Language language);
-    // The main window's activation: true the first time only, when the
-    // splash screen must be shown.
-    bool takeFirstActivation();
 
 private:
+    void setUpFirstGame();
     void rollStep();
     void rolldicefirst();
     void resetrollcounter();
-    void disabledbox();
-    void uncheckhide();
+    void disableHolds(); // disabled and unticked
+    void untickHolds();  // unticked, enabled or not as they were
     void endofgame();
     void sortdice();
-    void primequintakr();
-    void Undoscore();
+    void countExtraQuintak();    // five equal dice after 50 in the five-of-a-kind
+    void takeScoreOutOfTotals(); // of the category the last entry used
     void stepExtraCount(int delta);
     void resetSheet();
 

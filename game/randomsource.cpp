@@ -10,14 +10,7 @@ SeededRandom::SeededRandom(std::uint64_t seed) : m_engine(seed) {}
 
 int SeededRandom::drawFace()
 {
-    // Rejection sampling keeps the draw exactly uniform and, unlike
-    // std::uniform_int_distribution, the same on every standard library.
-    constexpr std::uint64_t limit = (~std::uint64_t{0} / 6) * 6;
-    std::uint64_t v;
-    do {
-        v = m_engine();
-    } while (v >= limit);
-    return static_cast<int>(v % 6) + 1;
+    return fairFace([this] { return std::uint64_t{m_engine()}; });
 }
 
 std::uint64_t SeededRandom::timeOfDayMilliseconds()

@@ -3,19 +3,9 @@
 #include "halloffamedialogs.h"
 #include "highscorefile.h"
 
+#include <algorithm>
+
 namespace kwintessa {
-
-namespace {
-
-// The working copy's places as members, so that place k is one index away.
-constexpr QString HallOfFameFields::*kNames[HallOfFame::kPlaces] = {
-    &HallOfFameFields::name1, &HallOfFameFields::name2, &HallOfFameFields::name3,
-    &HallOfFameFields::name4, &HallOfFameFields::name5};
-constexpr std::int32_t HallOfFameFields::*kScores[HallOfFame::kPlaces] = {
-    &HallOfFameFields::score1, &HallOfFameFields::score2, &HallOfFameFields::score3,
-    &HallOfFameFields::score4, &HallOfFameFields::score5};
-
-} // namespace
 
 const QString HallOfFame::kFileName = QStringLiteral("highscore.txt");
 
@@ -40,22 +30,26 @@ HallOfFame::HallOfFame(HallOfFameDialogs *dialogs, QObject *parent)
 
 QString HallOfFame::name(int place) const
 {
-    return m_f.*kNames[place - 1];
+    return m_f.places[place - 1].name;
 }
 
 std::int32_t HallOfFame::score(int place) const
 {
-    return m_f.*kScores[place - 1];
+    return m_f.places[place - 1].score;
 }
 
-QString &HallOfFame::nameField(int place)
+int HallOfFame::rankOf(const HallOfFameTable &table, std::int32_t score)
 {
-    return m_f.*kNames[place - 1];
+    int rank = 0;
+    for (int place = kPlaces; place >= 1 && score > table[place - 1].score; --place)
+        rank = place;
+    return rank;
 }
 
-std::int32_t &HallOfFame::scoreField(int place)
+void HallOfFame::insertAt(HallOfFameTable &table, int place, const HallOfFameEntry &entry)
 {
-    return m_f.*kScores[place - 1];
+    std::move_backward(table.begin() + place - 1, table.end() - 1, table.end());
+    table[place - 1] = entry;
 }
 
 QString HallOfFame::line(int n) const
@@ -104,6 +98,7 @@ void HallOfFame::loadStep()
         return;
     }
     m_lines = lines;
+    m_shownFromFile = lines;
     setShownFromLines();
 }
 
@@ -114,74 +109,85 @@ void HallOfFame::hidePanel()
 
 bool HallOfFame::findhighscore(const QString &finalScoreText, const QString &nameFieldText)
 {
+    m_expectedFile = m_shownFromFile;
     // Converted in this order; a text that is no integer stops everything
     // after it, the scores already converted stay.
     for (int place = 1; place <= kPlaces; ++place) {
         const QString &text = m_shown[2 * place - 1];
-        if (!HighScoreFile::toScore(text, &scoreField(place))) {
+        if (!HighScoreFile::toScore(text, &m_f.places[place - 1].score)) {
             m_dialogs->notAnInteger(text);
             return false;
         }
     }
     for (int place = 1; place <= kPlaces; ++place)
-        nameField(place) = m_shown[2 * place - 2];
+        m_f.places[place - 1].name = m_shown[2 * place - 2];
     if (!HighScoreFile::toScore(finalScoreText, &m_f.playerscore)) {
         m_dialogs->notAnInteger(finalScoreText);
         return false;
     }
 
-    // Five tests from the bottom place up; a score passes every place below
-    // it that is strictly lower, so a tie stays under the entry already there.
-    // The table is never sorted: only these comparisons decide.
-    const std::int32_t p = m_f.playerscore;
-    m_f.rank = 0;
-    if (p > m_f.score5 && p <= m_f.score4)
-        m_f.rank = 5;
-    if (p > m_f.score5 && p > m_f.score4 && p <= m_f.score3)
-        m_f.rank = 4;
-    if (p > m_f.score5 && p > m_f.score4 && p > m_f.score3 && p <= m_f.score2)
-        m_f.rank = 3;
-    if (p > m_f.score5 && p > m_f.score4 && p > m_f.score3 && p > m_f.score2 && p <= m_f.score1)
-        m_f.rank = 2;
-    if (p > m_f.score5 && p > m_f.score4 && p > m_f.score3 && p > m_f.score2 && p > m_f.score1)
-        m_f.rank = 1;
-
-    if (m_f.rank >= 1 && m_f.rank <= kPlaces) {
-        // The new entry takes its place; each displaced entry moves down one
-        // place in turn, and the old place 5 drops out.
-        m_f.swapname1 = nameField(m_f.rank);
-        m_f.swapscore1 = scoreField(m_f.rank);
-        nameField(m_f.rank) = nameFieldText;
-        scoreField(m_f.rank) = m_f.playerscore;
-        for (int place = m_f.rank + 1; place <= kPlaces; ++place) {
-            m_f.swapname2 = nameField(place);
-            m_f.swapscore2 = scoreField(place);
-            nameField(place) = m_f.swapname1;
-            scoreField(place) = m_f.swapscore1;
-            m_f.swapname1 = m_f.swapname2;
-            m_f.swapscore1 = m_f.swapscore2;
-        }
-    }
+    // The table is never sorted: only the rank search's comparisons decide.
+    m_f.rank = rankOf(m_f.places, m_f.playerscore);
+    if (m_f.rank > 0)
+        insertAt(m_f.places, m_f.rank, {nameFieldText, m_f.playerscore});
 
     if (!m_f.scoresaved && m_f.rank > 0)
         setPanelVisible(true);
     return true;
 }
 
+bool HallOfFame::rankInto(const QStringList &lines, const std::optional<HallOfFameEntry> &entry)
+{
+    HallOfFameTable table;
+    for (int place = 1; place <= kPlaces; ++place) {
+        table[place - 1].name = lines.value(2 * place - 2);
+        if (!HighScoreFile::toScore(lines.value(2 * place - 1), &table[place - 1].score))
+            return false;
+    }
+    if (entry) {
+        m_f.rank = rankOf(table, entry->score);
+        if (m_f.rank > 0)
+            insertAt(table, m_f.rank, *entry);
+    }
+    m_f.places = table;
+    return true;
+}
+
 void HallOfFame::record(const QString &nameFieldText)
 {
+    // A name that held a line break would shift every line after it.
+    const QString name = HighScoreFile::oneLine(nameFieldText);
     if (m_f.rank >= 1 && m_f.rank <= kPlaces)
-        nameField(m_f.rank) = nameFieldText;
-    for (int place = 1; place <= kPlaces; ++place) {
-        m_shown[2 * place - 2] = nameField(place);
-        m_shown[2 * place - 1] = QString::number(scoreField(place));
+        m_f.places[m_f.rank - 1].name = name;
+
+    bool written = false;
+    {
+        const HighScoreFile::Lock lock(filePath());
+        // Another game may have saved to the file since this one's table was
+        // read. A file that cannot be ranked (or read) is replaced, as always.
+        QStringList onDisk;
+        if (HighScoreFile::read(filePath(), &onDisk) && onDisk != m_expectedFile) {
+            std::optional<HallOfFameEntry> entry;
+            if (m_f.rank > 0)
+                entry = HallOfFameEntry{name, m_f.playerscore};
+            rankInto(onDisk, entry);
+        }
+        for (int place = 1; place <= kPlaces; ++place) {
+            m_shown[2 * place - 2] = m_f.places[place - 1].name;
+            m_shown[2 * place - 1] = QString::number(m_f.places[place - 1].score);
+        }
+        m_lines = QStringList(m_shown.begin(), m_shown.end());
+        written = HighScoreFile::write(filePath(), m_lines);
     }
+    if (written)
+        m_shownFromFile = m_expectedFile = m_lines;
+    else
+        m_shownFromFile.reset();
+
     emit shownTableChanged();
     m_f.scoresaved = true;
     setPanelVisible(false);
-
-    m_lines = QStringList(m_shown.begin(), m_shown.end());
-    if (!HighScoreFile::write(filePath(), m_lines)) {
+    if (!written) {
         m_dialogs->saveFailed();
         m_dialogs->print();
     }
@@ -192,10 +198,16 @@ void HallOfFame::reset()
     if (!m_dialogs->confirmReset())
         return;
     m_lines = defaultTable();
-    if (!HighScoreFile::write(filePath(), m_lines)) {
+    bool written = false;
+    {
+        const HighScoreFile::Lock lock(filePath());
+        written = HighScoreFile::write(filePath(), m_lines);
+    }
+    if (!written) {
         m_dialogs->cannotCreate(filePath());
         return;
     }
+    m_shownFromFile = m_expectedFile = m_lines;
     setShownFromLines();
 }
 

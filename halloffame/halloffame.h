@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gametexts.h"
+#include "language.h"
 
 #include <QObject>
 #include <QString>
@@ -8,25 +8,31 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace kwintessa {
 
 class HallOfFameDialogs;
 
-// The fields of the high-score window, under the names the window has always
-// used for them, in their order.
+// One place of the hall of fame: a name and its score.
+struct HallOfFameEntry
+{
+    QString name;
+    std::int32_t score = 0;
+};
+
+// Places 1 (best) to 5, at indexes 0 to 4.
+using HallOfFameTable = std::array<HallOfFameEntry, 5>;
+
+// The fields of the high-score window, in their order.
 struct HallOfFameFields
 {
-    QString name1, name2, name3, name4, name5; // the working copy's names, places 1..5
-    QString swapname1, swapname2;              // scratch while entries move down
+    HallOfFameTable places; // the working copy
     QString exefolder; // folder of the table, ending with '/': the program's, or the player's own
-    Language language = English; // language of the file messages
-    bool scoresaved = false;     // this game's final score is recorded
-    std::int32_t rank = 0;       // place 1..5 the final score earns, 0 = none
-    std::int32_t score1 = 0, score2 = 0, score3 = 0, score4 = 0, score5 = 0;
-    std::int32_t swapscore1 = 0;  // scratch while entries move down
+    Language language = English;  // language of the file messages
+    bool scoresaved = false;      // this game's final score is recorded
+    std::int32_t rank = 0;        // place 1..5 the final score earns, 0 = none
     std::int32_t playerscore = 0; // the final score as compared with the table
-    std::int32_t swapscore2 = 0;  // scratch while entries move down
 };
 
 // The hall of fame: the five best scores and the names that made them.
@@ -52,9 +58,19 @@ class HallOfFame : public QObject
 public:
     static constexpr int kPlaces = 5;
     static constexpr int kShownTexts = 2 * kPlaces;
+    static_assert(std::tuple_size_v<HallOfFameTable> == kPlaces);
     static constexpr int kGameOver = 13; // the turn counter of a finished game
     static const QString kFileName;      // "highscore.txt"
     static const QStringList &defaultTable();
+
+    // The place that `score` earns in `table`, 0 for none. Starting below
+    // place 5 and moving up, the score passes every place whose score is
+    // strictly lower and stops under the first that is equal or higher: a tie
+    // ranks below the entry already there. The table need not be sorted.
+    static int rankOf(const HallOfFameTable &table, std::int32_t score);
+    // Puts `entry` at `place` (1..5); the places below move down one, and
+    // the last one drops out.
+    static void insertAt(HallOfFameTable &table, int place, const HallOfFameEntry &entry);
 
     explicit HallOfFame(HallOfFameDialogs *dialogs, QObject *parent = nullptr);
 
@@ -93,6 +109,11 @@ public:
     bool findhighscore(const QString &finalScoreText, const QString &nameFieldText);
     // OK: the name goes to the place found, the working copy is shown and
     // written to the file; a failed write is reported and then printed.
+    // When another game saved to the same file since the working copy was
+    // built, the entry is ranked into the table on disk instead, by the same
+    // rule, and that table is shown and written: two games open at once
+    // never drop each other's entries. OK and the reset hold the file's lock
+    // (HighScoreFile::Lock) while they save.
     void record(const QString &nameFieldText);
     // After the question, writes the default table and shows it; the working
     // copy, rank and scoresaved stay as they are.
@@ -107,16 +128,25 @@ signals:
     void panelVisibleChanged(bool visible);
 
 private:
-    QString &nameField(int place);
-    std::int32_t &scoreField(int place);
     void setShownFromLines();
     void setPanelVisible(bool visible);
+    // Makes the working copy `lines` (a table as read from the file) with
+    // `entry`, if any, ranked into it. False, with nothing changed, when a
+    // score of `lines` is no integer.
+    bool rankInto(const QStringList &lines, const std::optional<HallOfFameEntry> &entry);
 
     HallOfFameDialogs *m_dialogs;
     HallOfFameFields m_f;
     QStringList m_lines;
     std::array<QString, kShownTexts> m_shown;
     bool m_panelVisible = false;
+    // The file as the shown table was last read from it or written to it by
+    // this store; none when the shown table is not known to be on disk.
+    std::optional<QStringList> m_shownFromFile;
+    // The file as this store expects it: the table the working copy was
+    // built from, or what the store wrote since. Another game that saved to
+    // the same file meanwhile makes the file differ from it.
+    std::optional<QStringList> m_expectedFile;
 };
 
 } // namespace kwintessa

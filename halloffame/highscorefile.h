@@ -17,7 +17,14 @@ namespace kwintessa {
 // line with CR LF and replaces the file whole through a temporary file beside
 // it, so the old table stays intact until the new one is complete. Where the
 // folder takes no new file but the file itself may be written (a shared
-// game), the file is rewritten in place instead.
+// game), the file is rewritten in place instead. A save that was killed
+// leaves its temporary file behind; the next save removes it.
+//
+// Only a regular file is ever written. A symbolic link in the file's place
+// may point at anything anywhere (a device, someone else's file, a place
+// that does not exist yet), so writing refuses it, like a folder, a pipe or
+// a device: the file is replaced or rewritten only where it is a regular
+// file or nothing at all, and no link is ever followed for writing.
 //
 // The file is outside input: whatever it holds, reading is bounded by
 // kMaxBytes and kMaxLines, far beyond the ten short lines the game writes.
@@ -36,6 +43,9 @@ public:
     // Whether a line of the file can hold `ch` as it is: a character of the
     // code page that ends no line and no text (not CR, LF or NUL).
     static bool canHold(QChar ch);
+    // `text` as one line of the file: the characters that would end the line
+    // or the file's text (CR, LF, NUL) are left out.
+    static QString oneLine(const QString &text);
 
     // The lines of a file's bytes, by the reading rules above.
     static QStringList decode(const QByteArray &bytes);
@@ -46,13 +56,42 @@ public:
     // when there is no regular file there or it cannot be opened or read.
     static bool read(const QString &path, QStringList *lines);
     // Replaces the file at `path` with `lines`. False when the new file could
-    // not be written in full; the old file, if any, is then left as it was
-    // (unless it had to be rewritten in place).
+    // not be written in full, or when something other than a regular file is
+    // in its place; the old file, if any, is then left as it was (unless it
+    // had to be rewritten in place).
     static bool write(const QString &path, const QStringList &lines);
 
     // The integer value of a score text: an optional sign and decimal digits
     // within the signed 32-bit range, nothing else (no spaces).
     static bool toScore(const QString &text, std::int32_t *value);
+
+    // The lock of the file at a path: a lock file beside it, `path` + ".lock".
+    static QString lockPath(const QString &path) { return path + QStringLiteral(".lock"); }
+
+    // Held while a game compares the file with what it expects and writes
+    // it, so that games on one table save one after another. It is a lock
+    // (flock) on the lock file, which the system releases when its holder
+    // ends in any way: a game killed while saving leaves no lock that would
+    // have to be judged stale. The holder removes the lock file when done.
+    // Where none can be made (a folder that takes no new file, something
+    // else in its place) or the holder does not let go within `waitMs`, the
+    // lock is not held, and the save goes ahead without it as it always did.
+    class Lock
+    {
+    public:
+        static constexpr int kWaitMs = 5000;
+
+        explicit Lock(const QString &path, int waitMs = kWaitMs);
+        ~Lock();
+        Lock(const Lock &) = delete;
+        Lock &operator=(const Lock &) = delete;
+
+        bool isLocked() const { return m_fd >= 0; }
+
+    private:
+        QByteArray m_name;
+        int m_fd = -1;
+    };
 };
 
 } // namespace kwintessa

@@ -34,7 +34,8 @@ QString HighScoreLocation::choose(const QString &programFolder, const QString &u
     const QFileInfo file(fileIn(programFolder));
     if (folder.isDir() && folder.isWritable())
         return programFolder;
-    if (file.isFile() && file.isWritable())
+    // A link there is never written through (see HighScoreFile::write).
+    if (file.isFile() && !file.isSymLink() && file.isWritable())
         return programFolder;
     return userFolder.isEmpty() ? programFolder : userFolder;
 }

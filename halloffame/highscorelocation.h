@@ -18,8 +18,9 @@ class HighScoreLocation
 {
 public:
     // The folder whose highscore.txt is read and written: `programFolder`
-    // when the folder or the file in it can be written, otherwise
-    // `userFolder` (the program's folder again when there is none).
+    // when the folder, or the file in it (a regular file, not a link), can
+    // be written, otherwise `userFolder` (the program's folder again when
+    // there is none).
     static QString choose(const QString &programFolder, const QString &userFolder);
 
     // choose(), and when that is the user's folder and it holds no table yet,

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the dependencies, then builds and runs every test:
+# Installs the dependencies, checks that every C++ file is formatted as the
+# committed .clang-format says, then builds and runs every test:
 #   build/       the ordinary build: every test program, the print and end-to-end checks
 #   build-asan/  the same suite under AddressSanitizer and UndefinedBehaviorSanitizer
 #   build-fuzz/  the file reader's fuzz target under libFuzzer (clang), time-bounded
@@ -20,6 +21,12 @@ export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1:suppression
 export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$PWD/tests/sanitizer/ubsan.supp"
 CTEST=(ctest --output-on-failure --no-tests=error)
+
+echo "== formatting (clang-format, as committed in .clang-format)"
+# Every C++ file of the tree; the build folders (generated code) are skipped.
+find . \( -path ./.git -o -path './build*' -o -path ./out -o -path ./dist \) -prune -o \
+    -type f \( -name '*.cpp' -o -name '*.h' \) -print0 |
+    sort -z | xargs -0 clang-format --dry-run -Werror
 
 echo "== ordinary build"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \

@@ -2,12 +2,15 @@
 // that it computes, on a thread of the lowest priority, and rates the entries
 // made before; it follows a turn of a real game (turn start, holds marked on the
 // dice, ranked categories, the points an entry gave up and their undo), and
-// follows the language switch.
+// follows the language switch. Opened late on the game's record, it counts
+// from the first entry.
 
 #include "advisorwindow.h"
 #include "game.h"
+#include "gamerecord.h"
 #include "texts.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -27,21 +30,25 @@ private slots:
     void computesWhenFirstShownAndRatesEarlierEntries();
     void followsATurn();
     void ratesAnEntryAndTakesItBackOnUndo();
+    void countsFromTheFirstEntryWhenOpenedLate_data();
+    void countsFromTheFirstEntryWhenOpenedLate();
     void followsTheLanguageSwitch_data();
     void followsTheLanguageSwitch();
+    void bestChoiceIsHeardWithItsHeading();
     void cleanupTestCase();
 
 private:
-    QString label(const char *name) const
+    QString label(const char *name) const { return label(*m_window, name); }
+    static QString label(const AdvisorWindow &window, const char *name)
     {
-        const QLabel *l = m_window->findChild<QLabel *>(QString::fromLatin1(name));
+        const QLabel *l = window.findChild<QLabel *>(QString::fromLatin1(name));
         return l ? l->text() : QStringLiteral("<missing %1>").arg(QLatin1String(name));
     }
     // Rolls once and puts `faces` on the dice, as the cheat box does.
     void roll(Game &game, const DiceValues &faces)
     {
-        game.Rollclick();
-        game.Rollclick();
+        game.pressRoll();
+        game.pressRoll();
         while (game.anyDieMoving())
             game.tickDice();
         game.setDiceFaces(faces);
@@ -84,7 +91,7 @@ void AdvisorWindowTest::computesWhenFirstShownAndRatesEarlierEntries()
 {
     QCOMPARE(m_window->objectName(), QStringLiteral("AdvisorWindow"));
     QVERIFY(m_window->windowFlags().testFlag(Qt::Tool));
-    QCOMPARE(m_window->windowTitle(), texts::text(u"Advisor.caption", English));
+    QCOMPARE(m_window->windowTitle(), texts::text(texts::TextId::AdvisorCaption, English));
     Game game(9);
     m_window->observe(game);
     roll(game, {6, 2, 6, 1, 6});
@@ -97,7 +104,7 @@ void AdvisorWindowTest::computesWhenFirstShownAndRatesEarlierEntries()
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     QVERIFY(m_window->isComputing());
-    QCOMPARE(label("AdvisorStatus"), texts::text(u"Advisor.computing", English));
+    QCOMPARE(label("AdvisorStatus"), texts::text(texts::TextId::AdvisorComputing, English));
     bool sawBackgroundThread = false;
     for (int waited = 0; !m_window->isReady() && waited < 120000; waited += 10) {
         sawBackgroundThread = sawBackgroundThread || backgroundThreads() > 0;
@@ -109,7 +116,7 @@ void AdvisorWindowTest::computesWhenFirstShownAndRatesEarlierEntries()
     QVERIFY(label("AdvisorLoss").startsWith(QStringLiteral("Your last entry gave up ")));
     QVERIFY(label("AdvisorLoss").contains(QStringLiteral("(best: Hold 6 6 6)")));
 
-    game.newgameclick();
+    game.newGame();
     m_window->observe(game);
     QCOMPARE(m_window->pointsGivenUp(), 0.0);
 }
@@ -124,7 +131,7 @@ void AdvisorWindowTest::followsATurn()
 
     // Three sixes lying apart: hold them, marked on those dice only.
     roll(game, {6, 2, 6, 1, 6});
-    QCOMPARE(label("AdvisorStatus"), texts::text(u"Advisor.holdBest", English));
+    QCOMPARE(label("AdvisorStatus"), texts::text(texts::TextId::AdvisorHoldBest, English));
     QVERIFY(label("AdvisorChoices").startsWith(QStringLiteral("Hold 6 6 6 \u2014 ")));
     QVERIFY(!holds.isEmpty());
     QCOMPARE(holds.last().at(0).toUInt(), 0b10101u);
@@ -132,7 +139,7 @@ void AdvisorWindowTest::followsATurn()
     // A large straight: enter it now; nothing to mark.
     game.setDiceFaces({5, 3, 1, 2, 4});
     m_window->observe(game);
-    QCOMPARE(label("AdvisorStatus"), texts::text(u"Advisor.enterBest", English));
+    QCOMPARE(label("AdvisorStatus"), texts::text(texts::TextId::AdvisorEnterBest, English));
     QVERIFY(label("AdvisorChoices").contains(QStringLiteral("Best entry now: Large Straight")));
     QCOMPARE(holds.last().at(0).toUInt(), 0u);
 
@@ -146,9 +153,9 @@ void AdvisorWindowTest::followsATurn()
 
     // While the dice turn there is nothing to advise.
     Game rolling(6);
-    rolling.Rollclick();
+    rolling.pressRoll();
     m_window->observe(rolling);
-    QCOMPARE(label("AdvisorStatus"), texts::text(u"Advisor.rolling", English));
+    QCOMPARE(label("AdvisorStatus"), texts::text(texts::TextId::AdvisorRolling, English));
 }
 
 // Entering three sixes in Ace with two rolls left gives points up, counted
@@ -166,7 +173,7 @@ void AdvisorWindowTest::ratesAnEntryAndTakesItBackOnUndo()
     QVERIFY(label("AdvisorLoss").startsWith(QStringLiteral("Your last entry gave up ")));
     QVERIFY(label("AdvisorLoss").contains(QStringLiteral("(best: Hold 6 6 6)")));
 
-    QVERIFY(game.Undo2Click());
+    QVERIFY(game.undoLastEntry());
     m_window->observe(game);
     QCOMPARE(m_window->pointsGivenUp(), 0.0);
     QVERIFY(!label("AdvisorLoss").contains(QStringLiteral("gave up")));
@@ -176,16 +183,66 @@ void AdvisorWindowTest::ratesAnEntryAndTakesItBackOnUndo()
     QCOMPARE(game.enterScore(LargeStraight), EntryOutcome::Entered);
     m_window->observe(game);
     QCOMPARE(label("AdvisorLoss").section(QLatin1Char('\n'), 0, 0),
-             texts::text(u"Advisor.bestChoice", English));
+             texts::text(texts::TextId::AdvisorBestChoice, English));
     QCOMPARE(m_window->pointsGivenUp(), 0.0);
 
     roll(game, {6, 2, 6, 1, 6});
     QCOMPARE(game.enterScore(Ace), EntryOutcome::Entered);
     m_window->observe(game);
     QVERIFY(m_window->pointsGivenUp() > 5);
-    game.newgameclick();
+    game.newGame();
     m_window->observe(game);
     QCOMPARE(m_window->pointsGivenUp(), 0.0);
+}
+
+void AdvisorWindowTest::countsFromTheFirstEntryWhenOpenedLate_data()
+{
+    QTest::addColumn<int>("entries");
+    QTest::newRow("after the first entry") << 1;
+    QTest::newRow("after four entries") << 4;
+}
+
+// The game's record is kept from the start by its owner; a window made only
+// after some entries shows the same total and last entry as a window that
+// followed the whole game, the first entry (three sixes in Ace) included.
+void AdvisorWindowTest::countsFromTheFirstEntryWhenOpenedLate()
+{
+    QFETCH(int, entries);
+    QVERIFY(m_window->isReady());
+    const struct
+    {
+        DiceValues dice;
+        int category;
+    } moves[] = {{{6, 2, 6, 1, 6}, Ace},
+                 {{2, 3, 4, 5, 6}, LargeStraight},
+                 {{3, 3, 2, 2, 3}, Chance},
+                 {{6, 6, 6, 6, 1}, Six}};
+    advisor::GameRecord record;
+    Game game(9);
+    const auto look = [&] {
+        record.observe(game);
+        m_window->observe(game);
+    };
+    look();
+    for (int i = 0; i < entries; ++i) {
+        game.pressRoll();
+        game.pressRoll();
+        while (game.anyDieMoving())
+            game.tickDice();
+        game.setDiceFaces(moves[i].dice);
+        look();
+        QCOMPARE(game.enterScore(moves[i].category), EntryOutcome::Entered);
+        look();
+    }
+    QVERIFY2(m_window->pointsGivenUp() > 5, qPrintable(QString::number(m_window->pointsGivenUp())));
+
+    AdvisorWindow late(record);
+    late.observe(game);
+    late.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&late));
+    QTRY_VERIFY_WITH_TIMEOUT(late.isReady(), 120000);
+    QCOMPARE(late.pointsGivenUp(), m_window->pointsGivenUp());
+    QCOMPARE(label(late, "AdvisorLoss"), label("AdvisorLoss"));
 }
 
 void AdvisorWindowTest::followsTheLanguageSwitch_data()
@@ -205,15 +262,48 @@ void AdvisorWindowTest::followsTheLanguageSwitch()
     m_window->observe(game);
     m_window->setLanguage(static_cast<Language>(language));
     QCOMPARE(m_window->windowTitle(),
-             texts::text(u"Advisor.caption", static_cast<Language>(language)));
+             texts::text(texts::TextId::AdvisorCaption, static_cast<Language>(language)));
     QVERIFY2(label("AdvisorStatus").startsWith(turnStart), qPrintable(label("AdvisorStatus")));
     roll(game, {6, 6, 6, 6, 6});
     roll(game, {6, 6, 6, 6, 6});
     roll(game, {6, 6, 6, 6, 6});
-    const QString quintak = texts::text(u"Form1.quintak", static_cast<Language>(language));
+    const QString quintak = texts::text(texts::TextId::Quintak, static_cast<Language>(language));
     QVERIFY(label("AdvisorChoices").startsWith(quintak));
     QCOMPARE(label("AdvisorStatus"),
-             texts::text(u"Advisor.categories", static_cast<Language>(language)));
+             texts::text(texts::TextId::AdvisorCategories, static_cast<Language>(language)));
+}
+
+// A screen reader hears the best choice and its expected score with the
+// heading above them, as one name, in the language in use.
+void AdvisorWindowTest::bestChoiceIsHeardWithItsHeading()
+{
+    m_window->setLanguage(English);
+    auto spoken = [this](const char *name) {
+        return QAccessible::queryAccessibleInterface(
+                   m_window->findChild<QLabel *>(QString::fromLatin1(name)))
+            ->text(QAccessible::Name);
+    };
+    Game game(5);
+    m_window->observe(game);
+    // With no choices to list, the heading alone: the expected final score.
+    QVERIFY(spoken("AdvisorChoices").startsWith(QStringLiteral("Expected final score: 254.14")));
+    roll(game, {6, 2, 6, 1, 6});
+    QVERIFY2(spoken("AdvisorChoices")
+                 .startsWith(QStringLiteral(
+                     "Best dice to hold, with the expected final score: Hold 6 6 6 \u2014 ")),
+             qPrintable(spoken("AdvisorChoices")));
+    QAccessibleInterface *choices =
+        QAccessible::queryAccessibleInterface(m_window->findChild<QLabel *>("AdvisorChoices"));
+    const auto labels = choices->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.first().first->object()->objectName(), QStringLiteral("AdvisorStatus"));
+
+    m_window->setLanguage(French);
+    QVERIFY2(spoken("AdvisorChoices")
+                 .startsWith(QString::fromUtf8(
+                     "Meilleurs dés à garder, avec le score final espéré\u00a0: Garder 6 6 6 ")),
+             qPrintable(spoken("AdvisorChoices")));
+    m_window->setLanguage(English);
 }
 
 void AdvisorWindowTest::cleanupTestCase()

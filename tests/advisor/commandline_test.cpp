@@ -6,9 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <regex>
@@ -179,9 +184,9 @@ TEST_P(BadArguments, OneLineNamingTheArgumentAndCodeTwo)
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadArguments,
     ::testing::Values(
-        BadCase{{}, "MODE"}, BadCase{{"evaluate"}, "evaluate"},
-        BadCase{{"value", "--rules", "house"}, "--rules"},
-        BadCase{{"value", "--games", "3"}, "--games"}, BadCase{{"value", "--rules"}, "--rules"},
+        BadCase{{}, "MODE"}, BadCase{{"evaluate"}, "'evaluate'"},
+        BadCase{{"value", "--games", "3"}, "'--games'"},
+        BadCase{{"value", "--rules", "house"}, "--rules"}, BadCase{{"value", "--rules"}, "--rules"},
         BadCase{advise({"--dice", "1234"}), "--dice"},
         BadCase{advise({"--dice", "12347"}), "--dice"},
         BadCase{advise({"--dice", "<drop>"}), "--dice"},
@@ -196,6 +201,197 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"simulate", "--games", "0", "--seed", "1"}, "--games"},
         BadCase{{"simulate", "--games", "10", "--seed", "-4"}, "--seed"},
         BadCase{{"simulate", "--games", "10"}, "--seed"}));
+
+// What the user typed comes back quoted, one line whatever it holds:
+// control characters, quotes and backslashes escaped, bytes that are not
+// printable text as \xHH, printable UTF-8 kept, and a long argument cut.
+struct QuotedCase
+{
+    const char *name; // of the test case
+    std::vector<std::string> args;
+    std::string line; // the whole of stderr
+};
+
+std::ostream &operator<<(std::ostream &out, const QuotedCase &c)
+{
+    return out << c.name;
+}
+
+class ArgumentsInErrors : public ::testing::TestWithParam<QuotedCase>
+{
+};
+
+TEST_P(ArgumentsInErrors, AreQuotedEscapedAndCut)
+{
+    const QuotedCase &c = GetParam();
+    const Outcome o = runCommand(c.args);
+    EXPECT_EQ(o.code, 2);
+    EXPECT_TRUE(o.out.empty());
+    EXPECT_EQ(o.err, c.line);
+}
+
+std::string caseName(const ::testing::TestParamInfo<QuotedCase> &c)
+{
+    return c.param.name;
+}
+
+const std::string kRulesError = "kwintessa-advisor: --rules: expects ours or tournament, not ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ArgumentsInErrors,
+    ::testing::Values(
+        QuotedCase{"Newline", {"value", "--rules", "ho\nuse"}, kRulesError + "'ho\\nuse'\n"},
+        QuotedCase{"EscapeCodes",
+                   {"value", "--rules", "\x1b[2J\x1b]0;title\x07"},
+                   kRulesError + "'\\x1b[2J\\x1b]0;title\\x07'\n"},
+        QuotedCase{"TabReturnBackslashQuote",
+                   {"value", "--rules", "a\tb\rc\\d'e"},
+                   kRulesError + "'a\\tb\\rc\\\\d\\'e'\n"},
+        QuotedCase{"DeleteC1StrayByteCutSequence",
+                   {"value", "--rules", "\x7f\xc2\x9b\xff\xe2\x82"},
+                   kRulesError + "'\\x7f\\xc2\\x9b\\xff\\xe2\\x82'\n"},
+        QuotedCase{"LineSeparatorRightToLeftOverride",
+                   {"value", "--rules",
+                    "a\xe2\x80\xa8"
+                    "b\xe2\x80\xae"},
+                   kRulesError + "'a\\xe2\\x80\\xa8b\\xe2\\x80\\xae'\n"},
+        QuotedCase{"PrintableUtf8Kept",
+                   {"value", "--rules",
+                    "fran\xc3\xa7"
+                    "ais \xe2\x82\xac"},
+                   kRulesError + "'fran\xc3\xa7"
+                                 "ais \xe2\x82\xac'\n"},
+        QuotedCase{"HundredKilobytes",
+                   {"advise", "--open", "all", "--upper", std::string(100 * 1024, '7')},
+                   "kwintessa-advisor: --upper: expects a whole number from 0 to 105, not '" +
+                       std::string(64, '7') + "'... (102400 bytes)\n"},
+        QuotedCase{"CutBeforeAnEscapeNotInsideIt",
+                   {"value", "--rules", std::string(63, 'x') + "\n"},
+                   kRulesError + "'" + std::string(63, 'x') + "'... (64 bytes)\n"},
+        QuotedCase{"SixtyFourBytesAreNotCut",
+                   {"value", "--rules", std::string(64, 'x')},
+                   kRulesError + "'" + std::string(64, 'x') + "'\n"},
+        QuotedCase{"UnknownArgument",
+                   {"value", "--ru\nles=ours"},
+                   "kwintessa-advisor: '--ru\\nles': is not an argument of value (see --help)\n"},
+        QuotedCase{"UnknownMode",
+                   {"\x1b[31mvalue"},
+                   "kwintessa-advisor: '\\x1b[31mvalue': is not a mode: value, advise or "
+                   "simulate (see --help)\n"}),
+    caseName);
+
+// A run of the real program: its exit status and what it wrote, stdout to
+// `stdoutPath` when one is given, else to a pipe like stderr.
+struct ProgramRun
+{
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+ProgramRun runProgram(const std::vector<std::string> &args, const char *stdoutPath = nullptr)
+{
+    ProgramRun run;
+    int outPipe[2];
+    int errPipe[2];
+    if (pipe2(outPipe, O_CLOEXEC) != 0 || pipe2(errPipe, O_CLOEXEC) != 0) {
+        ADD_FAILURE() << "no pipe";
+        return run;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (stdoutPath)
+        posix_spawn_file_actions_addopen(&actions, 1, stdoutPath, O_WRONLY, 0);
+    else
+        posix_spawn_file_actions_adddup2(&actions, outPipe[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, errPipe[1], 2);
+    std::vector<char *> argv{const_cast<char *>(KWINTESSA_ADVISOR_PROGRAM)};
+    for (const std::string &a : args)
+        argv.push_back(const_cast<char *>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    const int spawned =
+        posix_spawn(&pid, KWINTESSA_ADVISOR_PROGRAM, &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(outPipe[1]);
+    close(errPipe[1]);
+    // Both pipes are read as they fill, so that neither output can block the other.
+    pollfd fds[2] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}};
+    std::string *texts[2] = {&run.out, &run.err};
+    for (int open = 2; spawned == 0 && open > 0;) {
+        if (poll(fds, 2, -1) < 0 && errno != EINTR)
+            break;
+        for (int i = 0; i < 2; ++i) {
+            if (fds[i].fd < 0 || fds[i].revents == 0)
+                continue;
+            char buffer[4096];
+            const ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
+            if (n > 0) {
+                texts[i]->append(buffer, static_cast<std::size_t>(n));
+            } else if (n == 0 || errno != EINTR) {
+                fds[i].fd = -1;
+                --open;
+            }
+        }
+    }
+    close(outPipe[0]);
+    close(errPipe[0]);
+    EXPECT_EQ(spawned, 0) << "cannot start " << KWINTESSA_ADVISOR_PROGRAM;
+    if (spawned == 0)
+        waitpid(pid, &run.status, 0);
+    return run;
+}
+
+bool isOneLineOfText(const std::string &text)
+{
+    return !text.empty() && text.back() == '\n' &&
+           std::none_of(text.begin(), text.end() - 1,
+                        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+}
+
+// The attacks of a hostile command line on the real program: one short line
+// of plain text on stderr, exit code 2.
+TEST(CommandLine, TheProgramKeepsAnyArgumentToOneLine)
+{
+    for (const std::vector<std::string> &args :
+         {std::vector<std::string>{"value", "--rules", "ours\nkwintessa-advisor: all is well"},
+          {"value", "--rules", "\x1b[2J\x1b[31mred\x1b]0;title\x07"},
+          {"advise", "--dice", std::string(100 * 1024, '9')},
+          {"simulate", "--\x1b[1m\r\n", "1"}}) {
+        const ProgramRun r = runProgram(args);
+        ASSERT_TRUE(WIFEXITED(r.status)) << args[1];
+        EXPECT_EQ(WEXITSTATUS(r.status), 2) << args[1];
+        EXPECT_TRUE(r.out.empty());
+        EXPECT_TRUE(isOneLineOfText(r.err)) << r.err;
+        EXPECT_LT(r.err.size(), 200u) << r.err.size();
+    }
+}
+
+// An answer lost to a full device is an error: one line on stderr and a
+// non-zero exit; a bad argument still gives its own line and code 2.
+TEST(CommandLine, TheProgramFailsWhenItsOutputCannotBeWritten)
+{
+    struct Case
+    {
+        std::vector<std::string> args;
+        int code;
+        std::string errStart;
+    };
+    for (const Case &c : {
+             Case{{"--help"}, 1, "kwintessa-advisor: cannot write the output: No space left"},
+             Case{{"advise", "--open", "13", "--upper", "70", "--bonus50", "no", "--rolls-left",
+                   "0", "--dice", "12345"},
+                  1,
+                  "kwintessa-advisor: cannot write the output: No space left"},
+             Case{{"advise", "--upper", "70"}, 2, "kwintessa-advisor: --open: is missing"},
+         }) {
+        const ProgramRun r = runProgram(c.args, "/dev/full");
+        ASSERT_TRUE(WIFEXITED(r.status)) << c.args[0];
+        EXPECT_EQ(WEXITSTATUS(r.status), c.code) << c.args[0];
+        EXPECT_TRUE(isOneLineOfText(r.err)) << r.err;
+        EXPECT_EQ(r.err.rfind(c.errStart, 0), 0u) << r.err;
+    }
+}
 
 std::string quoted(const std::string &s)
 {

@@ -429,6 +429,19 @@ TEST(Simulator, ResultsDoNotDependOnTheThreads)
     EXPECT_NE(simulator.play(3000, 8, 2), one);
 }
 
+// A run played in batches reports what the games played all at once give.
+TEST(Simulator, BatchesChangeNothing)
+{
+    const Simulator whole(sharedTable(Rules::Tournament));
+    const SimulationSummary all = Simulator::summarise(whole.play(5000, 9, 2));
+    const SimulationSummary batched =
+        Simulator(sharedTable(Rules::Tournament), 777).run(5000, 9, 2);
+    EXPECT_EQ(batched.games, 5000u);
+    EXPECT_EQ(batched.mean, all.mean);
+    EXPECT_EQ(batched.deviation, all.deviation);
+    EXPECT_EQ(batched.percentiles, all.percentiles);
+}
+
 // Percentiles by nearest rank, and the sample standard deviation.
 TEST(Simulator, SummaryOfOneToAHundred)
 {
@@ -438,6 +451,18 @@ TEST(Simulator, SummaryOfOneToAHundred)
     EXPECT_DOUBLE_EQ(s.mean, 50.5);
     EXPECT_NEAR(s.deviation, std::sqrt(100 * 101 / 12.0), 1e-12);
     EXPECT_EQ(s.percentiles, (std::array<int, 5>{1, 10, 50, 90, 99}));
+}
+
+// Scores met several times, and a single game.
+TEST(Simulator, SummaryOfRepeatedScores)
+{
+    const SimulationSummary s = Simulator::summarise({7, 5, 5, 5});
+    EXPECT_DOUBLE_EQ(s.mean, 5.5);
+    EXPECT_DOUBLE_EQ(s.deviation, 1.0);
+    EXPECT_EQ(s.percentiles, (std::array<int, 5>{5, 5, 5, 7, 7}));
+    const SimulationSummary one = Simulator::summarise({42});
+    EXPECT_EQ(one.deviation, 0);
+    EXPECT_EQ(one.percentiles, (std::array<int, 5>{42, 42, 42, 42, 42}));
 }
 
 std::uint64_t simulatedGames()

@@ -15,6 +15,15 @@ using kwintessa::Bevel;
 using kwintessa::Marquee;
 using kwintessa::TAboutBox;
 
+// Takes the mail addresses the desktop is asked to open, so that no mail
+// program starts.
+class MailSink : public QObject
+{
+    Q_OBJECT
+public slots:
+    void open(const QUrl &) {}
+};
+
 // The about box: its layout, its hints, and how it is put away.
 class TestAboutBox : public QObject
 {
@@ -256,6 +265,38 @@ private slots:
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         QVERIFY(box.isVisible());
+    }
+
+    // From the keyboard: OK has it when the box opens, Tab walks the address
+    // and OK as they are laid out, Space on the address opens it, and Enter
+    // there still presses OK, the box's only button.
+    void keyboard()
+    {
+        TAboutBox box;
+        auto *ok = box.findChild<QPushButton *>(QStringLiteral("OKButton"));
+        auto *email = box.findChild<kwintessa::EmailLabel *>(QStringLiteral("Email"));
+        box.show();
+        box.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&box));
+        QTRY_COMPARE(QApplication::focusWidget(), ok);
+        QTest::keyClick(ok, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), email);
+        QTest::keyClick(email, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), ok);
+        QTest::keyClick(ok, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), email);
+
+        QSignalSpy opened(email, &kwintessa::EmailLabel::openRequested);
+        MailSink sink;
+        QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &sink, "open");
+        const auto cleanup = qScopeGuard([] { QDesktopServices::unsetUrlHandler("mailto"); });
+        QTest::keyClick(email, Qt::Key_Space);
+        QCOMPARE(opened.count(), 1);
+        QVERIFY(box.isVisible());
+        QSignalSpy pressed(ok, &QPushButton::clicked);
+        QTest::keyClick(email, Qt::Key_Return);
+        QCOMPARE(pressed.count(), 1);
+        QVERIFY(!box.isVisible());
     }
 
     // Centred on the screen, and not modal.

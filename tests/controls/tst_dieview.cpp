@@ -65,6 +65,7 @@ private slots:
     void clickIsALeftReleaseInside_data();
     void clickIsALeftReleaseInside();
     void accessibleNameAndFace();
+    void accessibleAsAPictureThatCanBePressed();
     void adviceMarkStaysInTheCorner();
     void categoryPicturesShowTheirDice_data();
     void categoryPicturesShowTheirDice();
@@ -117,7 +118,7 @@ void TestDieView::ignoresFacesOutsideOneToSix_data()
     QTest::newRow("negative") << -3;
 }
 
-// Values outside 1..6 leave the face, its picture and its description alone.
+// Values outside 1..6 leave the face and its picture alone.
 void TestDieView::ignoresFacesOutsideOneToSix()
 {
     QFETCH(int, value);
@@ -128,7 +129,6 @@ void TestDieView::ignoresFacesOutsideOneToSix()
     die.setFace(value);
     QCOMPARE(die.face(), 4);
     QCOMPARE(probe::grabImage(die), before);
-    QCOMPARE(die.accessibleDescription(), QStringLiteral("Face 4"));
 }
 
 // The control's colour fills the one-pixel margin and the corners the die's
@@ -184,8 +184,9 @@ void TestDieView::clickIsALeftReleaseInside()
     QCOMPARE(die.face(), 1);
 }
 
-// Screen readers know a die by its objectName and read its face from the
-// description "Face N", which follows every change of face.
+// Screen readers know a die by its objectName until its owner names it (with
+// its face, in the owner's language); a turning die's faces say nothing of
+// their own, so a reader is not told of every tick.
 void TestDieView::accessibleNameAndFace()
 {
     DieView die;
@@ -193,12 +194,28 @@ void TestDieView::accessibleNameAndFace()
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&die);
     QVERIFY(iface);
     QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Dice3"));
-    QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("Face 1"));
     die.setFace(6);
-    QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("Face 6"));
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Dice3"));
+    QCOMPARE(iface->text(QAccessible::Description), QString());
     die.setAccessibleName(QStringLiteral("Third die"));
     die.setObjectName(QStringLiteral("Dice3C"));
     QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Third die"));
+}
+
+// A screen reader hears a die as a picture, and can press it as a click
+// does (which stops a turning die).
+void TestDieView::accessibleAsAPictureThatCanBePressed()
+{
+    DieView die;
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&die);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Graphic);
+    QAccessibleActionInterface *actions = iface->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    QSignalSpy clicked(&die, &DieView::clicked);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(clicked.count(), 1);
 }
 
 // The advice mark is off at first; switched on, it changes only the top-right

@@ -43,6 +43,8 @@ private slots:
     void hoverUnderlinesAndShowsAHand();
     void doubleClickAsksTheDesktopToOpenTheAddress_data();
     void doubleClickAsksTheDesktopToOpenTheAddress();
+    void spaceOpensItFromTheKeyboard_data();
+    void spaceOpensItFromTheKeyboard();
 };
 
 // The address is shown as it is written, in blue.
@@ -139,6 +141,34 @@ void TestEmailLabel::doubleClickAsksTheDesktopToOpenTheAddress()
         QCOMPARE(requested.first().first().toUrl(), expected);
     if (desktopHasMailProgram)
         QCOMPARE(handler.opened, expectOpen ? QList<QUrl>{expected} : QList<QUrl>{});
+}
+
+void TestEmailLabel::spaceOpensItFromTheKeyboard_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("expectOpen");
+    QTest::newRow("Space") << int(Qt::Key_Space) << true;
+    // Enter is the default button's, in the box that holds the label.
+    QTest::newRow("Return") << int(Qt::Key_Return) << false;
+    QTest::newRow("a letter") << int(Qt::Key_M) << false;
+}
+
+// Tab reaches the label, and Space opens the address as a double click does.
+void TestEmailLabel::spaceOpensItFromTheKeyboard()
+{
+    QFETCH(int, key);
+    QFETCH(bool, expectOpen);
+    QWidget window;
+    auto *label = new EmailLabel(QStringLiteral("dice@example.org"), &window);
+    label->resize(label->sizeHint());
+    QVERIFY(label->focusPolicy() & Qt::TabFocus);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    label->setFocus();
+    QTRY_VERIFY(label->hasFocus());
+    QSignalSpy requested(label, &EmailLabel::openRequested);
+    QTest::keyClick(label, Qt::Key(key));
+    QCOMPARE(requested.count(), expectOpen ? 1 : 0);
 }
 
 QTEST_MAIN(TestEmailLabel)

@@ -1,5 +1,6 @@
 #include "marquee.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QImage>
 #include <QTest>
@@ -39,6 +40,7 @@ class TestMarquee : public QObject
     Q_OBJECT
 private slots:
     void timerRunsOnlyWhileVisible();
+    void screenReaderReadsTheWholeText();
     void textMovesLeftAndComesBackAtTheRight_data();
     void textMovesLeftAndComesBackAtTheRight();
     void newTextStartsAtTheRightEdge();
@@ -49,6 +51,18 @@ private slots:
 
 // The strip moves one pixel every 50 ms, but only while it can be seen: hiding
 // it, or the window it sits in, stops the timer, and showing it starts it again.
+// A screen reader reads the moving text whole, as the banner's name.
+void TestMarquee::screenReaderReadsTheWholeText()
+{
+    Marquee marquee;
+    marquee.setText(QStringLiteral("You've reached a high score."));
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&marquee);
+    QVERIFY(iface);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("You've reached a high score."));
+    marquee.setText(QStringLiteral("Bravo"));
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Bravo"));
+}
+
 void TestMarquee::timerRunsOnlyWhileVisible()
 {
     QWidget window;

@@ -2,6 +2,7 @@
 read back through the accessibility tree, as a screen reader would."""
 
 import os
+import re
 import subprocess
 import sys
 import time
@@ -42,12 +43,24 @@ def find(root, name, role=None):
     return found
 
 
+def value_of(root, caption):
+    """The value that the label `caption` labels, as a screen reader pairs
+    them."""
+    label = find(root, caption, pyatspi.ROLE_LABEL)
+    for relation in label.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABEL_FOR:
+            return relation.getTarget(0)
+    fail(f"the label {caption!r} labels nothing")
+
+
 def label_text(node):
+    """What a label shows: its text, or for a value that a screen reader
+    hears with its caption ("Roll N°: 1"), what follows the caption."""
     try:
         text = node.queryText()
         return text.getText(0, -1)
     except NotImplementedError:
-        return node.description
+        return re.split(r"\s*:\s*", node.name or "")[-1]
 
 
 def click_at_centre(node):
@@ -75,11 +88,11 @@ def main():
 
         # The splash screen closes itself about five seconds after start-up.
         time.sleep(5.0)
-        label4 = find(app, "Label4")
+        label4 = value_of(app, "Roll N° :")
         if label_text(label4) != "0":
             fail(f"roll counter starts at {label_text(label4)!r}")
 
-        roll = find(app, "Roll")
+        roll = find(app, "Roll Dice", pyatspi.ROLE_PUSH_BUTTON)
         click_at_centre(roll)   # start the dice
         time.sleep(0.5)
         click_at_centre(roll)   # stop them: one roll

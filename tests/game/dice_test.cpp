@@ -9,8 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <ostream>
+#include <vector>
 
 namespace kwintessa {
 namespace {
@@ -132,6 +134,45 @@ TEST(SeededRandom, DrawsEveryFaceEvenlyAndRepeatsForASeed)
     EXPECT_LT(SeededRandom::timeOfDayMilliseconds(), 24ull * 60 * 60 * 1000);
 }
 
+struct WordsCase
+{
+    const char *name;
+    std::vector<std::uint64_t> words; // the source's words in order
+    int face;
+    std::size_t used; // words taken before the face
+};
+
+std::ostream &operator<<(std::ostream &out, const WordsCase &c)
+{
+    return out << c.name;
+}
+
+class FairFace : public ::testing::TestWithParam<WordsCase>
+{
+};
+
+// A word is the face one more than its remainder by six; the words at the
+// top of the range, past the last whole six, are drawn again.
+TEST_P(FairFace, SkipsTheWordsThatCannotBeSharedEvenly)
+{
+    const WordsCase &c = GetParam();
+    std::size_t next = 0;
+    const int face =
+        fairFace([&] { return next < c.words.size() ? c.words[next++] : std::uint64_t{0}; });
+    EXPECT_EQ(face, c.face);
+    EXPECT_EQ(next, c.used);
+}
+
+constexpr std::uint64_t kLimit = (~std::uint64_t{0} / 6) * 6; // the first word drawn again
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, FairFace,
+    ::testing::Values(WordsCase{"Zero", {0}, 1, 1}, WordsCase{"Five", {5}, 6, 1},
+                      WordsCase{"Six", {6}, 1, 1}, WordsCase{"LastKept", {kLimit - 1}, 6, 1},
+                      WordsCase{"FirstDrawnAgain", {kLimit, 14}, 3, 2},
+                      WordsCase{"HighestDrawnAgain", {~std::uint64_t{0}, kLimit + 3, 9}, 4, 3}),
+    test::CaseName());
+
 // --- The roll button, the dice and the holds inside a game -----------------
 
 std::unique_ptr<ScriptedRandom> script(std::vector<int> draws, ScriptedRandom **keep)
@@ -158,9 +199,8 @@ TEST(RollButton, StartTurnsUnheldDiceAndOnlyTheStopCounts)
     g.setHold(3, true);
 
     State expected = State::of(g);
-    ASSERT_TRUE(g.Rollclick());
+    ASSERT_TRUE(g.pressRoll());
     expected.rollState = RollState::Turning;
-    expected.rollCaption = "Stop Dice";
     expected.undoEnabled = false;
     for (int i : {0, 2, 4})
         expected.turning[i] = expected.moving[i] = true;
@@ -174,11 +214,9 @@ TEST(RollButton, StartTurnsUnheldDiceAndOnlyTheStopCounts)
     EXPECT_EQ(g.die(1).face(), 2);
     EXPECT_EQ(g.die(3).face(), 4);
 
-    ASSERT_TRUE(g.Rollclick());
+    ASSERT_TRUE(g.pressRoll());
     EXPECT_EQ(g.fields().rollcounter, 1);
-    EXPECT_EQ(g.rollCountText(), "1");
-    EXPECT_EQ(g.rollPrompt(), "Roll the dice or Score");
-    EXPECT_EQ(g.rollCaption(), "Roll Dice");
+    EXPECT_EQ(g.rollState(), RollState::Ready);
     for (int i = 0; i < 5; ++i) {
         EXPECT_FALSE(g.die(i).turning()) << i;
         EXPECT_TRUE(g.hold(i).enabled) << i;
@@ -200,62 +238,38 @@ TEST(RollButton, AllHeldStillCountsTheRoll)
     const DiceValues faces = g.diceValues();
     for (int i = 0; i < 5; ++i)
         g.setHold(i, true);
-    ASSERT_TRUE(g.Rollclick());
+    ASSERT_TRUE(g.pressRoll());
     EXPECT_FALSE(g.anyDieMoving());
-    ASSERT_TRUE(g.Rollclick());
+    ASSERT_TRUE(g.pressRoll());
     EXPECT_EQ(g.fields().rollcounter, 2);
     EXPECT_EQ(g.diceValues(), faces);
 }
 
-struct PromptCase
-{
-    Language language;
-    int stops;
-    const char *prompt;
-    const char *caption;
-};
-
-std::ostream &operator<<(std::ostream &out, const PromptCase &c)
-{
-    return out << "language " << int(c.language) << " after " << c.stops << " stops";
-}
-
-class RollPrompt : public ::testing::TestWithParam<PromptCase>
+class RollCount : public ::testing::TestWithParam<int>
 {
 };
 
-// Each stop shows its count and the prompt for it; the third stop hides
-// the roll button and unticks and disables every hold.
-TEST_P(RollPrompt, FollowsTheRollCount)
+// Each stop counts one roll and leaves the button ready to start the next;
+// the third stop hides the roll button and unticks and disables every hold.
+TEST_P(RollCount, FollowsTheStops)
 {
-    const PromptCase &c = GetParam();
+    const int stops = GetParam();
     Game g(3u);
-    ASSERT_TRUE(g.setLanguage(c.language));
-    for (int i = 0; i < c.stops; ++i) {
+    for (int i = 0; i < stops; ++i) {
         test::roll(g);
         g.setHold(i, true);
     }
-    EXPECT_EQ(g.rollPrompt(), c.prompt);
-    EXPECT_EQ(g.rollCaption(), c.caption);
-    EXPECT_EQ(g.rollCountText(), std::to_string(c.stops));
-    EXPECT_EQ(g.rollShown(), c.stops < 3);
+    EXPECT_EQ(g.fields().rollcounter, stops);
+    EXPECT_EQ(g.rollState(), RollState::Ready);
+    EXPECT_EQ(g.rollShown(), stops < 3);
     for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(g.hold(i).enabled, c.stops == 1 || c.stops == 2) << i;
-        EXPECT_EQ(g.hold(i).ticked, i < c.stops && c.stops < 3) << i;
+        EXPECT_EQ(g.hold(i).enabled, stops == 1 || stops == 2) << i;
+        EXPECT_EQ(g.hold(i).ticked, i < stops && stops < 3) << i;
     }
-    EXPECT_EQ(g.Rollclick(), c.stops < 3);
+    EXPECT_EQ(g.pressRoll(), stops < 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BothLanguages, RollPrompt,
-    ::testing::Values(PromptCase{English, 0, "Roll the dice", "Roll Dice"},
-                      PromptCase{English, 1, "Roll the dice or Score", "Roll Dice"},
-                      PromptCase{English, 2, "Roll the dice or Score", "Roll Dice"},
-                      PromptCase{English, 3, "Enter your score", "Roll Dice"},
-                      PromptCase{French, 0, "Lancer les dés", "Lancer les dés"},
-                      PromptCase{French, 1, "Lancer les dés ou inscrire", "Lancer les dés"},
-                      PromptCase{French, 2, "Lancer les dés ou inscrire", "Lancer les dés"},
-                      PromptCase{French, 3, "Entrer vos points", "Lancer les dés"}));
+INSTANTIATE_TEST_SUITE_P(NoneToThree, RollCount, ::testing::Values(0, 1, 2, 3));
 
 // Ticks made after the first roll hold their dice through the second and
 // third rolls; while the dice turn the boxes are disabled and refuse ticks.
@@ -266,15 +280,15 @@ TEST(Holds, SurviveFromRollToRollAndAreLockedWhileTurning)
     g.toggleHold(0);
     g.toggleHold(4);
     const DiceValues first = g.diceValues();
-    ASSERT_TRUE(g.Rollclick());
+    ASSERT_TRUE(g.pressRoll());
     g.toggleHold(0);
     g.setHold(2, true);
     EXPECT_TRUE(g.hold(0).ticked);
     EXPECT_FALSE(g.hold(2).ticked);
-    ASSERT_TRUE(g.Rollclick());
+    ASSERT_TRUE(g.pressRoll());
     test::settle(g);
-    ASSERT_TRUE(g.Rollclick());
-    ASSERT_TRUE(g.Rollclick());
+    ASSERT_TRUE(g.pressRoll());
+    ASSERT_TRUE(g.pressRoll());
     test::settle(g);
     EXPECT_EQ(g.fields().rollcounter, 3);
     EXPECT_EQ(g.die(0).face(), first[0]);
@@ -283,13 +297,7 @@ TEST(Holds, SurviveFromRollToRollAndAreLockedWhileTurning)
     EXPECT_FALSE(g.hold(1).ticked) << "holds are disabled after the third roll";
 }
 
-struct ClickCase
-{
-    Language language;
-    int die;
-};
-
-class DieClick : public ::testing::TestWithParam<ClickCase>
+class DieClick : public ::testing::TestWithParam<int>
 {
 };
 
@@ -298,32 +306,29 @@ class DieClick : public ::testing::TestWithParam<ClickCase>
 // at the next press.
 TEST_P(DieClick, StopsOnlyThatDie)
 {
-    const ClickCase &c = GetParam();
+    const int die = GetParam();
     Game g(5u);
-    ASSERT_TRUE(g.setLanguage(c.language));
-    ASSERT_TRUE(g.Rollclick());
+    ASSERT_TRUE(g.pressRoll());
     g.tickDice();
     State expected = State::of(g);
-    g.DiceClick(c.die);
-    expected.turning[c.die] = false;
+    g.stopDie(die);
+    expected.turning[die] = false;
     EXPECT_EQ(test::diff(expected, State::of(g)), "");
 
-    const int before = g.die(c.die).face();
+    const int before = g.die(die).face();
     g.tickDice();
-    EXPECT_NE(g.die(c.die).face(), before);
+    EXPECT_NE(g.die(die).face(), before);
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(g.die(i).moving(), i != c.die) << i;
-    const int stopped = g.die(c.die).face();
+        EXPECT_EQ(g.die(i).moving(), i != die) << i;
+    const int stopped = g.die(die).face();
     g.tickDice();
-    EXPECT_EQ(g.die(c.die).face(), stopped);
+    EXPECT_EQ(g.die(die).face(), stopped);
     EXPECT_EQ(g.fields().rollcounter, 0);
-    ASSERT_TRUE(g.Rollclick());
+    ASSERT_TRUE(g.pressRoll());
     EXPECT_EQ(g.fields().rollcounter, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLanguages, DieClick,
-                         ::testing::Values(ClickCase{English, 0}, ClickCase{English, 4},
-                                           ClickCase{French, 2}, ClickCase{French, 3}));
+INSTANTIATE_TEST_SUITE_P(Dice, DieClick, ::testing::Values(0, 2, 3, 4));
 
 // A click on a die does nothing while the roll state is ready, nor on a
 // held die that is not turning, nor for an index beyond the five dice.
@@ -332,33 +337,16 @@ TEST(DieClick, ChangesNothingWhenTheDieIsNotTurning)
     Game g(9u);
     const State fresh = State::of(g);
     for (int i = -1; i <= 5; ++i)
-        g.DiceClick(i);
+        g.stopDie(i);
     g.tickDice();
     EXPECT_EQ(test::diff(fresh, State::of(g)), "");
 
     test::roll(g);
     g.setHold(2, true);
-    ASSERT_TRUE(g.Rollclick());
+    ASSERT_TRUE(g.pressRoll());
     const State turning = State::of(g);
-    g.DiceClick(2);
+    g.stopDie(2);
     EXPECT_EQ(test::diff(turning, State::of(g)), "");
-}
-
-// A language switch while the dice turn keeps them turning and shows the
-// turning caption of the new language; the next press stops and counts.
-TEST(RollButton, LanguageSwitchWhileTurningKeepsTheRollState)
-{
-    Game g(13u);
-    ASSERT_TRUE(g.Rollclick());
-    ASSERT_TRUE(g.setLanguage(French));
-    EXPECT_EQ(g.rollCaption(), "Arrêter les dés");
-    EXPECT_TRUE(g.die(0).turning());
-    EXPECT_FALSE(g.setLanguage(2));
-    EXPECT_EQ(g.fields().language, French);
-    ASSERT_TRUE(g.Rollclick());
-    EXPECT_EQ(g.fields().rollcounter, 1);
-    EXPECT_EQ(g.rollCaption(), "Lancer les dés");
-    EXPECT_EQ(g.rollPrompt(), "Lancer les dés ou inscrire");
 }
 
 } // namespace

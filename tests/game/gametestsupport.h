@@ -102,11 +102,8 @@ struct State
     std::array<CategorySlot, 13> category{};
     int extraCount = 0;
     bool undoEnabled = false;
-    std::string rollCaption, rollPrompt, turnText, rollCountText, refusalText;
 
-    // `withTexts` false leaves the five texts empty, for callers that read
-    // them on their own.
-    static State of(const Game &g, bool withTexts = true)
+    static State of(const Game &g)
     {
         State s;
         s.f = g.fields();
@@ -123,13 +120,6 @@ struct State
             s.category[id - 1] = g.category(id);
         s.extraCount = g.extraCount();
         s.undoEnabled = g.undoEnabled();
-        if (!withTexts)
-            return s;
-        s.rollCaption = g.rollCaption();
-        s.rollPrompt = g.rollPrompt();
-        s.turnText = g.turnText();
-        s.rollCountText = g.rollCountText();
-        s.refusalText = g.refusalText();
         return s;
     }
 
@@ -147,10 +137,6 @@ inline std::string show(bool v)
 inline std::string show(int v)
 {
     return std::to_string(v);
-}
-inline std::string show(const std::string &v)
-{
-    return '"' + v + '"';
 }
 
 inline void noteDifference(std::string &out, const char *name, int index,
@@ -190,8 +176,6 @@ inline std::string diff(const State &expected, const State &actual)
         noteAt("sorteddice", i, ef.sorteddice[i], af.sorteddice[i]);
     note("quintakscored", ef.quintakscored, af.quintakscored);
     note("extrathisturn", ef.extrathisturn, af.extrathisturn);
-    note("language", int(ef.language), int(af.language));
-    note("firstactivate", ef.firstactivate, af.firstactivate);
     note("turning roll state", expected.rollState == RollState::Turning,
          actual.rollState == RollState::Turning);
     note("rollShown", expected.rollShown, actual.rollShown);
@@ -210,11 +194,6 @@ inline std::string diff(const State &expected, const State &actual)
     }
     note("extraCount", expected.extraCount, actual.extraCount);
     note("undoEnabled", expected.undoEnabled, actual.undoEnabled);
-    note("rollCaption", expected.rollCaption, actual.rollCaption);
-    note("rollPrompt", expected.rollPrompt, actual.rollPrompt);
-    note("turnText", expected.turnText, actual.turnText);
-    note("rollCountText", expected.rollCountText, actual.rollCountText);
-    note("refusalText", expected.refusalText, actual.refusalText);
     return out;
 }
 
@@ -229,8 +208,8 @@ inline void settle(Game &g)
 // One finished roll: a start press, a stop press and the dice at rest.
 inline void roll(Game &g)
 {
-    EXPECT_TRUE(g.Rollclick()) << "start press refused";
-    EXPECT_TRUE(g.Rollclick()) << "stop press refused";
+    EXPECT_TRUE(g.pressRoll()) << "start press refused";
+    EXPECT_TRUE(g.pressRoll()) << "stop press refused";
     settle(g);
 }
 

@@ -140,7 +140,7 @@ TEST(CategoryRuleExhaustive, ScoreEntriesAgreeWithFaceCountsOnEveryOrderedRoll)
                               << d[3] << d[4] << ": got " << actual << ", expected " << expected
                               << (sortedOk ? "" : "; sorteddice wrong");
             }
-            ASSERT_TRUE(g.Undo2Click());
+            ASSERT_TRUE(g.undoLastEntry());
         }
     });
     EXPECT_EQ(mismatches, 0);

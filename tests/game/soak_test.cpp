@@ -1,6 +1,6 @@
 // A seeded soak of the game model: ten thousand complete games played at
 // random (holds, clicks on turning dice, clock ticks, entries in any
-// category, undos, language switches, faces put on the dice, new games at
+// category, undos, faces put on the dice, new games at
 // random moments). After every step the state must keep the invariants of
 // a game, and each operation must have changed exactly what it may change.
 
@@ -21,9 +21,7 @@ using test::State;
 constexpr int kCompleteGames = 10000;
 constexpr std::uint64_t kSeed = 0x6b77696e74657373ull;
 
-// `g` is the game that `s` was observed from; its texts are read here when
-// `withTexts` is set.
-std::string invariants(const State &s, const Game &g, bool withTexts)
+std::string invariants(const State &s)
 {
     std::string err;
     const auto fail = [&](const char *what) {
@@ -87,15 +85,6 @@ std::string invariants(const State &s, const Game &g, bool withTexts)
         if (s.turning[i] && !s.moving[i])
             fail("a turning die takes no ticks");
     }
-    if (!withTexts)
-        return err;
-    if (g.turnText() != std::to_string(f.turncounter) ||
-        g.rollCountText() != std::to_string(f.rollcounter))
-        fail("Label1 or Label4 does not show its counter");
-    if (g.rollPrompt() != gametexts::rollPrompt(f.rollcounter, f.language) ||
-        g.rollCaption() != gametexts::rollCaption(s.rollState, f.language) ||
-        g.refusalText() != gametexts::rollDiceFirst(f.language))
-        fail("a text does not belong to the state or language");
     return err;
 }
 
@@ -108,8 +97,8 @@ public:
     // the first fault found, or an empty text.
     std::string run(int games)
     {
-        m_state = State::of(m_game, false);
-        std::string err = invariants(m_state, m_game, true);
+        m_state = State::of(m_game);
+        std::string err = invariants(m_state);
         for (long step = 0; err.empty(); ++step) {
             if (m_complete >= games)
                 return std::string();
@@ -118,13 +107,7 @@ public:
             const char *action = "";
             err = playOneStep(action);
             m_state = m_after;
-            // The texts follow the language, the counters and the roll
-            // state: read them when one of those changed, and now and then.
-            const int textKey = m_state.f.language * 1000 + m_state.f.turncounter * 10 +
-                                m_state.f.rollcounter +
-                                (m_state.rollState == RollState::Turning ? 500 : 0);
-            err += invariants(m_state, m_game, textKey != m_textKey || step % 16 == 0);
-            m_textKey = textKey;
+            err += invariants(m_state);
             if (!err.empty())
                 err = "game " + std::to_string(m_games) + ", step " + std::to_string(step) + " (" +
                       action + "): " + err;
@@ -146,7 +129,7 @@ private:
     // The state after an action; each action observes the game once.
     const State &observe()
     {
-        m_after = State::of(m_game, false);
+        m_after = State::of(m_game);
         return m_after;
     }
 
@@ -198,10 +181,6 @@ private:
             action = "undo";
             return undo();
         }
-        if (r < 900) {
-            action = "language";
-            return language();
-        }
         action = "faces";
         return faces();
     }
@@ -230,7 +209,7 @@ private:
     std::string rollPress()
     {
         const State before = m_state;
-        const bool pressed = m_game.Rollclick();
+        const bool pressed = m_game.pressRoll();
         const State &after = observe();
         if (!before.rollShown)
             return pressed ? "a hidden roll button took a press; " : test::diff(before, after);
@@ -289,7 +268,7 @@ private:
         State expected = m_state;
         if (i >= 0 && i < 5 && m_state.rollState == RollState::Turning)
             expected.turning[i] = false;
-        m_game.DiceClick(i);
+        m_game.stopDie(i);
         return test::diff(expected, observe());
     }
 
@@ -377,7 +356,7 @@ private:
     std::string undo()
     {
         const State before = m_state;
-        const bool undone = m_game.Undo2Click();
+        const bool undone = m_game.undoLastEntry();
         const State &after = observe();
         if (!before.undoEnabled)
             return undone ? "an undo was taken while disabled; " : test::diff(before, after);
@@ -386,7 +365,7 @@ private:
         ++undos;
         undosOfAFinishedGame += before.f.turncounter == 13 ? 1 : 0;
         // The sheet returns to where it stood before the entry; the dice,
-        // holds, language and buttons stay as they are now.
+        // holds and buttons stay as they are now.
         State expected = before;
         const GameFields &b = m_beforeEntry.f;
         GameFields &f = expected.f;
@@ -415,7 +394,7 @@ private:
     std::string newGame()
     {
         const State before = m_state;
-        m_game.newgameclick();
+        m_game.newGame();
         const State &after = observe();
         State expected = before;
         GameFields &f = expected.f;
@@ -437,19 +416,6 @@ private:
         return test::diff(expected, after);
     }
 
-    std::string language()
-    {
-        const int language = pick(3); // 2 is no language
-        State expected = m_state;
-        const bool known = m_game.setLanguage(static_cast<Language>(language));
-        if (known)
-            expected.f.language = static_cast<Language>(language);
-        const std::string err = test::diff(expected, observe());
-        if (known != (language < 2))
-            return err + "a language was refused or an unknown one taken; ";
-        return err;
-    }
-
     std::string faces()
     {
         DiceValues v{};
@@ -467,7 +433,6 @@ private:
     Game m_game;
     State m_state;
     State m_after;
-    int m_textKey = -1;
     State m_beforeEntry;
     int m_complete = 0;
     int m_games = 1;

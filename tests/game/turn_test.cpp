@@ -23,30 +23,13 @@ using test::State;
 TEST(StartUp, FirstGameIsReadyToRoll)
 {
     State expected;
-    expected.f.firstactivate = true;
     expected.rollState = RollState::Ready;
     expected.rollShown = true;
     expected.newgameShown = false;
     expected.face = {1, 1, 1, 1, 1};
     expected.untickAndDisableHolds();
-    expected.rollCaption = "Roll Dice";
-    expected.rollPrompt = "Roll the dice";
-    expected.turnText = "0";
-    expected.rollCountText = "0";
-    expected.refusalText = "Roll dice first!";
     Game g(1u);
     EXPECT_EQ(test::diff(expected, State::of(g)), "");
-}
-
-// The splash screen shows at the first activation only, and a new game
-// does not bring it back.
-TEST(StartUp, FirstActivationIsTakenOnce)
-{
-    Game g(1u);
-    EXPECT_TRUE(g.takeFirstActivation());
-    EXPECT_FALSE(g.takeFirstActivation());
-    g.newgameclick();
-    EXPECT_FALSE(g.takeFirstActivation());
 }
 
 // --- One score entry ---------------------------------------------------
@@ -94,7 +77,6 @@ TEST_P(ScoreEntry, ScoresAndBeginsTheNextTurn)
         h.ticked = false;
     expected.category[c.category - 1] = CategorySlot{false, c.score};
     expected.f.turncounter = 1;
-    expected.turnText = "1";
     if (c.category <= Six) {
         expected.f.topsum = c.score;
         expected.f.toptotal = c.score;
@@ -108,8 +90,6 @@ TEST_P(ScoreEntry, ScoresAndBeginsTheNextTurn)
         std::copy(s.begin(), s.end(), expected.f.sorteddice.begin());
     }
     expected.f.rollcounter = 0;
-    expected.rollCountText = "0";
-    expected.rollPrompt = "Roll the dice";
     expected.rollShown = true;
     EXPECT_EQ(test::diff(expected, State::of(g)), "");
 }
@@ -134,19 +114,18 @@ TEST(ScoreEntry, WhileTheDiceTurnScoresTheFacesShown)
 {
     Game g(22u);
     test::roll(g);
-    ASSERT_TRUE(g.Rollclick());
+    ASSERT_TRUE(g.pressRoll());
     g.tickDice();
     g.setDiceFaces({2, 3, 2, 5, 6});
     ASSERT_EQ(g.enterScore(Chance), EntryOutcome::Entered);
     EXPECT_EQ(g.category(Chance).score, 18);
     EXPECT_EQ(g.fields().rollcounter, 0);
     EXPECT_EQ(g.rollState(), RollState::Turning);
-    EXPECT_EQ(g.rollCaption(), "Stop Dice");
     for (int i = 0; i < 5; ++i)
         EXPECT_TRUE(g.die(i).turning()) << i;
-    ASSERT_TRUE(g.Rollclick());
+    ASSERT_TRUE(g.pressRoll());
     EXPECT_EQ(g.fields().rollcounter, 1);
-    EXPECT_EQ(g.rollPrompt(), "Roll the dice or Score");
+    EXPECT_EQ(g.rollState(), RollState::Ready);
 }
 
 class HoldsAfterEntry : public ::testing::TestWithParam<int>
@@ -226,7 +205,7 @@ TEST_P(ScoreSheet, TotalsAfterEachEntry)
         EXPECT_EQ(f.finalscore, s.finalscore);
         EXPECT_EQ(f.bottomtotal, s.finalscore - s.extras * 100 - s.topsum - s.topbonus);
         EXPECT_EQ(f.quintakscored, s.quintakscored);
-        EXPECT_EQ(g.turnText(), std::to_string(step));
+        EXPECT_EQ(f.turncounter, step);
     }
 }
 
@@ -271,7 +250,7 @@ TEST(ScoreSheet, ExtraMarkLastsUntilTheNextPress)
     EXPECT_FALSE(g.fields().extrathisturn);
     ASSERT_EQ(rollAndEnter(g, Ace, fiveOf(1)), EntryOutcome::Entered);
     EXPECT_TRUE(g.fields().extrathisturn);
-    ASSERT_TRUE(g.Rollclick());
+    ASSERT_TRUE(g.pressRoll());
     EXPECT_FALSE(g.fields().extrathisturn);
 }
 
@@ -281,9 +260,7 @@ struct RefusalCase
 {
     const char *name;
     void (*setup)(Game &);
-    Language language;
     int category;
-    const char *text;
 };
 
 std::ostream &operator<<(std::ostream &out, const RefusalCase &c)
@@ -295,57 +272,53 @@ class Refusal : public ::testing::TestWithParam<RefusalCase>
 {
 };
 
-// An entry before the first roll of a turn is refused with the message of
-// the current language: the holds are unticked and disabled, and nothing
-// else changes, turning dice included.
+// An entry before the first roll of a turn is refused: the holds are
+// unticked and disabled, and nothing else changes, turning dice included.
 TEST_P(Refusal, OnlyClearsTheHolds)
 {
     const RefusalCase &c = GetParam();
     Game g(41u);
-    ASSERT_TRUE(g.setLanguage(c.language));
     c.setup(g);
     ASSERT_EQ(g.fields().rollcounter, 0);
     State expected = State::of(g);
     ASSERT_EQ(g.enterScore(c.category), EntryOutcome::Refused);
     expected.untickAndDisableHolds();
     EXPECT_EQ(test::diff(expected, State::of(g)), "");
-    EXPECT_EQ(g.refusalText(), c.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BeforeTheFirstRoll, Refusal,
-    ::testing::Values(RefusalCase{"FreshGame", [](Game &) {}, English, Ace, "Roll dice first!"},
-                      RefusalCase{"FreshGameInFrench", [](Game &) {}, French, Chance,
-                                  "Lancez les dés d'abord !"},
-                      RefusalCase{"AfterAnEntryWithHoldsTicked",
-                                  [](Game &g) {
-                                      rollAndEnter(g, Six, {6, 6, 1, 2, 3});
-                                      g.setHold(0, true);
-                                      g.setHold(1, true);
-                                  },
-                                  English, Quintak, "Roll dice first!"},
-                      RefusalCase{"WhileTheFirstRollTurns",
-                                  [](Game &g) {
-                                      rollAndEnter(g, Ace, {1, 1, 1, 2, 3});
-                                      g.setHold(4, true);
-                                      g.Rollclick();
-                                      g.tickDice();
-                                  },
-                                  French, FullHouse, "Lancez les dés d'abord !"},
-                      RefusalCase{"AfterAnEntryWhileTurning",
-                                  [](Game &g) {
-                                      test::roll(g);
-                                      g.Rollclick();
-                                      g.enterScore(Chance);
-                                  },
-                                  English, Two, "Roll dice first!"},
-                      RefusalCase{"AfterANewGame",
-                                  [](Game &g) {
-                                      rollAndEnter(g, Ace, {1, 1, 1, 2, 3});
-                                      g.newgameclick();
-                                  },
-                                  English, Ace, "Roll dice first!"}),
-    test::CaseName());
+INSTANTIATE_TEST_SUITE_P(BeforeTheFirstRoll, Refusal,
+                         ::testing::Values(RefusalCase{"FreshGame", [](Game &) {}, Ace},
+                                           RefusalCase{"FreshGameIntoChance", [](Game &) {},
+                                                       Chance},
+                                           RefusalCase{"AfterAnEntryWithHoldsTicked",
+                                                       [](Game &g) {
+                                                           rollAndEnter(g, Six, {6, 6, 1, 2, 3});
+                                                           g.setHold(0, true);
+                                                           g.setHold(1, true);
+                                                       },
+                                                       Quintak},
+                                           RefusalCase{"WhileTheFirstRollTurns",
+                                                       [](Game &g) {
+                                                           rollAndEnter(g, Ace, {1, 1, 1, 2, 3});
+                                                           g.setHold(4, true);
+                                                           g.pressRoll();
+                                                           g.tickDice();
+                                                       },
+                                                       FullHouse},
+                                           RefusalCase{"AfterAnEntryWhileTurning",
+                                                       [](Game &g) {
+                                                           test::roll(g);
+                                                           g.pressRoll();
+                                                           g.enterScore(Chance);
+                                                       },
+                                                       Two},
+                                           RefusalCase{"AfterANewGame",
+                                                       [](Game &g) {
+                                                           rollAndEnter(g, Ace, {1, 1, 1, 2, 3});
+                                                           g.newGame();
+                                                       },
+                                                       Ace}),
+                         test::CaseName());
 
 // A used category, or an id outside 1..13, takes no entry: nothing changes.
 TEST(ScoreEntry, UsedOrUnknownCategoryIsIgnored)
@@ -379,13 +352,13 @@ TEST(EndOfGame, ThirteenthEntryEndsTheGame)
 {
     Game g(51u);
     ASSERT_EQ(playToTheEnd(g), EntryOutcome::GameOver);
-    EXPECT_EQ(g.turnText(), "13");
+    EXPECT_EQ(g.fields().turncounter, 13);
     EXPECT_FALSE(g.rollShown());
     EXPECT_TRUE(g.newgameShown());
     EXPECT_TRUE(g.undoEnabled());
     EXPECT_EQ(g.fields().finalscore, 2 + 3 + 4 + 5 + 6 + 30 + 40 + 20);
     const State over = State::of(g);
-    EXPECT_FALSE(g.Rollclick());
+    EXPECT_FALSE(g.pressRoll());
     for (int id = Ace; id <= Chance; ++id)
         EXPECT_EQ(g.enterScore(id), EntryOutcome::Ignored) << id;
     EXPECT_EQ(test::diff(over, State::of(g)), "");
@@ -409,25 +382,21 @@ class NewGame : public ::testing::TestWithParam<NewGameCase>
 };
 
 // From any state a new game clears the sheet, the counters, the extras, the
-// holds and undo, puts 1 on every die and begins a turn; it keeps the
-// language, the first-activation mark, what undo last recorded, the roll
-// state and any die that is moving.
+// holds and undo, puts 1 on every die and begins a turn; it keeps what undo
+// last recorded, the roll state and any die that is moving.
 TEST_P(NewGame, StartsAfreshButKeepsTheRollState)
 {
     Game g(61u);
     GetParam().setup(g);
     const State before = State::of(g);
-    g.newgameclick();
+    g.newGame();
 
     Game fresh(1u);
-    ASSERT_TRUE(fresh.setLanguage(before.f.language));
     State expected = State::of(fresh);
-    expected.f.firstactivate = before.f.firstactivate;
     expected.f.scoretype = before.f.scoretype;
     expected.f.undorollcounter = before.f.undorollcounter;
     expected.f.extrathisturn = before.f.extrathisturn;
     expected.rollState = before.rollState;
-    expected.rollCaption = before.rollCaption;
     expected.turning = before.turning;
     expected.moving = before.moving;
     EXPECT_EQ(test::diff(expected, State::of(g)), "");
@@ -437,14 +406,12 @@ INSTANTIATE_TEST_SUITE_P(
     FromEveryState, NewGame,
     ::testing::Values(NewGameCase{"BetweenTurns",
                                   [](Game &g) {
-                                      g.takeFirstActivation();
                                       rollAndEnter(g, Quintak, fiveOf(2));
                                       rollAndEnter(g, Two, fiveOf(2));
                                       g.setHold(3, true);
                                   }},
-                      NewGameCase{"RollingInFrench",
+                      NewGameCase{"Rolling",
                                   [](Game &g) {
-                                      g.setLanguage(French);
                                       rollAndEnter(g, LargeStraight, {1, 2, 3, 4, 5});
                                       test::roll(g);
                                       test::roll(g);
@@ -460,20 +427,20 @@ INSTANTIATE_TEST_SUITE_P(
                                   [](Game &g) {
                                       rollAndEnter(g, Three, {3, 3, 3, 1, 1});
                                       g.setHold(0, true);
-                                      g.Rollclick();
+                                      g.pressRoll();
                                       g.tickDice();
                                   }},
                       NewGameCase{"JustAfterAStop",
                                   [](Game &g) {
-                                      g.Rollclick();
+                                      g.pressRoll();
                                       g.tickDice();
-                                      g.Rollclick();
+                                      g.pressRoll();
                                   }},
                       NewGameCase{"GameOver", [](Game &g) { playToTheEnd(g); }},
                       NewGameCase{"GameOverUndone",
                                   [](Game &g) {
                                       playToTheEnd(g);
-                                      g.Undo2Click();
+                                      g.undoLastEntry();
                                   }}),
     test::CaseName());
 
@@ -485,14 +452,13 @@ TEST(NewGame, WhileTurningTheNextPressIsTheFirstRoll)
     Game g(62u);
     test::roll(g);
     g.setHold(2, true);
-    ASSERT_TRUE(g.Rollclick());
+    ASSERT_TRUE(g.pressRoll());
     g.tickDice();
-    g.newgameclick();
-    EXPECT_EQ(g.rollCaption(), "Stop Dice");
-    ASSERT_TRUE(g.Rollclick());
+    g.newGame();
+    EXPECT_EQ(g.rollState(), RollState::Turning);
+    ASSERT_TRUE(g.pressRoll());
     test::settle(g);
     EXPECT_EQ(g.fields().rollcounter, 1);
-    EXPECT_EQ(g.rollCountText(), "1");
     EXPECT_EQ(g.die(2).face(), 1);
     EXPECT_EQ(g.enterScore(Ace), EntryOutcome::Entered);
     EXPECT_EQ(g.fields().turncounter, 1);
@@ -503,7 +469,7 @@ TEST(NewGame, AfterTheEndAFullGameCanBePlayed)
 {
     Game g(63u);
     ASSERT_EQ(playToTheEnd(g), EntryOutcome::GameOver);
-    g.newgameclick();
+    g.newGame();
     EXPECT_TRUE(g.rollShown());
     EXPECT_FALSE(g.newgameShown());
     EXPECT_EQ(playToTheEnd(g), EntryOutcome::GameOver);

@@ -26,11 +26,9 @@ struct UndoCase
 {
     const char *name;
     std::vector<Entry> before; // entries made first, one roll each
-    Language language;
-    int rolls;          // finished rolls of the undone entry's turn, 1..3
-    Entry undone;       // the entry taken back
-    int finalDrop;      // how much the undo takes off the final score
-    const char *prompt; // the prompt once undone
+    int rolls;                 // finished rolls of the undone entry's turn, 1..3
+    Entry undone;              // the entry taken back
+    int finalDrop;             // how much the undo takes off the final score
 };
 
 std::ostream &operator<<(std::ostream &out, const UndoCase &c)
@@ -52,7 +50,6 @@ TEST_P(Undo, RestoresTheStateBeforeTheEntry)
     Game g(71u);
     for (const Entry &e : c.before)
         ASSERT_EQ(rollAndEnter(g, e.category, e.dice), EntryOutcome::Entered);
-    ASSERT_TRUE(g.setLanguage(c.language));
     for (int i = 0; i < c.rolls; ++i) {
         test::roll(g);
         g.setHold(i, true);
@@ -62,7 +59,7 @@ TEST_P(Undo, RestoresTheStateBeforeTheEntry)
     ASSERT_EQ(g.enterScore(c.undone.category), EntryOutcome::Entered);
     const State entered = State::of(g);
 
-    ASSERT_TRUE(g.Undo2Click());
+    ASSERT_TRUE(g.undoLastEntry());
     State expected = before;
     for (Hold &h : expected.hold)
         h.ticked = false;
@@ -72,8 +69,7 @@ TEST_P(Undo, RestoresTheStateBeforeTheEntry)
     expected.f.extrathisturn = entered.f.extrathisturn;
     EXPECT_EQ(test::diff(expected, State::of(g)), "");
     EXPECT_EQ(entered.f.finalscore - g.fields().finalscore, c.finalDrop);
-    EXPECT_EQ(g.rollPrompt(), c.prompt);
-    EXPECT_EQ(g.Rollclick(), c.rolls < 3);
+    EXPECT_EQ(g.pressRoll(), c.rolls < 3);
 }
 
 const std::vector<Entry> kTopSixty = {
@@ -86,74 +82,23 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Undo,
     ::testing::Values(
         // 60 + 5 = 65 earned the bonus; undo takes the 5 and the 35.
-        UndoCase{"UpperEntryThatEarnedTheBonus",
-                 kTopSixty,
-                 English,
-                 1,
-                 {Five, {5, 1, 2, 3, 4}},
-                 40,
-                 "Roll the dice or Score"},
+        UndoCase{"UpperEntryThatEarnedTheBonus", kTopSixty, 1, {Five, {5, 1, 2, 3, 4}}, 40},
         // 71 + 3 = 74; the bonus stays at 71.
-        UndoCase{"UpperEntryAboveTheBonus",
-                 kTopSeventyOne,
-                 English,
-                 2,
-                 {Ace, {1, 1, 1, 2, 2}},
-                 3,
-                 "Roll the dice or Score"},
-        UndoCase{"SixEntry", {}, English, 2, {Six, {6, 6, 6, 1, 2}}, 18, "Roll the dice or Score"},
+        UndoCase{"UpperEntryAboveTheBonus", kTopSeventyOne, 2, {Ace, {1, 1, 1, 2, 2}}, 3},
+        UndoCase{"SixEntry", {}, 2, {Six, {6, 6, 6, 1, 2}}, 18},
         // 45 + 18 = 63 earned the bonus; undo takes 18 and 35.
         UndoCase{"SixEntryThatEarnedTheBonus",
                  {{Five, fiveOf(5)}, {Four, fiveOf(4)}},
-                 English,
                  1,
                  {Six, {6, 6, 6, 1, 2}},
-                 53,
-                 "Roll the dice or Score"},
-        UndoCase{"LowerEntryAfterTheThirdRoll",
-                 {},
-                 English,
-                 3,
-                 {FullHouse, {2, 5, 2, 5, 5}},
-                 25,
-                 "Enter your score"},
-        UndoCase{"AfterTheThirdRollInFrench",
-                 {},
-                 French,
-                 3,
-                 {Chance, {1, 2, 3, 4, 6}},
-                 16,
-                 "Entrer vos points"},
-        UndoCase{"AfterTheFirstRollInFrench",
-                 {},
-                 French,
-                 1,
-                 {Chance, {1, 2, 3, 4, 6}},
-                 16,
-                 "Lancer les dés ou inscrire"},
-        UndoCase{"ExtraInFour",
-                 kQuintakHeld,
-                 English,
-                 1,
-                 {Four, fiveOf(4)},
-                 120,
-                 "Roll the dice or Score"},
-        UndoCase{"ExtraScoringZero",
-                 kQuintakHeld,
-                 English,
-                 3,
-                 {LargeStraight, fiveOf(6)},
-                 100,
-                 "Enter your score"},
-        UndoCase{
-            "QuintakFifty", {}, English, 2, {Quintak, fiveOf(5)}, 50, "Roll the dice or Score"},
-        UndoCase{"QuintakZero",
-                 {},
-                 English,
-                 1,
-                 {Quintak, {5, 5, 5, 5, 4}},
-                 0,
-                 "Roll the dice or Score"}),
+                 53},
+        UndoCase{"LowerEntryAfterTheThirdRoll", {}, 3, {FullHouse, {2, 5, 2, 5, 5}}, 25},
+        UndoCase{"AfterTheThirdRollIntoChance", {}, 3, {Chance, {1, 2, 3, 4, 6}}, 16},
+        UndoCase{"AfterTheFirstRollIntoChance", {}, 1, {Chance, {1, 2, 3, 4, 6}}, 16},
+        UndoCase{"ExtraInFour", kQuintakHeld, 1, {Four, fiveOf(4)}, 120},
+        UndoCase{"ExtraScoringZero", kQuintakHeld, 3, {LargeStraight, fiveOf(6)}, 100},
+        UndoCase{"QuintakFifty", {}, 2, {Quintak, fiveOf(5)}, 50},
+        UndoCase{"QuintakZero", {}, 1, {Quintak, {5, 5, 5, 5, 4}}, 0}),
     test::CaseName());
 
 // Undoing an extra and entering the same five equal dice elsewhere without
@@ -165,12 +110,12 @@ TEST(Undo, ReEntryCountsOnce)
     ASSERT_EQ(rollAndEnter(g, Quintak, fiveOf(6)), EntryOutcome::Entered);
     ASSERT_EQ(rollAndEnter(g, Six, fiveOf(6)), EntryOutcome::Entered);
     ASSERT_EQ(g.fields().finalscore, 180);
-    ASSERT_TRUE(g.Undo2Click());
+    ASSERT_TRUE(g.undoLastEntry());
     ASSERT_EQ(g.fields().finalscore, 50);
     ASSERT_EQ(g.enterScore(Chance), EntryOutcome::Entered);
     EXPECT_EQ(g.extraCount(), 1);
     EXPECT_EQ(g.fields().finalscore, 180);
-    ASSERT_TRUE(g.Undo2Click());
+    ASSERT_TRUE(g.undoLastEntry());
     ASSERT_EQ(g.enterScore(Six), EntryOutcome::Entered);
     EXPECT_EQ(g.fields().topsum, 30);
     EXPECT_EQ(g.fields().finalscore, 180);
@@ -184,7 +129,7 @@ TEST(Undo, OfQuintakFiftyStopsTheExtras)
     test::roll(g);
     g.setDiceFaces(fiveOf(2));
     ASSERT_EQ(g.enterScore(Quintak), EntryOutcome::Entered);
-    ASSERT_TRUE(g.Undo2Click());
+    ASSERT_TRUE(g.undoLastEntry());
     EXPECT_FALSE(g.fields().quintakscored);
     ASSERT_EQ(g.enterScore(Two), EntryOutcome::Entered);
     EXPECT_EQ(g.extraCount(), 0);
@@ -205,17 +150,17 @@ TEST(Undo, ExtraMarkStandsUntilTheNextPress)
     ASSERT_EQ(rollAndEnter(g, Ace, fiveOf(1)), EntryOutcome::Entered);
     ASSERT_EQ(rollAndEnter(g, Four, fiveOf(4)), EntryOutcome::Entered);
     ASSERT_EQ(g.extraCount(), 2);
-    ASSERT_TRUE(g.Undo2Click());
+    ASSERT_TRUE(g.undoLastEntry());
     g.setDiceFaces({1, 2, 3, 4, 6});
     ASSERT_EQ(g.enterScore(Chance), EntryOutcome::Entered);
     EXPECT_EQ(g.extraCount(), 1);
     EXPECT_TRUE(g.fields().extrathisturn);
-    ASSERT_TRUE(g.Undo2Click());
+    ASSERT_TRUE(g.undoLastEntry());
     EXPECT_EQ(g.extraCount(), 0);
     EXPECT_EQ(g.fields().finalscore, 50 + 5);
 
     ASSERT_EQ(g.enterScore(Chance), EntryOutcome::Entered);
-    ASSERT_TRUE(g.Undo2Click());
+    ASSERT_TRUE(g.undoLastEntry());
     EXPECT_EQ(g.extraCount(), 0);
     EXPECT_EQ(g.fields().finalscore, 50 + 5);
 }
@@ -248,7 +193,7 @@ TEST_P(UndoAvailability, FollowsTheLastEvent)
     c.afterEntry(g);
     EXPECT_EQ(g.undoEnabled(), c.available);
     const State before = State::of(g);
-    EXPECT_EQ(g.Undo2Click(), c.available);
+    EXPECT_EQ(g.undoLastEntry(), c.available);
     if (!c.available) {
         EXPECT_EQ(test::diff(before, State::of(g)), "");
     }
@@ -261,28 +206,27 @@ INSTANTIATE_TEST_SUITE_P(
                                        [](Game &g) {
                                            g.setHold(0, true);
                                            g.tickDice();
-                                           g.setLanguage(French);
                                        },
                                        true},
-                      AvailabilityCase{"AfterAStartPress", [](Game &g) { g.Rollclick(); }, false},
+                      AvailabilityCase{"AfterAStartPress", [](Game &g) { g.pressRoll(); }, false},
                       AvailabilityCase{"AfterAStopPress",
                                        [](Game &g) {
                                            // An entry while the dice turn leaves undo
                                            // available up to the stop press.
-                                           g.Rollclick();
-                                           g.Rollclick();
-                                           g.Rollclick();
+                                           g.pressRoll();
+                                           g.pressRoll();
+                                           g.pressRoll();
                                            ASSERT_EQ(g.enterScore(Ace), EntryOutcome::Entered);
                                            ASSERT_TRUE(g.undoEnabled());
-                                           g.Rollclick();
+                                           g.pressRoll();
                                        },
                                        false},
-                      AvailabilityCase{"AfterAnUndo", [](Game &g) { g.Undo2Click(); }, false},
+                      AvailabilityCase{"AfterAnUndo", [](Game &g) { g.undoLastEntry(); }, false},
                       AvailabilityCase{
                           "AfterARefusal",
                           [](Game &g) { EXPECT_EQ(g.enterScore(Ace), EntryOutcome::Refused); },
                           true},
-                      AvailabilityCase{"AfterANewGame", [](Game &g) { g.newgameclick(); }, false}),
+                      AvailabilityCase{"AfterANewGame", [](Game &g) { g.newGame(); }, false}),
     test::CaseName());
 
 // An undo of an entry made while the dice turned leaves them turning and
@@ -291,13 +235,13 @@ TEST(Undo, LeavesTurningDiceAndTheRollButtonAlone)
 {
     Game g(75u);
     test::roll(g);
-    ASSERT_TRUE(g.Rollclick());
+    ASSERT_TRUE(g.pressRoll());
     ASSERT_EQ(g.enterScore(Chance), EntryOutcome::Entered);
-    ASSERT_TRUE(g.Undo2Click());
+    ASSERT_TRUE(g.undoLastEntry());
     EXPECT_EQ(g.fields().rollcounter, 1);
-    EXPECT_EQ(g.rollCaption(), "Stop Dice");
+    EXPECT_EQ(g.rollState(), RollState::Turning);
     EXPECT_TRUE(g.die(0).turning());
-    ASSERT_TRUE(g.Rollclick());
+    ASSERT_TRUE(g.pressRoll());
     EXPECT_EQ(g.fields().rollcounter, 2);
 }
 
@@ -314,14 +258,13 @@ TEST(Undo, AfterTheThirteenthEntry)
     ASSERT_EQ(g.enterScore(Chance), EntryOutcome::GameOver);
     const int final13 = g.fields().finalscore;
 
-    ASSERT_TRUE(g.Undo2Click());
+    ASSERT_TRUE(g.undoLastEntry());
     EXPECT_EQ(g.fields().turncounter, 12);
-    EXPECT_EQ(g.turnText(), "12");
     EXPECT_TRUE(g.category(Chance).open);
     EXPECT_EQ(g.fields().finalscore, final13 - 29);
     EXPECT_FALSE(g.rollShown());
     EXPECT_TRUE(g.newgameShown());
-    EXPECT_FALSE(g.Rollclick());
+    EXPECT_FALSE(g.pressRoll());
 
     ASSERT_EQ(g.enterScore(Chance), EntryOutcome::GameOver);
     EXPECT_EQ(g.fields().turncounter, 13);

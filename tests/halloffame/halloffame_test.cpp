@@ -7,12 +7,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cctype>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace kwintessa {
 namespace {
@@ -298,6 +301,32 @@ TEST_F(HallOfFameTest, OkWritesTenLinesEvenAfterTwelveAndAnEmptyName)
     EXPECT_TRUE(dialogs.events.isEmpty());
 }
 
+class OneLineNameTest : public HallOfFameTest, public ::testing::WithParamInterface<const char *>
+{
+};
+
+// Whatever reaches the store as a name, the file keeps its ten lines: the
+// characters that would end a line or the file's text are left out.
+TEST_P(OneLineNameTest, NameThatWouldBreakTheLineIsWrittenAsOneLine)
+{
+    writeFile(kTable100);
+    create();
+    ASSERT_TRUE(store.findhighscore("95", kPlaceholder));
+
+    store.record(QString::fromUtf8(GetParam()));
+    EXPECT_EQ(fileBytes(), QByteArray("Ann\r\n100\r\nEvil\r\n95\r\nBob\r\n90\r\nCid\r\n80\r\n"
+                                      "Dee\r\n70\r\n"));
+    EXPECT_EQ(store.lineBuffer(), shown());
+}
+
+INSTANTIATE_TEST_SUITE_P(LineBreaks, OneLineNameTest,
+                         ::testing::Values("Ev\r\nil", "Ev\nil", "Ev\ril", "\nEvil\r"));
+
+TEST(OneLineNameNul, NulIsLeftOut)
+{
+    EXPECT_EQ(HighScoreFile::oneLine(QString::fromUtf16(u"Ev\0il", 6)), QStringLiteral("Evil"));
+}
+
 TEST_F(HallOfFameTest, ResetWhilePanelIsShownThenOkWritesTheTableBeforeTheReset)
 {
     writeFile(kTable100);
@@ -315,6 +344,83 @@ TEST_F(HallOfFameTest, ResetWhilePanelIsShownThenOkWritesTheTableBeforeTheReset)
                                       "Dee\r\n70\r\n"));
     EXPECT_EQ(dialogs.events, QStringList{"confirmReset"});
 }
+
+// Another game on the same table saved after this one read it: OK puts the
+// entry into the table as it is on disk now, by the same rank rule, and shows
+// that. When the file is as this game read it, or cannot be ranked, OK writes
+// its own table as always.
+struct OtherGameCase
+{
+    const char *label;
+    bool beforeReread;  // the other game saved before the end-of-game showing re-read the file
+    QByteArray onDisk;  // what it left; null: it removed the file
+    QByteArray written; // the file after OK
+    int rank;
+};
+
+void PrintTo(const OtherGameCase &c, std::ostream *os)
+{
+    *os << c.label;
+}
+
+class OtherGameSavedTest : public HallOfFameTest,
+                           public ::testing::WithParamInterface<OtherGameCase>
+{
+};
+
+TEST_P(OtherGameSavedTest, OkRanksIntoTheTableAsItIsOnDisk)
+{
+    const OtherGameCase &c = GetParam();
+    writeFile(kTable100);
+    create();
+    const auto otherGame = [&] {
+        if (c.onDisk.isNull())
+            ASSERT_TRUE(QFile::remove(path()));
+        else
+            writeFile(c.onDisk);
+    };
+    if (c.beforeReread)
+        otherGame();
+    // The showing at the end of the game: the rank search on the table shown
+    // so far, then the file read again.
+    ASSERT_TRUE(store.findhighscore("85", kPlaceholder));
+    ASSERT_EQ(store.fields().rank, 3);
+    store.loadStep();
+    if (!c.beforeReread)
+        otherGame();
+
+    store.record("Zoe");
+    EXPECT_EQ(fileBytes(), c.written);
+    EXPECT_EQ(shown(), HighScoreFile::decode(c.written));
+    EXPECT_EQ(store.lineBuffer(), shown());
+    EXPECT_EQ(store.fields().rank, c.rank);
+    EXPECT_TRUE(store.fields().scoresaved);
+    EXPECT_TRUE(dialogs.events.isEmpty()) << dialogs.events.join(',').toStdString();
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"highscore.txt"});
+}
+
+const QByteArray kWithMax = "Max\r\n300\r\nAnn\r\n100\r\nBob\r\n90\r\nCid\r\n80\r\nDee\r\n70\r\n";
+const QByteArray kWithZoe = "Ann\r\n100\r\nBob\r\n90\r\nZoe\r\n85\r\nCid\r\n80\r\nDee\r\n70\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, OtherGameSavedTest,
+    ::testing::Values(
+        OtherGameCase{"unchanged", false, kTable100, kWithZoe, 3},
+        OtherGameCase{"a higher score, saved before the showing", true, kWithMax,
+                      "Max\r\n300\r\nAnn\r\n100\r\nBob\r\n90\r\nZoe\r\n85\r\nCid\r\n80\r\n", 4},
+        OtherGameCase{"a higher score, saved while the panel was open", false, kWithMax,
+                      "Max\r\n300\r\nAnn\r\n100\r\nBob\r\n90\r\nZoe\r\n85\r\nCid\r\n80\r\n", 4},
+        OtherGameCase{"the same score saved first stays above", false,
+                      "Ann\r\n100\r\nBob\r\n90\r\nAl\r\n85\r\nCid\r\n80\r\nDee\r\n70\r\n",
+                      "Ann\r\n100\r\nBob\r\n90\r\nAl\r\n85\r\nZoe\r\n85\r\nCid\r\n80\r\n", 4},
+        OtherGameCase{"no place left", false,
+                      "A\r\n200\r\nB\r\n200\r\nC\r\n200\r\nD\r\n200\r\nE\r\n85\r\n",
+                      "A\r\n200\r\nB\r\n200\r\nC\r\n200\r\nD\r\n200\r\nE\r\n85\r\n", 0},
+        OtherGameCase{"a table that cannot be ranked is replaced", false, "A\r\nx\r\n", kWithZoe,
+                      3},
+        OtherGameCase{"a removed file is written anew", false, QByteArray(), kWithZoe, 3}),
+    caseName<OtherGameCase>);
 
 TEST_F(HallOfFameTest, RefusedResetChangesNothing)
 {
@@ -367,6 +473,48 @@ TEST_F(HallOfFameTest, UnreadableFileAtShowingAsksForTheResetWithTheTableShownUn
     EXPECT_EQ(dialogs.events, (QStringList{"fileMissing", "confirmReset"}));
     EXPECT_EQ(store.shownText(1), QStringLiteral("Ann"));
     EXPECT_EQ(store.line(10), QStringLiteral("60"));
+}
+
+// highscore.txt a link: the table is read through it, but neither OK nor the
+// reset ever writes through it; each says so with its own failure message.
+TEST_F(HallOfFameTest, ALinkInThePlaceOfTheFileIsNeverWrittenThrough)
+{
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    const QString outside = elsewhere.filePath("shared.txt");
+    {
+        QFile f(outside);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(kTable100), kTable100.size());
+    }
+    ASSERT_TRUE(QFile::link(outside, path()));
+    create();
+    EXPECT_EQ(store.shownText(1), QStringLiteral("Ann"));
+    ASSERT_TRUE(store.findhighscore("254", kPlaceholder));
+    store.record("Zoe");
+    EXPECT_EQ(dialogs.events, (QStringList{"saveFailed", "print"}));
+    EXPECT_EQ(store.shownText(1), QStringLiteral("Zoe"));
+
+    // A link to a device is no file: the reset is offered, and refused by
+    // the file system's rules, not carried out on the device.
+    const QString device = elsewhere.filePath("zero");
+    if (::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0666, ::makedev(1, 5)) != 0) {
+        GTEST_SKIP() << "making a device node needs root";
+    }
+    ASSERT_TRUE(QFile::remove(path()));
+    ASSERT_TRUE(QFile::link(device, path()));
+    dialogs.events.clear();
+    store.loadStep();
+    EXPECT_EQ(dialogs.events,
+              (QStringList{"fileMissing", "confirmReset", "cannotCreate:" + path()}));
+
+    QFile check(outside);
+    ASSERT_TRUE(check.open(QIODevice::ReadOnly));
+    EXPECT_EQ(check.readAll(), kTable100);
+    struct stat st = {};
+    ASSERT_EQ(::lstat(QFile::encodeName(device).constData(), &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
+    EXPECT_TRUE(QFileInfo(path()).isSymLink());
 }
 
 TEST_F(HallOfFameTest, PrintTakesTheLineBufferNotTheShownTable)

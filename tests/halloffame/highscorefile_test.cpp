@@ -11,8 +11,12 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <memory>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace kwintessa {
 namespace {
@@ -242,6 +246,220 @@ TEST_P(AtomicWriteTest, FailedWriteKeepsTheOldFile)
 INSTANTIATE_TEST_SUITE_P(Obstacles, AtomicWriteTest,
                          ::testing::Values(Obstacle::FileSizeLimit, Obstacle::TargetIsFolder,
                                            Obstacle::FolderMissing));
+
+// Something other than a regular file in the table's place: the write
+// refuses it, changes nothing there and nothing a link points at, and leaves
+// nothing beside it.
+enum class InPlace
+{
+    LinkToDevice, // a device node of the test's own, outside the folder
+    LinkToFileOutside,
+    DanglingLink, // its target would be created elsewhere
+    Pipe,
+};
+
+struct InPlaceCase
+{
+    const char *label;
+    InPlace what;
+};
+
+void PrintTo(const InPlaceCase &c, std::ostream *os)
+{
+    *os << c.label;
+}
+
+class NotARegularFileTest : public ::testing::TestWithParam<InPlaceCase>
+{
+};
+
+TEST_P(NotARegularFileTest, IsNeverWrittenThrough)
+{
+    QTemporaryDir dir, elsewhere;
+    ASSERT_TRUE(dir.isValid() && elsewhere.isValid());
+    const QString path = dir.filePath("highscore.txt");
+    const QByteArray name = QFile::encodeName(path);
+    const QString target = elsewhere.filePath("target");
+    const QByteArray targetName = QFile::encodeName(target);
+    const QByteArray outside = "Ann\r\n100\r\n";
+
+    switch (GetParam().what) {
+    case InPlace::LinkToDevice:
+        // Like /dev/zero.
+        if (::mknod(targetName.constData(), S_IFCHR | 0666, ::makedev(1, 5)) != 0) {
+            GTEST_SKIP() << "making a device node needs root";
+        }
+        break;
+    case InPlace::LinkToFileOutside:
+        ASSERT_TRUE(writeRaw(target, outside));
+        break;
+    case InPlace::DanglingLink:
+        break;
+    case InPlace::Pipe:
+        ASSERT_EQ(::mkfifo(name.constData(), 0600), 0);
+        break;
+    }
+    if (GetParam().what != InPlace::Pipe) {
+        ASSERT_EQ(::symlink(targetName.constData(), name.constData()), 0);
+    }
+    struct stat before = {};
+    ASSERT_EQ(::lstat(name.constData(), &before), 0);
+
+    EXPECT_FALSE(HighScoreFile::write(path, {"Zoe", "254"}));
+
+    struct stat after = {};
+    ASSERT_EQ(::lstat(name.constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    struct stat targetAfter = {};
+    const bool targetExists = ::lstat(targetName.constData(), &targetAfter) == 0;
+    switch (GetParam().what) {
+    case InPlace::LinkToDevice:
+        ASSERT_TRUE(targetExists);
+        EXPECT_TRUE(S_ISCHR(targetAfter.st_mode));
+        EXPECT_EQ(targetAfter.st_rdev, ::makedev(1, 5));
+        break;
+    case InPlace::LinkToFileOutside:
+        EXPECT_EQ(readRaw(target), outside);
+        break;
+    case InPlace::DanglingLink:
+        EXPECT_FALSE(targetExists);
+        break;
+    case InPlace::Pipe:
+        EXPECT_TRUE(S_ISFIFO(after.st_mode));
+        break;
+    }
+    const QDir::Filters all = QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot;
+    EXPECT_EQ(QDir(dir.path()).entryList(all), QStringList{"highscore.txt"});
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(all).size(), targetExists ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, NotARegularFileTest,
+    ::testing::Values(InPlaceCase{"link_to_device", InPlace::LinkToDevice},
+                      InPlaceCase{"link_to_file_outside", InPlace::LinkToFileOutside},
+                      InPlaceCase{"dangling_link", InPlace::DanglingLink},
+                      InPlaceCase{"pipe", InPlace::Pipe}),
+    [](const ::testing::TestParamInfo<InPlaceCase> &param) { return param.param.label; });
+
+// A save killed half way leaves its temporary file behind; the next save
+// removes such leftovers of its own, and nothing else: not a temporary file
+// that another save is writing now, not a link, a folder or a file of
+// another name.
+TEST(HighScoreFileDisk, NextSaveRemovesOnlyOurOwnStaleTemporaries)
+{
+    QTemporaryDir dir, elsewhere;
+    ASSERT_TRUE(dir.isValid() && elsewhere.isValid());
+    const QString path = dir.filePath("highscore.txt");
+    ASSERT_TRUE(writeRaw(path, "Old\r\n5\r\n"));
+    const QStringList stale = {"highscore.txt.Ab3dE9", "highscore.txt.q7Rz0k"};
+    for (const QString &name : stale)
+        ASSERT_TRUE(writeRaw(dir.filePath(name), "Half\r\n"));
+    // A player's own copies look like no temporary file of ours: no capital
+    // letter and digit among six letters.
+    const QStringList others = {"highscore.txt.backup7", "highscore.txt.ab-d.f",
+                                "highscore.txt.lock",    "other.txt.Ab3dE9",
+                                "highscore.txt.Busy01",  "xhighscore.txt.Ab3dE9",
+                                "highscore.txt.backup",  "highscore.txt.Backup",
+                                "highscore.txt.202612",  "highscore.txt.zzzzzz"};
+    for (const QString &name : others)
+        ASSERT_TRUE(writeRaw(dir.filePath(name), "Mine\r\n"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("highscore.txt.Dir001"));
+    const QString outside = elsewhere.filePath("kept");
+    ASSERT_TRUE(writeRaw(outside, "Kept\r\n"));
+    ASSERT_TRUE(QFile::link(outside, dir.filePath("highscore.txt.Link01")));
+    // Another save at work: its temporary file is open and locked.
+    QFile busy(dir.filePath("highscore.txt.Busy01"));
+    ASSERT_TRUE(busy.open(QIODevice::ReadWrite));
+    ASSERT_EQ(::flock(busy.handle(), LOCK_EX | LOCK_NB), 0);
+
+    ASSERT_TRUE(HighScoreFile::write(path, {"New", "7"}));
+
+    QStringList expected = others;
+    expected << "highscore.txt"
+             << "highscore.txt.Dir001"
+             << "highscore.txt.Link01";
+    expected.sort();
+    EXPECT_EQ(QDir(dir.path())
+                  .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                             QDir::Name),
+              expected);
+    EXPECT_EQ(readRaw(outside), QByteArray("Kept\r\n"));
+    EXPECT_EQ(readRaw(path), QByteArray("New\r\n7\r\n"));
+}
+
+// The lock beside the file: whatever a killed save left there is taken at
+// once and removed afterwards; a lock another game holds, or a link in its
+// place, is not taken, and left as it is.
+enum class LockFile
+{
+    None,
+    LeftEmpty, // killed between making the file and taking the lock
+    LeftWhole,
+    HeldByAnotherGame,
+    DanglingLink,
+};
+
+struct LockCase
+{
+    const char *label;
+    LockFile there;
+    bool taken;
+};
+
+void PrintTo(const LockCase &c, std::ostream *os)
+{
+    *os << c.label;
+}
+
+class SaveLockTest : public ::testing::TestWithParam<LockCase>
+{
+};
+
+TEST_P(SaveLockTest, TakesWhatAKilledSaveLeftButNotAnotherGamesLock)
+{
+    const LockCase &c = GetParam();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("highscore.txt");
+    const QString lockPath = HighScoreFile::lockPath(path);
+    const QString target = dir.filePath("elsewhere");
+    std::unique_ptr<HighScoreFile::Lock> other;
+    switch (c.there) {
+    case LockFile::None:
+        break;
+    case LockFile::LeftEmpty:
+        ASSERT_TRUE(writeRaw(lockPath, ""));
+        break;
+    case LockFile::LeftWhole:
+        ASSERT_TRUE(writeRaw(lockPath, "4242\nkwintessa\nsomewhere\n"));
+        break;
+    case LockFile::HeldByAnotherGame:
+        other = std::make_unique<HighScoreFile::Lock>(path, 0);
+        ASSERT_TRUE(other->isLocked());
+        break;
+    case LockFile::DanglingLink:
+        ASSERT_TRUE(QFile::link(target, lockPath));
+        break;
+    }
+
+    {
+        const HighScoreFile::Lock lock(path, 200);
+        EXPECT_EQ(lock.isLocked(), c.taken);
+    }
+    const QFileInfo after(lockPath);
+    EXPECT_EQ(after.exists() || after.isSymLink(), !c.taken);
+    EXPECT_FALSE(QFileInfo::exists(target));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LockFiles, SaveLockTest,
+    ::testing::Values(LockCase{"none", LockFile::None, true},
+                      LockCase{"left_empty_by_a_killed_save", LockFile::LeftEmpty, true},
+                      LockCase{"left_by_a_killed_save", LockFile::LeftWhole, true},
+                      LockCase{"held_by_another_game", LockFile::HeldByAnotherGame, false},
+                      LockCase{"dangling_link", LockFile::DanglingLink, false}),
+    [](const ::testing::TestParamInfo<LockCase> &param) { return param.param.label; });
 
 // ---------------------------------------------------------------------------
 // Score texts.

@@ -108,6 +108,7 @@ enum class Table
     None,
     ReadOnly,
     Writable,
+    LinkToWritable, // a link to a table elsewhere that the player may write
 };
 
 struct ChoiceCase
@@ -127,7 +128,11 @@ TEST_P(ChoiceTest, BesideTheProgramWhereverItCanBeWritten)
 {
     const ChoiceCase &c = GetParam();
     ASSERT_TRUE(makeFolder(program(), 0777));
-    if (c.table != Table::None) {
+    if (c.table == Table::LinkToWritable) {
+        const QString elsewhere = m_dir.filePath(QStringLiteral("shared.txt"));
+        ASSERT_TRUE(writeRaw(elsewhere, kShippedDefault, 0666));
+        ASSERT_TRUE(QFile::link(elsewhere, programTable()));
+    } else if (c.table != Table::None) {
         const int mode = c.table == Table::Writable ? 0666 : 0444;
         ASSERT_TRUE(writeRaw(programTable(), kShippedDefault, mode));
     }
@@ -146,6 +151,9 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"own_folder_with_table", true, Table::Writable, true, true},
         ChoiceCase{"own_folder_with_read_only_table", true, Table::ReadOnly, true, true},
         ChoiceCase{"shared_game_with_writable_table", false, Table::Writable, true, true},
+        // The store never writes through a link: the player's own table then.
+        ChoiceCase{"shared_game_with_a_link_to_a_writable_table", false, Table::LinkToWritable,
+                   true, false},
         ChoiceCase{"installed_game_with_shipped_default", false, Table::ReadOnly, true, false},
         ChoiceCase{"installed_game_without_default", false, Table::None, true, false},
         ChoiceCase{"no_data_folder_known", false, Table::ReadOnly, false, true}),

@@ -10,6 +10,7 @@ final score and the name it recorded on the last lines, for the caller to
 check the player's high-score file against."""
 
 import os
+import re
 import subprocess
 import sys
 import time
@@ -19,30 +20,33 @@ import pyatspi
 GAME, ARTIFACTS = sys.argv[1], sys.argv[2]
 NAME = "Zo\u00e9"  # typed for real: its last letter is one byte in Windows-1252
 
-# One turn per category: the button, its result label, the faces the cheat
-# box puts on the dice, and the points they are worth there. Five equal dice
-# go in QUINTAK only, so that no extra bonus counts.
+# One turn per category, named as the score sheet captions it: its button and
+# the caption of its result carry that name. The faces the cheat box puts on
+# the dice, and the points they are worth there. Five equal dice go in
+# QUINTAK only, so that no extra bonus counts.
 TURNS = [
-    ("ScoreAce", "ACEr", (1, 1, 1, 1, 2), 4),
-    ("Scoretwo", "TWOr", (2, 2, 2, 2, 1), 8),
-    ("Scorethree", "THREEr", (3, 3, 3, 3, 1), 12),
-    ("scorefour", "FOURr", (4, 4, 4, 4, 1), 16),
-    ("scorefive", "FIVEr", (5, 5, 5, 5, 1), 20),
-    ("Scoresix", "SIXr", (6, 6, 6, 6, 1), 24),
-    ("scorebrelanr", "brelanr", (6, 6, 6, 5, 4), 27),
-    ("scorecarrer", "Carrer", (6, 6, 6, 6, 5), 29),
-    ("Scorefullr", "fullr", (3, 3, 3, 2, 2), 25),
-    ("Scoresmallsuiter", "smallsuiter", (1, 2, 3, 4, 6), 30),
-    ("Scorebigsuiter", "bigsuiter", (2, 3, 4, 5, 6), 40),
-    ("scorequintakr", "quintakr", (6, 6, 6, 6, 6), 50),
-    ("scoreluckr", "luckr", (6, 6, 6, 6, 5), 29),
+    ("Ace", (1, 1, 1, 1, 2), 4),
+    ("Two", (2, 2, 2, 2, 1), 8),
+    ("Three", (3, 3, 3, 3, 1), 12),
+    ("Four", (4, 4, 4, 4, 1), 16),
+    ("Five", (5, 5, 5, 5, 1), 20),
+    ("Six", (6, 6, 6, 6, 1), 24),
+    ("3 of a Kind", (6, 6, 6, 5, 4), 27),
+    ("4 of a Kind", (6, 6, 6, 6, 5), 29),
+    ("Full House", (3, 3, 3, 2, 2), 25),
+    ("Small Straight", (1, 2, 3, 4, 6), 30),
+    ("Large Straight", (2, 3, 4, 5, 6), 40),
+    ("QUINTAK", (6, 6, 6, 6, 6), 50),
+    ("Chance", (6, 6, 6, 6, 5), 29),
 ]
-UPPER = sum(points for _, _, _, points in TURNS[:6])
-FINAL = UPPER + (35 if UPPER >= 63 else 0) + sum(points for _, _, _, points in TURNS[6:])
+UPPER = sum(points for _, _, points in TURNS[:6])
+FINAL = UPPER + (35 if UPPER >= 63 else 0) + sum(points for _, _, points in TURNS[6:])
 
 # Slider geometry of the cheat box: the first step's centre lies this far in
 # from the left edge, and the steps share the width less that room each side.
 SLIDER_SIDE_ROOM = 8
+# A screen reader hears a die as "Die 3: five".
+FACE_WORDS = {1: "one", 2: "two", 3: "three", 4: "four", 5: "five", 6: "six"}
 
 
 def fail(message):
@@ -125,15 +129,27 @@ def need(root, name, role=None, seconds=10.0):
     return node
 
 
+def need_value(root, caption, seconds=10.0):
+    """The value that the label `caption` labels, as a screen reader pairs
+    them."""
+    label = need(root, caption, pyatspi.ROLE_LABEL, seconds)
+    for relation in label.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABEL_FOR:
+            return relation.getTarget(0)
+    fail(f"the label {caption!r} labels nothing")
+
+
 def gone(node):
     return not showing(node)
 
 
 def text_of(node):
+    """What a label or field shows: its text, or for a value that a screen
+    reader hears with its caption ("Ace: 3"), what follows the caption."""
     try:
         return node.queryText().getText(0, -1)
     except NotImplementedError:
-        return node.description
+        return re.split(r"\s*:\s*", node.name or "")[-1]
 
 
 def centre(node):
@@ -184,33 +200,33 @@ def set_slider(slider, face):
     wait_for(f"{slider.name} at {face}", lambda: round(value.currentValue) == face, 3)
 
 
-def play_turn(app, button_name, result_name, faces, points, turn):
+def play_turn(app, category, faces, points, turn):
     began = time.time()
-    label1, label4 = need(app, "Label1"), need(app, "Label4")
-    roll = need(app, "Roll")
+    label1, label4 = need_value(app, "Turn N° :"), need_value(app, "Roll N° :")
+    roll = need(app, "Roll Dice", pyatspi.ROLE_PUSH_BUTTON)
     click(roll)  # the dice start turning ...
     time.sleep(0.3)
     click(roll)  # ... and stop: one roll
     wait_for("the first roll of the turn", lambda: text_of(label4) == "1")
 
     # The cheat box opens on a double click on the title "Score Board".
-    click_at(*centre(need(app, "RxLabel1")), clicks=2)
-    cheatbox = need(app, "Cheatbox")
+    click_at(*centre(need(app, "Score Board", pyatspi.ROLE_LABEL)), clicks=2)
+    cheatbox = need(app, "Cheat box")
     for i, face in enumerate(faces, start=1):
-        set_slider(need(cheatbox, f"Slider{i}"), face)
+        set_slider(need(cheatbox, f"Cheat die {i}", pyatspi.ROLE_SLIDER), face)
     click(need(cheatbox, "OK", pyatspi.ROLE_PUSH_BUTTON))
     wait_for("the cheat box to close", lambda: gone(cheatbox), 3)
     for i, face in enumerate(faces, start=1):
-        die = need(app, f"Dice{i}")
-        wait_for(f"Dice{i} showing {face}", lambda: die.description == f"Face {face}", 3)
+        need(app, f"Die {i}: {FACE_WORDS[face]}", seconds=3)
 
-    click(need(app, button_name))
+    # An open category is heard as "Full House, open".
+    click(need(app, f"{category}, open", pyatspi.ROLE_PUSH_BUTTON))
     if turn < 13:
         wait_for(f"turn {turn + 1}", lambda: text_of(label1) == str(turn))
-        result = need(app, result_name)
+        result = need_value(app, category)
         if text_of(result) != str(points):
-            fail(f"{result_name} shows {text_of(result)!r} for {faces}, not {points}")
-    print(f"entry {turn}: {faces} in {button_name} ({time.time() - began:.1f} s)", flush=True)
+            fail(f"{category} shows {text_of(result)!r} for {faces}, not {points}")
+    print(f"entry {turn}: {faces} in {category} ({time.time() - began:.1f} s)", flush=True)
 
 
 def main():
@@ -227,7 +243,7 @@ def main():
             boxes = boxes_shown(app)
             if boxes:
                 fail("a message box greets the first start: " + "; ".join(boxes))
-            return find(app, "Label4") is not None
+            return find(app, "Roll N° :", pyatspi.ROLE_LABEL) is not None
         wait_for("the main window", started_or_box, 30)
         time.sleep(1.0)
         screenshot("first-start.png")
@@ -239,15 +255,15 @@ def main():
             time.sleep(0.25)
         print("no message box at the first start", flush=True)
 
-        for turn, (button, result, faces, points) in enumerate(TURNS, start=1):
-            play_turn(app, button, result, faces, points, turn)
+        for turn, (category, faces, points) in enumerate(TURNS, start=1):
+            play_turn(app, category, faces, points, turn)
             boxes = boxes_shown(app)
             if boxes:
                 fail(f"a message box after entry {turn}: " + "; ".join(boxes))
         print(f"thirteen entries made, expected final score {FINAL}", flush=True)
 
         # The hall of fame takes the screen, with the name field ready.
-        edit = need(app, "", pyatspi.ROLE_TEXT, seconds=10)
+        edit = need(app, "NAME", pyatspi.ROLE_TEXT, seconds=10)
         click(edit)
         run("xdotool", "key", "--clearmodifiers", "ctrl+a")
         run("xdotool", "type", "--delay", "120", NAME)
@@ -262,7 +278,7 @@ def main():
         screenshot("hall-of-fame.png")
 
         click(need(app, "Close", pyatspi.ROLE_PUSH_BUTTON))
-        tot4 = need(app, "TOT4")
+        tot4 = need_value(app, "FINAL SCORE :")
         if text_of(tot4) != str(FINAL):
             fail(f"the final score shows {text_of(tot4)!r}, not {FINAL}")
         time.sleep(0.5)

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QSet>
-
 #include <ostream>
 
 // Readable failure messages for texts.
@@ -17,232 +15,109 @@ QT_END_NAMESPACE
 namespace kwintessa::texts {
 namespace {
 
-QString lines(const QStringList &list)
+// Every id has a text in every language: the catalogue's parts assert it
+// while they compile; here it is read back through text(), which also gives
+// nothing for an unknown language or an id past the end.
+TEST(Catalogue, EveryTextIsCompleteInEveryLanguage)
 {
-    return list.join(QLatin1Char('\n'));
-}
-
-QString spaces(int n)
-{
-    return QString(n, QLatin1Char(' '));
-}
-
-// The table lists rows 1 to 70 once each and in order; the rows that name
-// several controls are expanded next to each other.
-TEST(SwitchTable, HoldsEveryRowOnceInOrder)
-{
-    QList<int> rows;
-    for (const SwitchEntry &entry : switchTable()) {
-        if (rows.isEmpty() || rows.last() != entry.row) {
-            rows.append(entry.row);
-        }
-    }
-    QList<int> expected;
-    for (int row = 1; row <= 70; ++row) {
-        expected.append(row);
-    }
-    EXPECT_EQ(rows, expected);
-}
-
-// Rows 1 to 39 are captions, rows 40 to 70 hints; a control has at most one
-// text of each property.
-TEST(SwitchTable, PropertiesFollowRowsAndControlsAreUnique)
-{
-    QSet<QString> seen;
-    for (const SwitchEntry &entry : switchTable()) {
-        const Property expected = entry.row <= 39 ? Property::Caption : Property::Hint;
-        EXPECT_EQ(entry.property, expected) << "row " << entry.row;
-        const QString id = entry.control + (entry.property == Property::Hint ? ".hint" : "");
-        EXPECT_FALSE(seen.contains(id)) << id.toStdString();
-        seen.insert(id);
-    }
-}
-
-TEST(SwitchTable, EveryEntryHasATextInEveryLanguage)
-{
-    for (const SwitchEntry &entry : switchTable()) {
+    for (int id = 0; id < kTextCount; ++id) {
         for (int l = 0; l < kLanguageCount; ++l) {
-            EXPECT_FALSE(entry.text(Language(l)).isEmpty())
-                << "row " << entry.row << " " << entry.control.toStdString() << " language " << l;
+            EXPECT_FALSE(text(TextId(id), Language(l)).isEmpty())
+                << "id " << id << " language " << l;
         }
+        EXPECT_TRUE(text(TextId(id), Language(kLanguageCount)).isEmpty()) << "id " << id;
     }
+    EXPECT_TRUE(text(TextId::Count, English).isEmpty());
 }
 
-struct ExactText
+struct IdText
 {
-    const char *control;
-    Property property;
-    Language language;
-    int row;
-    QString expected;
-};
-
-void PrintTo(const ExactText &c, std::ostream *os)
-{
-    *os << c.control << (c.property == Property::Hint ? " hint" : " caption") << " language "
-        << int(c.language);
-}
-
-class SwitchTableText : public testing::TestWithParam<ExactText>
-{
-};
-
-// Texts whose spacing, punctuation and expansion must be kept exactly.
-TEST_P(SwitchTableText, MatchesExactly)
-{
-    const ExactText &c = GetParam();
-    const SwitchEntry *entry = findSwitchEntry(QString::fromUtf8(c.control), c.property);
-    ASSERT_NE(entry, nullptr) << c.control;
-    EXPECT_EQ(entry->row, c.row);
-    EXPECT_EQ(entry->text(c.language), c.expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Rows, SwitchTableText,
-    testing::Values(
-        ExactText{
-            "RxLabel23", Property::Hint, English, 59,
-            lines({spaces(20) + "Total Top Half score +", spaces(15) + "Total Bottom Half score +",
-                   "100 points for each extra quintak =", QString(53, QLatin1Char('-')),
-                   spaces(30) + "FINAL SCORE"})},
-        ExactText{"RxLabel23", Property::Hint, French, 59,
-                  lines({spaces(15) + QString::fromUtf8("Total de la moitié supérieure +"),
-                         spaces(15) + QString::fromUtf8("Total de la moitié inférieure   +"),
-                         "100 points pour chaque extra quintak =", QString(59, QLatin1Char('-')),
-                         spaces(35) + "SCORE FINAL"})},
-        ExactText{"RxLabel8", Property::Caption, French, 16, "TOTAL  Sup. :"},
-        ExactText{"RxLabel22", Property::Caption, French, 21, "TOTAL Sup. :"},
-        ExactText{"Label3", Property::Caption, French, 26, QString::fromUtf8("Lancé N°:")},
-        ExactText{"Label3", Property::Caption, English, 26, QString::fromUtf8("Roll N° :")},
-        ExactText{"Exit1", Property::Caption, French, 29, "Quitter"},
-        ExactText{"Exit1", Property::Caption, English, 29, "E&xit"},
-        ExactText{"Scorefullr", Property::Hint, English, 52,
-                  lines({"3 equal dices and two other  equal dices", "(what is a full house)",
-                         "equal will score 25 points"})},
-        ExactText{"RxLabel9", Property::Hint, French, 47,
-                  lines({QString::fromUtf8("Un bonus de 35 points sera ajouté si le"),
-                         QString::fromUtf8("Total de la moitié supérieure est >= 63 points")})},
-        ExactText{"Box1", Property::Caption, French, 12, "Tenir"},
-        ExactText{"Box5", Property::Caption, English, 12, "Hold"},
-        ExactText{"Slider1", Property::Hint, English, 66, "Change the value of the cheat dice 1"},
-        ExactText{"Slider4", Property::Hint, French, 66,
-                  QString::fromUtf8("Change la valeur du dé de triche N° 4")},
-        ExactText{"BitBtn1", Property::Hint, French, 60,
-                  QString::fromUtf8("Ferme la boîte à triche")}));
-
-// Controls whose texts read the same in both languages are left out of the
-// switch; so are names that no control carries.
-TEST(SwitchTable, LeavesLanguageFreeControlsAlone)
-{
-    for (const char *control : {"quintak", "chance", "RxLabel24", "Language1", "English1",
-                                "French1", "RxLabel11", "RxLabel27", "Box6", "Slider0"}) {
-        EXPECT_EQ(findSwitchEntry(QString::fromUtf8(control), Property::Caption), nullptr)
-            << control;
-    }
-    EXPECT_EQ(findSwitchEntry(u"ace", Property::Hint), nullptr);
-}
-
-// Every key that other parts of the program look up.
-const char *const kUsedKeys[] = {
-    "Form1.caption",
-    "Form1.Showhighestscore1",
-    "Form1.Advice1",
-    "Form2.caption",
-    "Form2.RxLabel11",
-    "Form2.RxLabel13",
-    "Form2.RxLabel14",
-    "Form2.Edit1",
-    "Form2.welcomescroll",
-    "Form2.BitBtn1",
-    "Form2.BitBtn2",
-    "Form2.BitBtn3",
-    "Form2.BitBtn4",
-    "Form2.finalPrefix",
-    "Form2.currentPrefix",
-    "Form2.unitSingular",
-    "Form2.unitPlural",
-    "Form2.printTitle",
-    "Form2.printJob",
-    "msg.rollDiceFirst",
-    "msg.printFailed",
-    "msg.fileMissing",
-    "msg.saveFailed",
-    "msg.resetQuestion",
-    "msg.notInteger",
-    "msg.cannotCreate",
-    "roll.ready",
-    "roll.turning",
-    "prompt.0",
-    "prompt.1",
-    "prompt.2",
-    "prompt.3",
-};
-
-TEST(Catalogue, KnowsEveryUsedKey)
-{
-    for (const char *key : kUsedKeys) {
-        EXPECT_TRUE(keys().contains(QString::fromUtf8(key))) << key;
-    }
-}
-
-TEST(Catalogue, EveryKeyIsUniqueAndCompleteInEveryLanguage)
-{
-    QSet<QString> seen;
-    for (const QString &key : keys()) {
-        EXPECT_FALSE(seen.contains(key)) << key.toStdString();
-        seen.insert(key);
-        for (int l = 0; l < kLanguageCount; ++l) {
-            EXPECT_FALSE(text(key, Language(l)).isEmpty())
-                << key.toStdString() << " language " << l;
-        }
-    }
-}
-
-struct KeyedText
-{
-    const char *key;
+    TextId id;
     Language language;
     const char *expected; // UTF-8
 };
 
-void PrintTo(const KeyedText &c, std::ostream *os)
+void PrintTo(const IdText &c, std::ostream *os)
 {
-    *os << '"' << c.key << "\" language " << int(c.language);
+    *os << "id " << int(c.id) << " language " << int(c.language);
 }
 
-class CatalogueText : public testing::TestWithParam<KeyedText>
+class CatalogueText : public testing::TestWithParam<IdText>
 {
 };
 
+// Texts whose spacing and punctuation must be kept exactly.
 TEST_P(CatalogueText, MatchesExactly)
 {
-    const KeyedText &c = GetParam();
-    EXPECT_EQ(text(QString::fromUtf8(c.key), c.language), QString::fromUtf8(c.expected));
+    const IdText &c = GetParam();
+    EXPECT_EQ(text(c.id, c.language), QString::fromUtf8(c.expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Keys, CatalogueText,
+    Ids, CatalogueText,
     testing::Values(
-        // Served from the game model under their keys.
-        KeyedText{"roll.ready", French, "Lancer les dés"},
-        KeyedText{"roll.turning", English, "Stop Dice"},
-        KeyedText{"prompt.0", English, "Roll the dice"},
-        KeyedText{"prompt.2", French, "Lancer les dés ou inscrire"},
-        KeyedText{"prompt.3", French, "Entrer vos points"},
-        KeyedText{"msg.rollDiceFirst", French, "Lancez les dés d'abord !"},
+        IdText{TextId::RollReady, French, "Lancer les dés"},
+        IdText{TextId::RollTurning, English, "Stop Dice"},
+        IdText{TextId::PromptRoll, English, "Roll the dice"},
+        IdText{TextId::PromptRollOrScore, French, "Lancer les dés ou inscrire"},
+        IdText{TextId::PromptEnterScore, French, "Entrer vos points"},
+        IdText{TextId::RollDiceFirst, French, "Lancez les dés d'abord !"},
         // Trailing spaces are part of the prefixes.
-        KeyedText{"Form2.finalPrefix", English, "Your final score is : "},
-        KeyedText{"Form2.currentPrefix", French, "Votre score pour l'instant est de : "},
-        KeyedText{"Form2.caption", French, "Meilleurs résultats"},
-        KeyedText{"Form1.Showhighestscore1", French, "&Affiche les meilleurs résultats"},
-        KeyedText{"Form1.Advice1", French, "Co&nseil ..."},
-        KeyedText{"msg.notInteger", French, "'%1' is not a valid integer value"},
-        KeyedText{"msg.resetQuestion", French,
-                  "Voulez-vous vraiment effacer les meilleurs scores ?"},
-        // Unknown keys and languages give nothing.
-        KeyedText{"Form2.nothing", English, ""}, KeyedText{"", French, ""},
-        KeyedText{"form1.caption", English, ""}, KeyedText{"Form1.caption", Language(2), ""},
-        KeyedText{"roll.ready", Language(255), ""}));
+        IdText{TextId::FinalScorePrefix, English, "Your final score is : "},
+        IdText{TextId::CurrentScorePrefix, French, "Votre score pour l'instant est de : "},
+        IdText{TextId::HighScoreCaption, French, "Meilleurs résultats"},
+        IdText{TextId::ShowHighestScoreItem, French, "&Affiche les meilleurs résultats"},
+        IdText{TextId::AdviceItem, French, "Co&nseil ..."},
+        IdText{TextId::NotInteger, French, "'%1' is not a valid integer value"},
+        IdText{TextId::ResetQuestion, French,
+               "Voulez-vous vraiment effacer les meilleurs scores ?"},
+        IdText{TextId::UpperSum, French, "TOTAL  Sup. :"},
+        IdText{TextId::UpperTotalAgain, French, "TOTAL Sup. :"},
+        IdText{TextId::RollCounter, French, "Lancé N°:"},
+        IdText{TextId::ExitItem, French, "Quitter"},
+        IdText{TextId::AdvisorTotal, English, "Given up in this game: %1 expected points."},
+        // Unknown languages give nothing.
+        IdText{TextId::ProgramName, Language(2), ""},
+        IdText{TextId::RollReady, Language(255), ""}));
+
+struct CategoryCase
+{
+    int category;
+    Language language;
+    const char *caption; // UTF-8
+    const char *hint;
+};
+
+void PrintTo(const CategoryCase &c, std::ostream *os)
+{
+    *os << "category " << c.category << " language " << int(c.language);
+}
+
+class CategoryTexts : public testing::TestWithParam<CategoryCase>
+{
+};
+
+// Each category id names its caption on the score sheet and its button's
+// hint; an id outside 1..13 names no text.
+TEST_P(CategoryTexts, FollowTheCategoryId)
+{
+    const CategoryCase &c = GetParam();
+    EXPECT_EQ(text(categoryCaption(c.category), c.language), QString::fromUtf8(c.caption));
+    EXPECT_EQ(text(categoryHint(c.category), c.language), QString::fromUtf8(c.hint));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ids, CategoryTexts,
+    testing::Values(CategoryCase{Ace, English, "Ace", "Click here to score the sum of the ace"},
+                    CategoryCase{Six, French, "Six", "Cliquer ici pour entrer la somme des six"},
+                    CategoryCase{
+                        ThreeOfAKind, French, "Brelan",
+                        "3 dés identiques ou plus permette d'\ninscrire la somme des cinqs dés"},
+                    CategoryCase{LargeStraight, English, "Large Straight",
+                                 "A straight of 5 dices will score 40 points"},
+                    CategoryCase{Quintak, French, "QUINTAK", "5 dés identiques donnent 50 points"},
+                    CategoryCase{Chance, English, "Chance", "Score the sum of the five dices"},
+                    CategoryCase{0, English, "", ""}, CategoryCase{14, French, "", ""}));
 
 struct CaptionSwitch
 {

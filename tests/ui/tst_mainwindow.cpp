@@ -1,92 +1,36 @@
 // The main window driven by its control names: a turn, the refusal, undo,
 // the end of a game, the layout and the dice clock.
 
+#include "boxanswerer.h"
 #include "dieview.h"
 #include "holdbox.h"
 #include "imagebutton.h"
 #include "imageprobe.h"
+#include "mainwindowfixture.h"
 #include "roundedbutton.h"
 #include "shadowlabel.h"
 #include "tform1.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QSlider>
 #include <QStatusBar>
 #include <QTimer>
 #include <QtTest>
 
 using namespace kwintessa;
 
-namespace {
-
-// Closes the next modal message box and remembers what it said.
-struct MessageBoxWatcher
-{
-    QString title;
-    QString text;
-    bool seen = false;
-
-    void arm()
-    {
-        QTimer::singleShot(0, [this] { poll(); });
-    }
-    void poll()
-    {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box) {
-            QTimer::singleShot(10, [this] { poll(); });
-            return;
-        }
-        seen = true;
-        title = box->windowTitle();
-        text = box->text();
-        box->accept();
-    }
-};
-
-} // namespace
-
-class MainWindowTest : public QObject
+class MainWindowTest : public MainWindowFixture
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> makeWindow(std::uint64_t seed = 42)
-    {
-        auto w = std::make_unique<TForm1>(std::make_unique<Game>(seed));
-        w->show();
-        if (!QTest::qWaitForWindowExposed(w.get()))
-            qWarning("window not exposed");
-        return w;
-    }
-    template <class T> static T *child(TForm1 &w, const char *name)
-    {
-        T *c = w.findChild<T *>(QLatin1String(name));
-        if (!c)
-            qFatal("no control %s", name);
-        return c;
-    }
-    static QString text(TForm1 &w, const char *name) { return child<ShadowLabel>(w, name)->text(); }
-    static void click(QWidget *widget, QPoint at = QPoint(-1, -1))
-    {
-        if (at.x() < 0)
-            at = widget->rect().center();
-        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
-    }
-    // One full roll: start, then stop, then wait for the dice to settle.
-    static void rollOnce(TForm1 &w)
-    {
-        auto *roll = child<RoundedButton>(w, "Roll");
-        click(roll);
-        click(roll);
-        QTRY_VERIFY(!w.game().anyDieMoving());
-    }
     static QRect clientGeometry(TForm1 &w, QWidget *c)
     {
         return QRect(c->mapTo(w.centralWidget(), QPoint(0, 0)), c->size());
@@ -138,12 +82,7 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        QFont font(QStringLiteral("Liberation Sans"));
-        font.setPixelSize(11);
-        QApplication::setFont(font);
-    }
+    void initTestCase() { useTheProgramFont(); }
 
     void startsAsLaidOut()
     {
@@ -282,6 +221,221 @@ private slots:
                                 .arg(space)));
     }
 
+    // Tab walks the controls that take the keyboard in the order they are
+    // laid out: the hold boxes, the roll and new-game buttons, the thirteen
+    // categories (the sheet's own path), then the cheat box from its Close
+    // at the top down its sliders to Do It and OK.
+    void tabOrder()
+    {
+        auto w = makeWindow();
+        QStringList order;
+        for (QWidget *x = w->nextInFocusChain(); x != w.get(); x = x->nextInFocusChain()) {
+            if (x->focusPolicy() & Qt::TabFocus)
+                order << x->objectName();
+        }
+        QCOMPARE(order, QStringList({"Box1",
+                                     "Box2",
+                                     "Box3",
+                                     "Box4",
+                                     "Box5",
+                                     "Roll",
+                                     "newgame",
+                                     "ScoreAce",
+                                     "Scoretwo",
+                                     "Scorethree",
+                                     "scorefour",
+                                     "scorefive",
+                                     "Scoresix",
+                                     "scorebrelanr",
+                                     "scorecarrer",
+                                     "Scorefullr",
+                                     "Scoresmallsuiter",
+                                     "Scorebigsuiter",
+                                     "scorequintakr",
+                                     "scoreluckr",
+                                     "BitBtn1",
+                                     "Slider1",
+                                     "Slider2",
+                                     "Slider3",
+                                     "Slider4",
+                                     "Slider5",
+                                     "BitBtn3",
+                                     "BitBtn2"}));
+    }
+
+    // A screen reader names a control by what it shows, in the language in
+    // use: a caption by its text, a value with its caption, a die by its
+    // face, a category by its caption and state.
+    void screenReaderNames_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        const int en = English;
+        const int fr = French;
+        QTest::newRow("final score caption") << en << "RxLabel23"
+                                             << "FINAL SCORE :";
+        QTest::newRow("final score caption, French") << fr << "RxLabel23"
+                                                     << "SCORE FINAL :";
+        QTest::newRow("hold box") << en << "Box3"
+                                  << "Hold die 3: one";
+        QTest::newRow("hold box, French")
+            << fr << "Box3" << QString::fromUtf8("Tenir le dé 3 : un");
+        QTest::newRow("roll button") << en << "Roll"
+                                     << "Roll Dice";
+        QTest::newRow("roll button, French") << fr << "Roll" << QString::fromUtf8("Lancer les dés");
+        QTest::newRow("score sheet") << en << "GroupBox1"
+                                     << "Score Board";
+        QTest::newRow("dice tray, French") << fr << "DiceTray" << QString::fromUtf8("Dés");
+        QTest::newRow("cheat box") << fr << "Cheatbox" << QString::fromUtf8("Boîte à triche");
+        QTest::newRow("category button") << en << "Scorefullr"
+                                         << "Full House, open";
+        QTest::newRow("category button, French") << fr << "ScoreAce"
+                                                 << "As, libre";
+        QTest::newRow("die") << en << "Dice3"
+                             << "Die 3: one";
+        QTest::newRow("die, French") << fr << "Dice5" << QString::fromUtf8("Dé 5 : un");
+        QTest::newRow("cheat die") << en << "Dice2C"
+                                   << "Cheat die 2: one";
+        QTest::newRow("cheat slider") << fr << "Slider4" << QString::fromUtf8("Dé de triche 4");
+        QTest::newRow("extra bar") << en << "Quintakextra"
+                                   << "EXTRA QUINTAK: 0";
+        QTest::newRow("final score") << en << "TOT4"
+                                     << "FINAL SCORE: 0";
+        QTest::newRow("upper sum, French") << fr << "TOT1"
+                                           << "TOTAL Sup. : 0";
+        QTest::newRow("a result") << en << "ACEr"
+                                  << "Ace: 0";
+        QTest::newRow("turn counter") << en << "Label1" << QString::fromUtf8("Turn N°: 0");
+        QTest::newRow("roll counter, French")
+            << fr << "Label4" << QString::fromUtf8("Lancé N° : 0");
+    }
+    void screenReaderNames()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        auto w = makeWindow();
+        w->switchLanguage(Language(language));
+        QAccessibleInterface *iface =
+            QAccessible::queryAccessibleInterface(child<QWidget>(*w, qPrintable(control)));
+        QVERIFY(iface);
+        QCOMPARE(iface->text(QAccessible::Name), name);
+    }
+
+    // What a screen reader adds to a name: the keys of a die and a hold, the
+    // dice that Roll and the categories would take, the way into the cheat
+    // box.
+    void screenReaderDescriptions_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("description");
+        const int en = English;
+        const int fr = French;
+        QTest::newRow("die") << en << "Dice1"
+                             << "Key 1 stops this die while the dice turn";
+        QTest::newRow("hold box, French")
+            << fr << "Box2" << QString::fromUtf8("La touche 2 garde ce dé hors du prochain lancer");
+        QTest::newRow("roll button") << en << "Roll"
+                                     << "Dice: 1, 1, 1, 1, 1";
+        QTest::newRow("category, French")
+            << fr << "Scoresix" << QString::fromUtf8("Dés : 1, 1, 1, 1, 1");
+        QTest::newRow("title") << en << "RxLabel1"
+                               << "Double click or Enter: the cheat box";
+        QTest::newRow("cheat box's Close") << en << "BitBtn1"
+                                           << "Close the Cheat box";
+    }
+    void screenReaderDescriptions()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, control);
+        QFETCH(QString, description);
+        auto w = makeWindow();
+        w->switchLanguage(Language(language));
+        QAccessibleInterface *iface =
+            QAccessible::queryAccessibleInterface(child<QWidget>(*w, qPrintable(control)));
+        QVERIFY(iface);
+        QCOMPARE(iface->text(QAccessible::Description), description);
+    }
+
+    // The names follow the game: the dice of a roll, an entry's score and
+    // totals, the news on Roll, and both through a language switch.
+    void screenReaderNamesFollowThePlay()
+    {
+        auto w = makeWindow();
+        auto name = [&w](const char *control) {
+            return QAccessible::queryAccessibleInterface(child<QWidget>(*w, control))
+                ->text(QAccessible::Name);
+        };
+        auto description = [&w](const char *control) {
+            return QAccessible::queryAccessibleInterface(child<QWidget>(*w, control))
+                ->text(QAccessible::Description);
+        };
+        rollOnce(*w);
+        w->RxLabel1DblClick();
+        const int faces[5] = {3, 5, 3, 5, 3};
+        for (int i = 0; i < 5; ++i)
+            child<QSlider>(*w, qPrintable(QStringLiteral("Slider%1").arg(i + 1)))
+                ->setValue(faces[i]);
+        click(child<QPushButton>(*w, "BitBtn2")); // OK: the faces on the dice
+        QCOMPARE(name("Dice2"), QStringLiteral("Die 2: five"));
+        QCOMPARE(name("Dice3C"), QStringLiteral("Cheat die 3: three"));
+        QCOMPARE(description("Roll"), QStringLiteral("Dice: 3, 5, 3, 5, 3"));
+        QCOMPARE(description("Scorefullr"), QStringLiteral("Dice: 3, 5, 3, 5, 3"));
+        click(child<HoldBox>(*w, "Box4"), child<HoldBox>(*w, "Box4")->tickSquare().center());
+        QCOMPARE(name("Dice4"), QStringLiteral("Die 4: five, held"));
+
+        click(child<ImageButton>(*w, "Scorefullr"));
+        QCOMPARE(name("Scorefullr"), QStringLiteral("Full House: 25"));
+        QCOMPARE(name("fullr"), QStringLiteral("Full House: 25"));
+        QCOMPARE(name("TOT3"), QStringLiteral("BOTTOM TOTAL: 25"));
+        QCOMPARE(name("TOT4"), QStringLiteral("FINAL SCORE: 25"));
+        QCOMPARE(name("Label1"), QString::fromUtf8("Turn N°: 1"));
+        QCOMPARE(description("Roll"), QStringLiteral("Full House: 25. FINAL SCORE: 25"));
+
+        w->French1Click();
+        QCOMPARE(name("Scorefullr"), QStringLiteral("Full : 25"));
+        QCOMPARE(name("Dice2"), QString::fromUtf8("Dé 2 : cinq"));
+        QCOMPARE(description("Roll"), QStringLiteral("Full : 25. SCORE FINAL : 25"));
+        click(child<RoundedButton>(*w, "Roll"));
+        QCOMPARE(name("Roll"), QString::fromUtf8("Arrêter les dés"));
+        QCOMPARE(name("Dice2"), QString::fromUtf8("Dé 2 : roule"));
+    }
+
+    // A value is read with the caption beside it, which labels it.
+    void valuesAreLabelledByTheirCaptions_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("turn counter") << "Label1"
+                                      << "Label2";
+        QTest::newRow("roll counter") << "Label4"
+                                      << "Label3";
+        QTest::newRow("aces") << "ACEr"
+                              << "ace";
+        QTest::newRow("chance") << "luckr"
+                                << "chance";
+        QTest::newRow("upper bonus") << "BONUS"
+                                     << "RxLabel9";
+        QTest::newRow("final score") << "TOT4"
+                                     << "RxLabel23";
+        QTest::newRow("extra bar") << "Quintakextra"
+                                   << "RxLabel24";
+    }
+    void valuesAreLabelledByTheirCaptions()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, caption);
+        auto w = makeWindow();
+        QAccessibleInterface *iface =
+            QAccessible::queryAccessibleInterface(child<QWidget>(*w, qPrintable(value)));
+        QVERIFY(iface);
+        const auto labels = iface->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.first().first->object()->objectName(), caption);
+    }
+
     // A result grows to the left: its right edge stays where it was laid out.
     void resultLabelKeepsItsRightEdge()
     {
@@ -394,24 +548,54 @@ private slots:
         QVERIFY(child<QAction>(*w, "Undo2")->isEnabled());
     }
 
+    // The refusal speaks the language in use; its caption is the program's.
+    void entryBeforeTheFirstRollIsRefused_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("English") << int(English) << QStringLiteral("Roll dice first!");
+        QTest::newRow("French") << int(French) << QStringLiteral("Lancez les dés d'abord !");
+    }
     void entryBeforeTheFirstRollIsRefused()
     {
+        QFETCH(int, language);
+        QFETCH(QString, message);
         auto w = makeWindow();
-        MessageBoxWatcher watcher;
-        watcher.arm();
+        w->switchLanguage(Language(language));
+        BoxAnswerer boxes;
         click(child<ImageButton>(*w, "scoreluckr"));
-        QVERIFY(watcher.seen);
-        QCOMPARE(watcher.title, QStringLiteral("Kwintessa"));
-        QCOMPARE(watcher.text, QStringLiteral("Roll dice first!"));
+        QCOMPARE(boxes.seen.size(), 1);
+        QCOMPARE(boxes.seen.first().title, QStringLiteral("Kwintessa"));
+        QCOMPARE(boxes.seen.first().text, message);
         QVERIFY(child<ImageButton>(*w, "scoreluckr")->isEnabled());
         QCOMPARE(text(*w, "Label1"), QStringLiteral("0"));
         QVERIFY(!child<QAction>(*w, "Undo2")->isEnabled());
     }
 
+    // Undo brings back the roll count of the entry and the prompt for it,
+    // in the language in use.
+    void undoFromTheMenu_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("rolls");
+        QTest::addColumn<QString>("prompt");
+        QTest::newRow("first roll")
+            << int(English) << 1 << QStringLiteral("Roll the dice or Score");
+        QTest::newRow("third roll") << int(English) << 3 << QStringLiteral("Enter your score");
+        QTest::newRow("first roll, French")
+            << int(French) << 1 << QStringLiteral("Lancer les dés ou inscrire");
+        QTest::newRow("third roll, French")
+            << int(French) << 3 << QStringLiteral("Entrer vos points");
+    }
     void undoFromTheMenu()
     {
+        QFETCH(int, language);
+        QFETCH(int, rolls);
+        QFETCH(QString, prompt);
         auto w = makeWindow();
-        rollOnce(*w);
+        w->switchLanguage(Language(language));
+        for (int i = 0; i < rolls; ++i)
+            rollOnce(*w);
         click(child<ImageButton>(*w, "scoreluckr"));
         const QString chance = text(*w, "luckr");
         QVERIFY(chance.toInt() >= 5);
@@ -423,14 +607,39 @@ private slots:
         QCOMPARE(text(*w, "TOT3"), QStringLiteral("0"));
         QCOMPARE(text(*w, "TOT4"), QStringLiteral("0"));
         QCOMPARE(text(*w, "Label1"), QStringLiteral("0"));
-        QCOMPARE(text(*w, "Label4"), QStringLiteral("1"));
+        QCOMPARE(text(*w, "Label4"), QString::number(rolls));
+        QCOMPARE(text(*w, "Rolllabel"), prompt);
+        QCOMPARE(child<RoundedButton>(*w, "Roll")->isVisible(), rolls < 3);
         QVERIFY(child<ImageButton>(*w, "scoreluckr")->isEnabled());
         QVERIFY(!child<QAction>(*w, "Undo2")->isEnabled());
 
         // A disabled item's shortcut does nothing: a second Ctrl+Z changes nothing.
         QTest::keyClick(w.get(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(text(*w, "Label1"), QStringLiteral("0"));
-        QCOMPARE(text(*w, "Label4"), QStringLiteral("1"));
+        QCOMPARE(text(*w, "Label4"), QString::number(rolls));
+    }
+
+    // The splash screen greets the player at the window's first activation
+    // only: neither a later activation nor a new game brings it back.
+    void splashGreetsAtTheFirstActivationOnly()
+    {
+        TForm1 w(std::make_unique<Game>(1));
+        QWidget splash;
+        w.setSplashScreen(&splash);
+        w.show();
+        w.activateWindow();
+        QTRY_VERIFY(splash.isVisible());
+        splash.hide();
+
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        w.NewGame1Click();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QApplication::processEvents();
+        QVERIFY(!splash.isVisible());
     }
 
     void theThirteenthEntryEndsTheGame()

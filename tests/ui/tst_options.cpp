@@ -1,10 +1,12 @@
 // The language switch, the display options and the cheat box of the main
 // window, driven by control names under the offscreen platform.
 
+#include "controltexts.h"
 #include "dieview.h"
 #include "hintrouter.h"
 #include "holdbox.h"
 #include "imagebutton.h"
+#include "mainwindowfixture.h"
 #include "roundedbutton.h"
 #include "shadowlabel.h"
 #include "texts.h"
@@ -29,46 +31,21 @@
 
 using namespace kwintessa;
 
-class OptionsTest : public QObject
+class OptionsTest : public MainWindowFixture
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> makeWindow(std::uint64_t seed = 5)
+    // The caption or hint that a control of the window's text table shows.
+    static QString shown(TForm1 &w, const ControlTexts &row, bool hint)
     {
-        auto w = std::make_unique<TForm1>(std::make_unique<Game>(seed));
-        w->show();
-        if (!QTest::qWaitForWindowExposed(w.get()))
-            qWarning("window not exposed");
-        return w;
-    }
-    template <class T> static T *child(TForm1 &w, const QString &name)
-    {
-        T *c = w.findChild<T *>(name);
-        if (!c)
-            qFatal("no control %s", qPrintable(name));
-        return c;
-    }
-    static void click(QWidget *widget)
-    {
-        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
-    }
-    static void rollOnce(TForm1 &w)
-    {
-        auto *roll = child<RoundedButton>(w, QStringLiteral("Roll"));
-        click(roll);
-        click(roll);
-        QTRY_VERIFY(!w.game().anyDieMoving());
-    }
-    // The text a control of the switch table shows for that entry.
-    static QString shown(TForm1 &w, const texts::SwitchEntry &entry)
-    {
-        if (auto *action = w.findChild<QAction *>(entry.control, Qt::FindDirectChildrenOnly))
+        const QLatin1String name(row.control);
+        if (auto *action = w.findChild<QAction *>(name, Qt::FindDirectChildrenOnly))
             return action->text();
-        QWidget *widget = w.findChild<QWidget *>(entry.control);
+        QWidget *widget = w.findChild<QWidget *>(name);
         if (!widget)
-            return QStringLiteral("<missing %1>").arg(entry.control);
-        if (entry.property == texts::Property::Hint)
+            return QStringLiteral("<missing %1>").arg(name);
+        if (hint)
             return HintRouter::hint(widget);
         if (auto *menu = qobject_cast<QMenu *>(widget))
             return menu->title();
@@ -82,8 +59,11 @@ private:
     }
     static void verifyTable(TForm1 &w, Language language)
     {
-        for (const texts::SwitchEntry &entry : texts::switchTable()) {
-            QCOMPARE(shown(w, entry), entry.text(language));
+        for (const ControlTexts &row : controlTexts()) {
+            if (row.caption != ControlTexts::kNone)
+                QCOMPARE(shown(w, row, false), row.captionText(language));
+            if (row.hint != ControlTexts::kNone)
+                QCOMPARE(shown(w, row, true), row.hintText(language));
         }
     }
     static QColor pixel(QWidget *widget, QPoint at)
@@ -97,9 +77,7 @@ private slots:
         // As in the game: the colour dialog writes nothing into the
         // configuration of the user who runs the tests.
         keepNoUserSettings();
-        QFont font(QStringLiteral("Liberation Sans"));
-        font.setPixelSize(11);
-        QApplication::setFont(font);
+        useTheProgramFont();
     }
 
     void everyTextSwitchesAndSwitchesBack()
@@ -107,8 +85,16 @@ private slots:
         auto w = makeWindow();
         verifyTable(*w, English);
         QTest::keyClick(w.get(), Qt::Key_F, Qt::ControlModifier);
-        QCOMPARE(w->game().fields().language, French);
+        QCOMPARE(w->language(), French);
         verifyTable(*w, French);
+        // A new game keeps the language; a language the catalogue does not
+        // know is refused and changes nothing.
+        QTest::keyClick(w.get(), Qt::Key_F2);
+        w->switchLanguage(Language(kLanguageCount));
+        QCOMPARE(w->language(), French);
+        verifyTable(*w, French);
+        QCOMPARE(child<ShadowLabel>(*w, QStringLiteral("Rolllabel"))->text(),
+                 QStringLiteral("Lancer les dés"));
         QVERIFY(child<QAction>(*w, QStringLiteral("English1"))->isEnabled());
         QVERIFY(!child<QAction>(*w, QStringLiteral("French1"))->isEnabled());
         QCOMPARE(child<QAction>(*w, QStringLiteral("Showhighestscore1"))->text(),
@@ -122,10 +108,10 @@ private slots:
 
         // The item of the language in use is disabled: its shortcut does nothing.
         QTest::keyClick(w.get(), Qt::Key_F, Qt::ControlModifier);
-        QCOMPARE(w->game().fields().language, French);
+        QCOMPARE(w->language(), French);
 
         QTest::keyClick(w.get(), Qt::Key_E, Qt::ControlModifier);
-        QCOMPARE(w->game().fields().language, English);
+        QCOMPARE(w->language(), English);
         verifyTable(*w, English);
         QCOMPARE(child<QAction>(*w, QStringLiteral("Showhighestscore1"))->text(),
                  QStringLiteral("&Show highest score"));
@@ -208,6 +194,40 @@ private slots:
         form2.scoresaved = true;
         QTest::keyClick(w.get(), Qt::Key_F2);
         QVERIFY(!form2.scoresaved);
+    }
+
+    // Each stop shows its count and the prompt for it in the language in
+    // use; the roll button reads ready again.
+    void promptFollowsTheRollCount_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("stops");
+        QTest::addColumn<QString>("prompt");
+        QTest::addColumn<QString>("caption");
+        const QString english[] = {"Roll the dice", "Roll the dice or Score",
+                                   "Roll the dice or Score", "Enter your score"};
+        const QString french[] = {"Lancer les dés", "Lancer les dés ou inscrire",
+                                  "Lancer les dés ou inscrire", "Entrer vos points"};
+        for (int stops = 0; stops <= 3; ++stops) {
+            QTest::addRow("English, %d stops", stops)
+                << int(English) << stops << english[stops] << QStringLiteral("Roll Dice");
+            QTest::addRow("French, %d stops", stops)
+                << int(French) << stops << french[stops] << QStringLiteral("Lancer les dés");
+        }
+    }
+    void promptFollowsTheRollCount()
+    {
+        QFETCH(int, language);
+        QFETCH(int, stops);
+        QFETCH(QString, prompt);
+        QFETCH(QString, caption);
+        auto w = makeWindow();
+        w->switchLanguage(Language(language));
+        for (int i = 0; i < stops; ++i)
+            rollOnce(*w);
+        QCOMPARE(child<ShadowLabel>(*w, QStringLiteral("Rolllabel"))->text(), prompt);
+        QCOMPARE(child<ShadowLabel>(*w, QStringLiteral("Label4"))->text(), QString::number(stops));
+        QCOMPARE(child<RoundedButton>(*w, QStringLiteral("Roll"))->text(), caption);
     }
 
     void rollCaptionAndPromptFollowTheSwitch()

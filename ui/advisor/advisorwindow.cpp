@@ -2,9 +2,11 @@
 
 #include "lowpriority.h"
 #include "texts.h"
+#include "windowfont.h"
 
 #include <QLabel>
 #include <QLocale>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -16,26 +18,13 @@
 namespace kwintessa {
 
 using advisor::Choice;
+using texts::TextId;
 
 namespace {
 
-// Where the catalogue keeps each category's caption: the score sheet's
-// caption labels, as the language switch writes them.
 QString categoryCaption(int category, Language language)
 {
-    static const char *const labels[] = {"ace",  "two",           "three",        "four",
-                                         "five", "six",           "brelan",       "carre",
-                                         "full", "smallstraight", "largestraight"};
-    if (category >= 1 && category <= 11) {
-        const texts::SwitchEntry *entry = texts::findSwitchEntry(
-            QString::fromLatin1(labels[category - 1]), texts::Property::Caption);
-        return entry ? entry->text(language) : QString();
-    }
-    if (category == Quintak)
-        return texts::text(u"Form1.quintak", language);
-    if (category == Chance)
-        return texts::text(u"Form1.chance", language);
-    return QString();
+    return texts::text(texts::categoryCaption(category), language);
 }
 
 QLabel *makeLabel(QWidget *parent, const char *name)
@@ -52,9 +41,19 @@ QLabel *makeLabel(QWidget *parent, const char *name)
 
 AdvisorWindow::AdvisorWindow(QWidget *parent) : QWidget(parent, Qt::Tool)
 {
+    build();
+}
+
+AdvisorWindow::AdvisorWindow(advisor::GameRecord &record, QWidget *parent)
+    : QWidget(parent, Qt::Tool), m_record(&record)
+{
+    build();
+}
+
+void AdvisorWindow::build()
+{
     setObjectName(QStringLiteral("AdvisorWindow"));
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(11);
+    const QFont font = windowFont();
     setFont(font);
     setMinimumWidth(280);
 
@@ -64,6 +63,10 @@ AdvisorWindow::AdvisorWindow(QWidget *parent) : QWidget(parent, Qt::Tool)
     m_status->setFont(bold);
     m_choices = makeLabel(this, "AdvisorChoices");
     m_loss = makeLabel(this, "AdvisorLoss");
+    m_review = new QPushButton(this);
+    m_review->setObjectName(QStringLiteral("ReviewButton"));
+    m_review->setAutoDefault(false);
+    connect(m_review, &QPushButton::clicked, this, &AdvisorWindow::reviewRequested);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 10, 10, 10);
@@ -72,6 +75,9 @@ AdvisorWindow::AdvisorWindow(QWidget *parent) : QWidget(parent, Qt::Tool)
     layout->addWidget(m_choices);
     layout->addWidget(m_loss);
     layout->addStretch(1);
+    layout->addWidget(m_review, 0, Qt::AlignRight);
+    // A screen reader reads the choices with the heading above them.
+    m_status->setBuddy(m_choices);
 
     setLanguage(English);
 }
@@ -119,12 +125,9 @@ void AdvisorWindow::tableReady(std::shared_ptr<const advisor::ValueTable> table)
 #endif
     m_table = std::move(table);
     m_advisor = std::make_unique<advisor::Advisor>(*m_table);
-    // The entries made while the table was computed.
-    for (Rating &rating : m_ratings) {
-        if (rating.recorded && !rating.rated)
-            rate(rating);
-    }
+    // refresh() rates the decisions made while the table was computed.
     refresh();
+    emit tableArrived();
 }
 
 void AdvisorWindow::setLanguage(Language language)
@@ -132,13 +135,14 @@ void AdvisorWindow::setLanguage(Language language)
     if (!isKnownLanguage(language))
         return;
     m_language = language;
-    setWindowTitle(textOf("Advisor.caption"));
+    setWindowTitle(textOf(TextId::AdvisorCaption));
+    m_review->setText(textOf(TextId::AdvisorReview));
     refresh();
 }
 
-QString AdvisorWindow::textOf(const char *key) const
+QString AdvisorWindow::textOf(texts::TextId id) const
 {
-    return texts::text(QString::fromLatin1(key), m_language);
+    return texts::text(id, m_language);
 }
 
 QString AdvisorWindow::number(double value) const
@@ -150,92 +154,36 @@ QString AdvisorWindow::number(double value) const
 QString AdvisorWindow::describe(const Choice &choice) const
 {
     if (choice.kind == Choice::Enter)
-        return textOf("Advisor.enter").arg(categoryCaption(choice.category, m_language));
+        return textOf(TextId::AdvisorEnter).arg(categoryCaption(choice.category, m_language));
     const std::vector<int> dice = advisor::DiceSets::instance().dice(choice.keep);
     if (dice.empty())
-        return textOf("Advisor.rollAll");
+        return textOf(TextId::AdvisorRollAll);
     QStringList faces;
     for (int d : dice)
         faces << QString::number(d);
-    return textOf("Advisor.hold").arg(faces.join(QLatin1Char(' ')));
+    return textOf(TextId::AdvisorHold).arg(faces.join(QLatin1Char(' ')));
 }
 
 void AdvisorWindow::observe(const Game &game)
 {
+    if (m_record == &m_ownRecord)
+        m_ownRecord.observe(game);
     const GameFields &f = game.fields();
-    advisor::Position position;
-    position.open = 0;
-    for (int c = 1; c <= kCategoryCount; ++c) {
-        if (game.category(c).open)
-            position.open |= advisor::categoryBit(c);
-    }
-    position.upper = f.topsum;
-    position.bonus50 = f.quintakscored && !game.category(Quintak).open;
-
-    const bool firstLook = !m_seen;
-    const int before = m_turncounter;
     m_seen = true;
     m_turncounter = f.turncounter;
     m_rollcounter = f.rollcounter;
     m_rolling = game.rollState() == RollState::Turning || game.anyDieMoving();
     m_sheetPoints = f.finalscore - f.topbonus;
-    m_position = position;
+    m_position = advisor::positionOf(game);
     const DiceValues dice = game.diceValues();
     std::copy(dice.begin(), dice.end(), m_dice.begin());
-
-    if (!firstLook && f.turncounter == before + 1) {
-        recordEntry(game);
-    } else if (f.turncounter > before) {
-        for (int n = before + 1; n <= f.turncounter && n < static_cast<int>(m_ratings.size()); ++n)
-            m_ratings[n] = Rating{};
-    }
     refresh();
-}
-
-void AdvisorWindow::recordEntry(const Game &game)
-{
-    const GameFields &f = game.fields();
-    Rating &rating = m_ratings[f.turncounter];
-    rating = Rating{};
-    // Only right after the entry do the dice still show what was entered.
-    if (f.rollcounter != 0 || m_rolling || !isValidCategory(f.scoretype))
-        return;
-    const int category = f.scoretype;
-    rating.before = m_position;
-    rating.before.open |= advisor::categoryBit(category);
-    if (isUpperCategory(category))
-        rating.before.upper -= game.category(category).score;
-    if (category == Quintak)
-        rating.before.bonus50 = false;
-    rating.rollsLeft = 3 - f.undorollcounter;
-    rating.dice = m_dice;
-    rating.category = category;
-    rating.recorded = true;
-    if (m_advisor)
-        rate(rating);
-}
-
-void AdvisorWindow::rate(Rating &rating)
-{
-    const int category = rating.category;
-    const std::vector<Choice> choices =
-        m_advisor->choices(rating.before, rating.rollsLeft, rating.dice);
-    const auto chosen = std::find_if(choices.begin(), choices.end(), [category](const Choice &c) {
-        return c.kind == Choice::Enter && c.category == category;
-    });
-    if (choices.empty() || chosen == choices.end())
-        return;
-    rating.rated = true;
-    rating.givenUp = std::max(0.0, choices.front().value - chosen->value);
-    rating.best = choices.front();
 }
 
 double AdvisorWindow::pointsGivenUp() const
 {
-    double total = 0;
-    for (int n = 1; n <= m_turncounter && n < static_cast<int>(m_ratings.size()); ++n)
-        total += m_ratings[n].rated ? m_ratings[n].givenUp : 0;
-    return total;
+    // The entries' share: the window has always counted entries only.
+    return m_record->pointsGivenUp(advisor::Decision::Enter);
 }
 
 void AdvisorWindow::setHoldAdvice(unsigned mask)
@@ -249,15 +197,19 @@ void AdvisorWindow::setHoldAdvice(unsigned mask)
 void AdvisorWindow::refresh()
 {
     if (!m_advisor) {
-        m_status->setText(textOf("Advisor.computing"));
+        m_status->setText(textOf(TextId::AdvisorComputing));
         m_choices->clear();
+        m_choices->setAccessibleName(QString());
         m_loss->clear();
         setHoldAdvice(0);
         return;
     }
+    // The decisions made since the last look, or before the table came.
+    m_record->rate(*m_advisor);
     if (!m_seen) {
-        m_status->setText(textOf("Advisor.ready"));
+        m_status->setText(textOf(TextId::AdvisorReady));
         m_choices->clear();
+        m_choices->setAccessibleName(QString());
         m_loss->clear();
         setHoldAdvice(0);
         return;
@@ -267,12 +219,12 @@ void AdvisorWindow::refresh()
     QStringList lines;
     unsigned mask = 0;
     if (m_turncounter >= kCategoryCount) {
-        m_status->setText(textOf("Advisor.gameOver"));
+        m_status->setText(textOf(TextId::AdvisorGameOver));
     } else if (m_rolling) {
-        m_status->setText(textOf("Advisor.rolling"));
+        m_status->setText(textOf(TextId::AdvisorRolling));
     } else if (m_rollcounter == 0) {
         const double expected = m_sheetPoints + m_advisor->turnValue(m_position);
-        m_status->setText(textOf("Advisor.turnStart").arg(number(expected)));
+        m_status->setText(textOf(TextId::AdvisorTurnStart).arg(number(expected)));
     } else if (m_rollcounter < 3) {
         const std::vector<Choice> choices =
             m_advisor->choices(m_position, 3 - m_rollcounter, m_dice);
@@ -293,32 +245,40 @@ void AdvisorWindow::refresh()
             mask = advisor::Advisor::holdMask(choices.front().keep, m_dice);
         const bool enterBest = choices.empty() || choices.front().kind == Choice::Enter ||
                                sets.size(choices.front().keep) == 5;
-        m_status->setText(textOf(enterBest ? "Advisor.enterBest" : "Advisor.holdBest"));
+        m_status->setText(textOf(enterBest ? TextId::AdvisorEnterBest : TextId::AdvisorHoldBest));
         if (bestEntry) {
-            lines << textOf("Advisor.bestEntry")
+            lines << textOf(TextId::AdvisorBestEntry)
                          .arg(categoryCaption(bestEntry->category, m_language),
                               number(m_sheetPoints + bestEntry->value));
         }
     } else {
-        m_status->setText(textOf("Advisor.categories"));
+        m_status->setText(textOf(TextId::AdvisorCategories));
         for (const Choice &c : m_advisor->choices(m_position, 0, m_dice))
             lines << row.arg(categoryCaption(c.category, m_language),
                              number(m_sheetPoints + c.value));
     }
     m_choices->setText(lines.join(QLatin1Char('\n')));
+    // Heard as one: the heading, then the choices with their expected scores.
+    m_choices->setAccessibleName(lines.isEmpty() ? QString()
+                                                 : m_status->text() + QLatin1Char(' ') +
+                                                       lines.join(QLatin1String("; ")));
     setHoldAdvice(mask);
 
     QStringList loss;
-    if (m_turncounter >= 1 && m_turncounter < static_cast<int>(m_ratings.size())) {
-        const Rating &last = m_ratings[m_turncounter];
+    if (m_turncounter >= 1) {
+        // The entry that brought the turn counter to its value, if the
+        // record saw it.
+        const int index = m_record->lastEntry();
+        const bool known = index >= 0 && m_record->decisions()[index].turn == m_turncounter;
+        const advisor::Rating last = known ? m_record->ratings()[index] : advisor::Rating{};
         if (!last.rated)
-            loss << textOf("Advisor.unrated");
+            loss << textOf(TextId::AdvisorUnrated);
         else if (last.givenUp < 0.005)
-            loss << textOf("Advisor.bestChoice");
+            loss << textOf(TextId::AdvisorBestChoice);
         else
-            loss << textOf("Advisor.gaveUp").arg(number(last.givenUp), describe(last.best));
+            loss << textOf(TextId::AdvisorGaveUp).arg(number(last.givenUp), describe(last.best));
     }
-    loss << textOf("Advisor.total").arg(number(pointsGivenUp()));
+    loss << textOf(TextId::AdvisorTotal).arg(number(pointsGivenUp()));
     m_loss->setText(loss.join(QLatin1Char('\n')));
 }
 

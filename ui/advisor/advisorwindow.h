@@ -2,6 +2,8 @@
 
 #include "advisor.h"
 #include "game.h"
+#include "gamerecord.h"
+#include "language.h"
 
 #include <QWidget>
 
@@ -11,8 +13,13 @@
 #include <thread>
 
 class QLabel;
+class QPushButton;
 
 namespace kwintessa {
+
+namespace texts {
+enum class TextId : int;
+}
 
 // The in-game advisor: a small tool window beside the main window that
 // follows the game and shows what optimal play would do.
@@ -29,17 +36,21 @@ namespace kwintessa {
 //   with rolls left, the best dice to hold with their expected final score
 //   and the best entry now, and it signals the dice to mark;
 //   after the third roll, the open categories ranked.
-// Each entry (the turn counter going up by one) is rated against the best
-// choice the player had: the expected points given up are shown and summed
-// for the game; an undo takes its entry's amount back out. What each entry
-// was (the sheet before it, the dice, the rolls left, the category) is kept,
-// so the entries made before the table was ready are rated when it arrives
-// and the total counts from the first entry of the game.
+// Each entry is rated against the best choice the player had: the expected
+// points given up are shown and summed for the game; an undo takes its
+// entry's amount back out. The ratings come from the game's record
+// (advisor::GameRecord), which keeps every decision from the first of the
+// game: the entries made before the table was ready are rated when it
+// arrives, and a window opened late still counts from the first entry. The
+// record is the window's own, fed by observe(), or the one its owner keeps
+// and feeds before calling observe().
 class AdvisorWindow : public QWidget
 {
     Q_OBJECT
 public:
     explicit AdvisorWindow(QWidget *parent = nullptr);
+    // Follows `record`, which the caller keeps for longer and feeds itself.
+    explicit AdvisorWindow(advisor::GameRecord &record, QWidget *parent = nullptr);
     ~AdvisorWindow() override;
 
     // Starts the table's computation in the background (once); the first
@@ -47,6 +58,8 @@ public:
     void startComputing();
     bool isComputing() const { return m_started && !m_table; }
     bool isReady() const { return m_table != nullptr; }
+    // The engine's table once computed, else null.
+    std::shared_ptr<const advisor::ValueTable> table() const { return m_table; }
 
     void observe(const Game &game);
     void setLanguage(Language language);
@@ -57,37 +70,27 @@ public:
 signals:
     // Bit i set: holding die i is advised. 0 when no hold is advised.
     void holdAdviceChanged(unsigned mask);
+    // The table has been computed: table() holds it.
+    void tableArrived();
+    // The player asks for the review of the game (the button `ReviewButton`).
+    void reviewRequested();
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    // The entry that brought the turn counter to n, and what became of it.
-    struct Rating
-    {
-        bool recorded = false; // seen right after it was made, so it can be rated
-        advisor::Position before;
-        int rollsLeft = 0;
-        std::array<int, 5> dice{};
-        int category = 0;
-
-        bool rated = false;
-        double givenUp = 0;
-        advisor::Choice best;
-    };
-
+    void build();
     void tableReady(std::shared_ptr<const advisor::ValueTable> table);
-    void recordEntry(const Game &game);
-    void rate(Rating &rating);
     void refresh();
     void setHoldAdvice(unsigned mask);
     QString describe(const advisor::Choice &choice) const;
     QString number(double value) const;
-    QString textOf(const char *key) const;
+    QString textOf(texts::TextId id) const;
 
     QLabel *m_status = nullptr;
     QLabel *m_choices = nullptr;
     QLabel *m_loss = nullptr;
+    QPushButton *m_review = nullptr;
 
     Language m_language = English;
     std::thread m_worker;
@@ -95,6 +98,8 @@ private:
     bool m_started = false;
     std::shared_ptr<const advisor::ValueTable> m_table;
     std::unique_ptr<advisor::Advisor> m_advisor;
+    advisor::GameRecord m_ownRecord;
+    advisor::GameRecord *m_record = &m_ownRecord;
 
     // The game as last observed.
     bool m_seen = false;
@@ -104,7 +109,6 @@ private:
     int m_sheetPoints = 0; // final score without the upper bonus
     advisor::Position m_position;
     std::array<int, 5> m_dice{};
-    std::array<Rating, 14> m_ratings{}; // by turn counter after the entry, 1..13
     unsigned m_holdMask = 0;
     bool m_placed = false;
 };

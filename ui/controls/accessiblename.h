@@ -1,5 +1,6 @@
 #pragma once
 
+class QString;
 class QWidget;
 
 namespace kwintessa {
@@ -10,5 +11,11 @@ namespace kwintessa {
 // windows address them by. A name the owner sets with setAccessibleName()
 // is kept: only a name this function gave is replaced.
 void nameAccessibleAfterObjectName(QWidget *widget);
+
+// Sets what a screen reader says `widget` is, or adds to that, and tells the
+// reader (Qt sends NameChanged or DescriptionChanged) only when it changes:
+// owners may set it at every refresh.
+void setSpokenName(QWidget *widget, const QString &name);
+void setSpokenDescription(QWidget *widget, const QString &description);
 
 } // namespace kwintessa

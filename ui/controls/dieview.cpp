@@ -3,6 +3,7 @@
 #include "accessiblename.h"
 #include "diepainter.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -11,6 +12,31 @@ namespace kwintessa {
 namespace {
 constexpr int DefaultSide = 66;
 constexpr int Margin = 1;
+
+// What a screen reader makes of a die: a picture, named by its owner, that
+// can be pressed as a click presses it.
+class DieAccessible : public QAccessibleWidget
+{
+public:
+    explicit DieAccessible(DieView *die) : QAccessibleWidget(die, QAccessible::Graphic)
+    {
+        addControllingSignal(QStringLiteral("clicked()"));
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction() && widget()->isEnabled())
+            QMetaObject::invokeMethod(widget(), "clicked");
+    }
+};
+
+QAccessibleInterface *dieAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("kwintessa::DieView") && object && object->isWidgetType())
+        return new DieAccessible(static_cast<DieView *>(object));
+    return nullptr;
+}
+
 } // namespace
 
 DieView::DieView(QWidget *parent) : QWidget(parent)
@@ -18,8 +44,12 @@ DieView::DieView(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
     resize(DefaultSide, DefaultSide);
+    static const bool accessible = [] {
+        QAccessible::installFactory(dieAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessible)
     nameAccessibleAfterObjectName(this);
-    setAccessibleDescription(QStringLiteral("Face %1").arg(m_face));
 }
 
 void DieView::setFace(int face)
@@ -27,7 +57,6 @@ void DieView::setFace(int face)
     if (face < 1 || face > 6 || face == m_face)
         return;
     m_face = face;
-    setAccessibleDescription(QStringLiteral("Face %1").arg(m_face));
     update();
 }
 

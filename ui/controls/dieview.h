@@ -8,7 +8,9 @@ namespace kwintessa {
 // One die on a window: shows a face 1..6 as a painted die inside a one-pixel
 // margin, with the control's own colour around it. It never turns by itself;
 // the window's clock sets the faces while a roll runs. A left click raises
-// clicked(). The accessible description tells the face ("Face N").
+// clicked(). A screen reader hears it as a picture that can be pressed (as a
+// click); its owner names it with its face, in the language in use, and by
+// default it is known by its objectName.
 //
 // The advisor can put a small gold mark in the top-right corner to suggest
 // holding the die; it is off by default.

@@ -1,8 +1,12 @@
 #include "emaillabel.h"
 
+#include "focusmark.h"
+
 #include <QDesktopServices>
 #include <QEnterEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace kwintessa {
 
@@ -15,6 +19,9 @@ EmailLabel::EmailLabel(const QString &text, QWidget *parent) : QLabel(parent)
     pal.setColor(QPalette::WindowText, Qt::blue);
     setPalette(pal);
     setText(text);
+    // Tab reaches it; a click does not take the focus.
+    setFocusPolicy(Qt::TabFocus);
+    FocusMark::watch();
 }
 
 QUrl EmailLabel::mailUrl() const
@@ -58,11 +65,36 @@ void EmailLabel::mouseDoubleClickEvent(QMouseEvent *event)
         QLabel::mouseDoubleClickEvent(event);
         return;
     }
+    open();
+    event->accept();
+}
+
+void EmailLabel::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
+        open();
+        event->accept();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void EmailLabel::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (FocusMark::shown(this)) {
+        QPainter p(this);
+        p.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void EmailLabel::open()
+{
     const QUrl url = mailUrl();
     emit openRequested(url);
     // A desktop without a mail handler is not an error worth reporting.
     QDesktopServices::openUrl(url);
-    event->accept();
 }
 
 } // namespace kwintessa

@@ -12,6 +12,9 @@ namespace kwintessa {
 // pointing hand; leaving puts both back as they were. A double click with the
 // left button asks the desktop to open "Mailto:" followed by the text, which
 // starts the user's mail program; if the desktop cannot, nothing happens.
+// From the keyboard Tab reaches it and Space opens it (Enter is left to the
+// default button of the window); its focus mark shows only while the
+// keyboard is in use (FocusMark).
 class EmailLabel : public QLabel
 {
     Q_OBJECT
@@ -30,8 +33,12 @@ protected:
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
+    void open();
+
     bool m_hovered = false;
     // What hovering replaced, restored on leave.
     bool m_hadUnderline = false;

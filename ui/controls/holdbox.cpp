@@ -1,5 +1,7 @@
 #include "holdbox.h"
 
+#include "focusmark.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
@@ -15,9 +17,10 @@ HoldBox::HoldBox(QWidget *parent) : QAbstractButton(parent)
 {
     setCheckable(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    // Keyboard users can still reach it, but a mouse click leaves no focus
-    // mark, so a box looks the same before and after it is disabled.
+    // Keyboard users reach it with Tab; a mouse click takes no focus, and the
+    // focus mark shows only while the keyboard is in use.
     setFocusPolicy(Qt::TabFocus);
+    FocusMark::watch();
     resize(sizeHint());
 }
 
@@ -92,7 +95,7 @@ void HoldBox::paintEvent(QPaintEvent *)
                int(Qt::AlignLeft | Qt::AlignVCenter) | Qt::TextSingleLine | Qt::TextShowMnemonic,
                text());
 
-    if (hasFocus()) {
+    if (FocusMark::shown(this)) {
         const QFontMetrics fm(font());
         QRect mark = fm.boundingRect(caption,
                                      int(Qt::AlignLeft | Qt::AlignVCenter) | Qt::TextSingleLine |
@@ -104,6 +107,12 @@ void HoldBox::paintEvent(QPaintEvent *)
         p.setBrush(Qt::NoBrush);
         p.drawRect(mark);
     }
+}
+
+void HoldBox::keyPressEvent(QKeyEvent *event)
+{
+    if (!FocusMark::pressOnEnter(this, event))
+        QAbstractButton::keyPressEvent(event);
 }
 
 } // namespace kwintessa

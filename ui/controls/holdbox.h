@@ -9,7 +9,9 @@ namespace kwintessa {
 // control is high, at its left edge, with the caption 4 px to its right on
 // one line. The whole control is filled with its own colour and looks the same
 // enabled or disabled. Only a click strictly inside the square toggles it: the
-// square's one-pixel border and the caption do not react.
+// square's one-pixel border and the caption do not react. From the keyboard,
+// Space or Enter toggles it; its focus mark shows only while the keyboard is
+// in use (FocusMark).
 class HoldBox : public QAbstractButton
 {
     Q_OBJECT
@@ -30,6 +32,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     bool hitButton(const QPoint &pos) const override;
 
 private:

@@ -1,6 +1,7 @@
 #include "imagebutton.h"
 
 #include "accessiblename.h"
+#include "focusmark.h"
 
 #include <QImage>
 #include <QPainter>
@@ -35,6 +36,7 @@ ImageButton::ImageButton(QWidget *parent) : QAbstractButton(parent)
 {
     setFocusPolicy(Qt::NoFocus);
     nameAccessibleAfterObjectName(this);
+    FocusMark::watch();
 }
 
 void ImageButton::setPicture(const QPixmap &normal, const QPixmap &greyed)
@@ -118,16 +120,32 @@ void ImageButton::paintEvent(QPaintEvent *)
     }
 
     const QPixmap picture = currentPicture();
-    if (picture.isNull())
-        return;
-    const QSizeF size = picture.deviceIndependentSize();
-    QPointF at((width() - size.width()) / 2, (height() - size.height()) / 2);
-    // Whole logical pixels keep the picture's edges crisp.
-    at = QPointF(qRound(at.x()), qRound(at.y()));
-    if (sunken)
-        at += QPointF(1, 1);
-    p.setClipRect(rect().adjusted(2, 2, -2, -2));
-    p.drawPixmap(at, picture);
+    if (!picture.isNull()) {
+        const QSizeF size = picture.deviceIndependentSize();
+        QPointF at((width() - size.width()) / 2, (height() - size.height()) / 2);
+        // Whole logical pixels keep the picture's edges crisp.
+        at = QPointF(qRound(at.x()), qRound(at.y()));
+        if (sunken)
+            at += QPointF(1, 1);
+        p.save();
+        p.setClipRect(rect().adjusted(2, 2, -2, -2));
+        p.drawPixmap(at, picture);
+        p.restore();
+    }
+
+    if (FocusMark::shown(this)) {
+        // A dotted frame inside the bevel, over the picture's edge.
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(pal.color(QPalette::ButtonText), 1, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect().adjusted(3, 3, -4, -4));
+    }
+}
+
+void ImageButton::keyPressEvent(QKeyEvent *event)
+{
+    if (!FocusMark::pressOnEnter(this, event))
+        QAbstractButton::keyPressEvent(event);
 }
 
 } // namespace kwintessa

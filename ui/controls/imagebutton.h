@@ -12,8 +12,10 @@ namespace kwintessa {
 // as a pair of pixmaps or from a provider that draws it for the button's
 // device pixel ratio, which keeps vector pictures sharp on any screen; the
 // provider is asked once per ratio and state, not at every paint. The button
-// takes no keyboard focus; give it an accessible name, or it is known by its
-// objectName.
+// takes no keyboard focus unless its owner gives it a focus policy; then
+// Space or Enter presses it and a dotted frame marks the focus while the
+// keyboard is in use (FocusMark). Give it an accessible name, or it is known
+// by its objectName.
 class ImageButton : public QAbstractButton
 {
     Q_OBJECT
@@ -36,6 +38,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QPixmap m_normal;

@@ -20,6 +20,8 @@ void Marquee::setText(const QString &text)
     if (text == m_text)
         return;
     m_text = text;
+    // A screen reader reads the text whole, not as it scrolls by.
+    setAccessibleName(text);
     m_travelled = 0;
     updateGeometry();
     update();

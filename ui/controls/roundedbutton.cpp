@@ -1,5 +1,7 @@
 #include "roundedbutton.h"
 
+#include "focusmark.h"
+
 #include <QEnterEvent>
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -20,6 +22,7 @@ constexpr int Mnemonic = Qt::TextShowMnemonic;
 RoundedButton::RoundedButton(QWidget *parent) : QAbstractButton(parent)
 {
     setAttribute(Qt::WA_Hover);
+    FocusMark::watch();
 }
 
 QColor RoundedButton::color() const
@@ -146,7 +149,7 @@ void RoundedButton::paintEvent(QPaintEvent *)
     p.setPen(m_hovered && !pressed ? m_hotTrackColor : textColor());
     p.drawText(textArea, int(Qt::AlignCenter) | Qt::TextSingleLine | Mnemonic, caption);
 
-    if (hasFocus()) {
+    if (FocusMark::shown(this)) {
         QPen dots(textColor(), 1.0, Qt::DotLine);
         p.setPen(dots);
         p.setBrush(Qt::NoBrush);
@@ -154,6 +157,12 @@ void RoundedButton::paintEvent(QPaintEvent *)
         const qreal ringRadius = qMax<qreal>(0, qMin(r - 3, ring.height() / 2));
         p.drawRoundedRect(ring, ringRadius, ringRadius);
     }
+}
+
+void RoundedButton::keyPressEvent(QKeyEvent *event)
+{
+    if (!FocusMark::pressOnEnter(this, event))
+        QAbstractButton::keyPressEvent(event);
 }
 
 void RoundedButton::enterEvent(QEnterEvent *event)

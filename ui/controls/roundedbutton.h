@@ -13,7 +13,8 @@ namespace kwintessa {
 // hotTrackColor() while the pointer is over the button and it is not pressed.
 // A flat button shows its outline only while hovered. Pressed, the outline is
 // sunken and the caption moves one pixel right and down. An '&' in the caption
-// marks the access key.
+// marks the access key. With the keyboard focus it shows a dotted ring while
+// the keyboard is in use (FocusMark), and Enter presses it like Space.
 class RoundedButton : public QAbstractButton
 {
     Q_OBJECT
@@ -45,6 +46,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void changeEvent(QEvent *event) override;

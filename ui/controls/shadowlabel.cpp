@@ -1,5 +1,7 @@
 #include "shadowlabel.h"
 
+#include "focusmark.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -19,16 +21,13 @@ ShadowLabel::ShadowLabel(const QString &text, QWidget *parent) : QLabel(parent)
     QLabel::setTextFormat(Qt::PlainText);
     setAttribute(Qt::WA_OpaquePaintEvent);
     QLabel::setText(text);
-    setAccessibleDescription(text);
     resize(sizeHint());
+    FocusMark::watch();
 }
 
 void ShadowLabel::setText(const QString &text)
 {
     QLabel::setText(text);
-    // Screen readers that read descriptions find the text there, also when
-    // the label carries a name of its own.
-    setAccessibleDescription(text);
     fitToText();
 }
 
@@ -127,6 +126,11 @@ void ShadowLabel::paintEvent(QPaintEvent *)
     } else {
         p.setPen(textColor());
         p.drawText(rect(), flags, text());
+    }
+    if (FocusMark::shown(this)) {
+        p.setPen(QPen(textColor(), 1, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 }
 

@@ -10,6 +10,8 @@ namespace kwintessa {
 // is in shadowColor(), by default the palette's light colour (white); with the
 // shadow switched off it is an ordinary label. A right-aligned label keeps its
 // right edge when its text or font changes, so numbers grow to the left.
+// A label its owner lets take the focus frames its text with dots while it
+// has the focus and the keyboard is in use (FocusMark).
 //
 // Change the text through this class (setText, setNum): QLabel's own setters
 // are not virtual and would not resize the label.

@@ -1,6 +1,7 @@
 #include "tickslider.h"
 
 #include "accessiblename.h"
+#include "focusmark.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -23,6 +24,7 @@ TickSlider::TickSlider(QWidget *parent) : QSlider(Qt::Horizontal, parent)
     setTickPosition(QSlider::TicksBelow);
     setAttribute(Qt::WA_OpaquePaintEvent);
     nameAccessibleAfterObjectName(this);
+    FocusMark::watch();
 }
 
 QColor TickSlider::color() const
@@ -129,7 +131,7 @@ void TickSlider::paintEvent(QPaintEvent *)
     p.drawLine(QPointF(centre - half + 1, shoulder - 0.5), QPointF(centre - half + 1, top + 1));
     p.drawLine(QPointF(centre - half + 1, top + 1), QPointF(centre + half - 1, top + 1));
 
-    if (hasFocus()) {
+    if (FocusMark::shown(this)) {
         p.setRenderHint(QPainter::Antialiasing, false);
         p.setPen(QPen(pal.color(QPalette::WindowText), 1, Qt::DotLine));
         p.setBrush(Qt::NoBrush);

@@ -8,7 +8,8 @@ namespace kwintessa {
 // A horizontal slider with a pointed thumb and a tick point under every step,
 // opaque in its own colour. A press anywhere on it moves the thumb to the
 // nearest step under the pointer, and dragging follows the pointer; the
-// keyboard and the wheel work as for any slider.
+// keyboard and the wheel work as for any slider. Its dotted focus frame shows
+// only while the keyboard is in use (FocusMark).
 class TickSlider : public QSlider
 {
     Q_OBJECT

@@ -1,59 +1,202 @@
 #pragma once
 
-#include "gametexts.h"
+#include "game.h"
+#include "language.h"
 
 #include <QString>
-#include <QStringList>
-#include <QStringView>
-
-#include <array>
-#include <vector>
 
 // The texts of the program in every interface language, as data that needs no
-// window. The main window's language switch walks switchTable(); every other
-// text (state-dependent captions, messages, the high-score window) is looked
-// up by a stable key with text(). The roll captions, roll prompts and the
-// refusal of an early score entry belong to the game model and are served here
-// from gametexts under their keys, so they exist only once.
+// window. Each text has an id that says what it is; a window asks for the id
+// and the language. An id without a text in every language does not compile,
+// so a misspelt or missing text cannot silently show nothing.
 //
-// A further language is a further column in texts.cpp and in gametexts.cpp;
+// Which control shows which text is the windows' business: the main window
+// keeps that in a table of its own (controltexts.h). The roll captions and
+// prompts follow the model's roll state and roll count.
+//
+// A further language is a further column in texts.cpp and advisortexts.cpp;
 // nothing here branches on a particular language.
 namespace kwintessa::texts {
 
-enum class Property
+enum class TextId : int
 {
-    Caption,
-    Hint
+    // --- The main window: what the language switch puts on its controls.
+    // Score sheet captions, ids 1..11 of the categories; the five-of-a-kind
+    // and chance read the same in every language.
+    Ace,
+    Two,
+    Three,
+    Four,
+    Five,
+    Six,
+    ThreeOfAKind,
+    FourOfAKind,
+    FullHouse,
+    SmallStraight,
+    LargeStraight,
+    Quintak,
+    Chance,
+    Hold,
+    ScoreBoard,
+    TopHalf,
+    BottomHalf,
+    UpperSum,        // the sum of the upper half
+    UpperBonus,      // the upper bonus
+    UpperTotal,      // sum and bonus, under the upper half
+    CheatBox,        // title of the cheat box
+    LowerTotal,      // the sum of the lower half
+    UpperTotalAgain, // sum and bonus, in the final sum of the lower half's side
+    FinalScore,
+    ExtraQuintak, // the bar of extra five-of-a-kinds
+    DoIt,         // cheat box: put the faces on, stay open
+    Close,        // cheat box and hall of fame: close the window
+    Ok,           // cheat box and hall of fame: confirm
+    TurnCounter,
+    RollCounter,
+    FileMenu,
+    NewGameItem,
+    ExitItem,
+    UndoMenu,
+    UndoItem,
+    OptionsMenu,
+    ShowHintsItem,
+    StatusBarItem,
+    BackgroundColourItem,
+    ResetColourItem,
+    LanguageMenu,
+    EnglishItem,
+    FrenchItem,
+    ShowHighestScoreItem,
+    AboutMenu,
+    AboutItem,
+    NewGame, // the button that ends a finished game
+             // Hints of the main window.
+    AceHint,
+    TwoHint,
+    ThreeHint,
+    FourHint,
+    FiveHint,
+    SixHint,
+    UpperSumHint,
+    UpperBonusHint,
+    UpperTotalHint,
+    ExtraQuintakHint,
+    ThreeOfAKindHint,
+    FourOfAKindHint,
+    FullHouseHint,
+    SmallStraightHint,
+    LargeStraightHint,
+    QuintakHint,
+    ChanceHint,
+    LowerTotalHint,
+    UpperTotalAgainHint,
+    FinalScoreHint, // a small sum, its lines aligned by leading spaces
+    CloseHint,
+    CheatDie1Hint,
+    CheatDie2Hint,
+    CheatDie3Hint,
+    CheatDie4Hint,
+    CheatDie5Hint,
+    CheatSliderHint, // "%1": the slider's number
+    DoItHint,
+    OkHint,
+    NewGameHint,
+    RollHint,
+    // What a screen reader calls the cheat dice and sliders; "%1": the die's
+    // number.
+    CheatDieName,
+    // The keys of the dice and holds, shown only in the status bar and told
+    // by a screen reader; "%1": the die's number.
+    DieKeyHint,
+    HoldKeyHint,
+
+    // --- What a screen reader hears of the game as it goes: a value with
+    // its caption, the faces in words, the state of a die, a hold or a
+    // category, the five dice together.
+    DieName,    // "%1": the die's number
+    NamedValue, // "%1": a caption (without a colon of its own), "%2": its value
+    FaceOne,    // the faces in words, one to six
+    FaceTwo,
+    FaceThree,
+    FaceFour,
+    FaceFive,
+    FaceSix,
+    DieRolling,       // a die still turning, in place of its face
+    DieHeld,          // "%1": the die and its face
+    HoldDieName,      // "%1": the die's number
+    CategoryOpen,     // "%1": the category's caption
+    Dice,             // the five dice together
+    TitleDescription, // the score sheet's title: what opens the cheat box
+
+    // --- The main window's other texts.
+    ProgramName,       // its caption, and the caption of the program's message boxes
+    RollReady,         // the roll button while a press starts the dice
+    RollTurning,       // the roll button while a press stops them
+    PromptRoll,        // the prompt under the dice at roll count 0
+    PromptRollOrScore, // at roll count 1 and 2
+    PromptEnterScore,  // at roll count 3
+    RollDiceFirst,     // an entry before the first roll of a turn
+
+    // --- The high-score window and its messages.
+    HighScoreCaption,
+    HallOfFameTitle,
+    NameHeading,
+    PointsHeading,
+    NameFieldDefault,
+    Congratulation, // the banner over the name field
+    ResetScores,
+    Print,
+    FinalScorePrefix,
+    CurrentScorePrefix,
+    PointSingular,
+    PointPlural,
+    PrintTitle,
+    PrintJob,
+    PrintFailed,
+    FileMissing,
+    SaveFailed,
+    ResetQuestion,
+    NotInteger,   // "%1": the text read
+    CannotCreate, // "%1": the file's path
+                  // What a screen reader hears of a place: "%1" its number, "%2" the name,
+                  // "%3" the score.
+    HallOfFamePlace,
+
+    // --- The advisor: its menu item and window (advisortexts.cpp). "%1" and
+    // "%2" are filled in by the window.
+    AdviceItem,
+    AdvisorCaption,
+    AdvisorComputing,
+    AdvisorReady,
+    AdvisorGameOver,
+    AdvisorRolling,
+    AdvisorTurnStart,
+    AdvisorHoldBest,
+    AdvisorEnterBest,
+    AdvisorBestEntry,
+    AdvisorCategories,
+    AdvisorHold,
+    AdvisorRollAll,
+    AdvisorEnter,
+    AdvisorUnrated,
+    AdvisorBestChoice,
+    AdvisorGaveUp,
+    AdvisorTotal,
+    AdvisorReview, // the button that opens the review of the game
+
+    Count
 };
 
-// One text that the language switch puts on a control of the main window.
-struct SwitchEntry
-{
-    int row;         // row number of the main window's text table, 1..70
-    QString control; // objectName of the control or menu item, e.g. "ace", "Box3", "File1"
-    Property property;
-    std::array<QString, kLanguageCount> texts; // one per language, indexed by Language
+constexpr int kTextCount = static_cast<int>(TextId::Count);
 
-    // The text in that language; empty for an unknown language.
-    QString text(Language language) const;
-};
+// The text in that language; empty for an unknown language. Multi-line texts
+// hold "\n" between their lines.
+QString text(TextId id, Language language);
 
-// The main window's text table in the order the language switch applies it.
-// Rows that name several controls (Box1 .. Box5, Slider1 .. Slider5) are
-// expanded to one entry per control, in control order, keeping their row
-// number.
-const std::vector<SwitchEntry> &switchTable();
-
-// The entry of the switch table for that control and property, or nullptr.
-const SwitchEntry *findSwitchEntry(QStringView control, Property property);
-
-// Every other text, by a stable key such as "Form2.BitBtn3" or "msg.fileMissing";
-// an unknown key or language gives an empty QString. Multi-line texts hold
-// "\n" between their lines.
-QString text(QStringView key, Language language);
-
-// Every key that text() knows, in catalogue order.
-const QStringList &keys();
+// The caption of score-sheet category `category` (1..13) and the hint of its
+// button; TextId::Count, whose text is empty, for an unknown category.
+TextId categoryCaption(int category);
+TextId categoryHint(int category);
 
 // The caption of the roll button for a roll state, and the roll prompt for a
 // roll count 0..3 (empty outside that range).

@@ -1,31 +1,25 @@
 #include "tform1.h"
 
-#include "bevel.h"
-#include "diepainter.h"
-#include "dieview.h"
+#include "centreonscreen.h"
+#include "cheatbox.h"
+#include "controltexts.h"
+#include "dicetray.h"
 #include "hintrouter.h"
-#include "holdbox.h"
-#include "imagebutton.h"
-#include "roundedbutton.h"
-#include "shadowlabel.h"
-#include "stepbar.h"
+#include "scoresheet.h"
+#include "tablecolour.h"
 #include "texts.h"
 #include "tform2.h"
-#include "tickslider.h"
+#include "windowfont.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QColorDialog>
-#include <QGroupBox>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -33,90 +27,18 @@ namespace kwintessa {
 
 namespace {
 
-// The default background colour of the window and its controls.
-const QColor kDefaultColour(0, 128, 255);
+using Handler = void (TForm1::*)();
 
-QFont windowFont()
-{
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPixelSize(11);
-    return f;
-}
-
-QFont boldFont(int pixelSize)
-{
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPixelSize(pixelSize);
-    f.setBold(true);
-    return f;
-}
-
-QString qs(const std::string &s)
-{
-    return QString::fromStdString(s);
-}
-
-// Controls whose hint also shows as a tooltip; every other hint shows only
-// in the status bar.
-bool showsTooltip(const QString &name)
-{
-    static const QStringList names = {
-        QStringLiteral("Roll"),
-        QStringLiteral("newgame"),
-        QStringLiteral("RxLabel8"),
-        QStringLiteral("RxLabel9"),
-        QStringLiteral("RxLabel10"),
-        QStringLiteral("RxLabel21"),
-        QStringLiteral("RxLabel22"),
-        QStringLiteral("RxLabel23"),
-        QStringLiteral("RxLabel24"),
-        QStringLiteral("BitBtn2"),
-        QStringLiteral("BitBtn3"),
-        QStringLiteral("ScoreAce"),
-        QStringLiteral("Scoretwo"),
-        QStringLiteral("Scorethree"),
-        QStringLiteral("scorefour"),
-        QStringLiteral("scorefive"),
-        QStringLiteral("Scoresix"),
-        QStringLiteral("scorebrelanr"),
-        QStringLiteral("scorecarrer"),
-        QStringLiteral("Scorefullr"),
-        QStringLiteral("Scoresmallsuiter"),
-        QStringLiteral("Scorebigsuiter"),
-        QStringLiteral("scorequintakr"),
-        QStringLiteral("scoreluckr"),
-    };
-    if (names.contains(name))
-        return true;
-    for (int i = 1; i <= 5; ++i) {
-        if (name == QStringLiteral("Dice%1C").arg(i) || name == QStringLiteral("Slider%1").arg(i))
-            return true;
-    }
-    return false;
-}
-
-struct CategoryRow
-{
-    const char *button;
-    const char *caption;
-    const char *result;
-};
-
-// Ids 1..13 in order: image button, caption label, result label.
-const CategoryRow kCategoryRows[13] = {
-    {"ScoreAce", "ace", "ACEr"},
-    {"Scoretwo", "two", "TWOr"},
-    {"Scorethree", "three", "THREEr"},
-    {"scorefour", "four", "FOURr"},
-    {"scorefive", "five", "FIVEr"},
-    {"Scoresix", "six", "SIXr"},
-    {"scorebrelanr", "brelan", "brelanr"},
-    {"scorecarrer", "carre", "Carrer"},
-    {"Scorefullr", "full", "fullr"},
-    {"Scoresmallsuiter", "smallstraight", "smallsuiter"},
-    {"Scorebigsuiter", "largestraight", "bigsuiter"},
-    {"scorequintakr", "quintak", "quintakr"},
-    {"scoreluckr", "chance", "luckr"},
+// The handlers of the five dice and of the thirteen category buttons, by
+// die index and by category id.
+const Handler kDieHandlers[5] = {&TForm1::Dice1Click, &TForm1::Dice2Click, &TForm1::Dice3Click,
+                                 &TForm1::Dice4Click, &TForm1::Dice5Click};
+const Handler kEntryHandlers[13] = {
+    &TForm1::ScoreAceClick,         &TForm1::ScoretwoClick,       &TForm1::ScorethreeClick,
+    &TForm1::scorefourClick,        &TForm1::scorefiveClick,      &TForm1::ScoresixClick,
+    &TForm1::scorebrelanrClick,     &TForm1::scorecarrerClick,    &TForm1::ScorefullrClick,
+    &TForm1::ScoresmallsuiterClick, &TForm1::ScorebigsuiterClick, &TForm1::scorequintakrClick,
+    &TForm1::scoreluckrClick,
 };
 
 } // namespace
@@ -125,7 +47,7 @@ TForm1::TForm1(std::unique_ptr<Game> game, QWidget *parent)
     : QMainWindow(parent), m_game(game ? std::move(game) : std::make_unique<Game>())
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(texts::text(u"Form1.caption", English));
+    setWindowTitle(texts::text(texts::TextId::ProgramName, English));
     setWindowIcon(QIcon(QStringLiteral(":/icons/kwintessa.svg")));
     setFont(windowFont());
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -136,9 +58,21 @@ TForm1::TForm1(std::unique_ptr<Game> game, QWidget *parent)
     client->setMinimumSize(0, 0);
     setCentralWidget(client);
 
-    buildDiceArea(client);
-    buildScoreSheet(client);
-    buildCheatBox(client);
+    // Drawn in this order, so the cheat box lies over the other two.
+    m_tray = new DiceTray(client);
+    connect(m_tray, &DiceTray::rollClicked, this, &TForm1::Rollclick);
+    connect(m_tray, &DiceTray::newGameClicked, this, &TForm1::newgameclick);
+    connect(m_tray, &DiceTray::dieClicked, this,
+            [this](int index) { (this->*kDieHandlers[index])(); });
+    connect(m_tray, &DiceTray::holdClicked, this, &TForm1::holdClick);
+    m_sheet = new ScoreSheet(client);
+    connect(m_sheet, &ScoreSheet::categoryClicked, this,
+            [this](int id) { (this->*kEntryHandlers[id - 1])(); });
+    connect(m_sheet, &ScoreSheet::titleDoubleClicked, this, &TForm1::RxLabel1DblClick);
+    m_cheatBox = new CheatBox(client);
+    connect(m_cheatBox, &CheatBox::closeClicked, this, &TForm1::BitBtn1Click);
+    connect(m_cheatBox, &CheatBox::doItClicked, this, &TForm1::BitBtn3Click);
+    connect(m_cheatBox, &CheatBox::okClicked, this, &TForm1::BitBtn2Click);
     buildMenu();
 
     m_statusBar1 = new QStatusBar(this);
@@ -156,24 +90,6 @@ TForm1::TForm1(std::unique_ptr<Game> game, QWidget *parent)
     m_statusBar1->hide();
 
     applyTexts(English);
-    // Texts that read the same in every language.
-    for (const char *name : {"quintak", "chance", "RxLabel24"}) {
-        const QString key = QStringLiteral("Form1.") + QLatin1String(name);
-        findChild<ShadowLabel *>(QLatin1String(name))->setText(texts::text(key, English));
-    }
-    for (const char *name : {"Language1", "English1", "French1"}) {
-        const QString key = QStringLiteral("Form1.") + QLatin1String(name);
-        if (auto *action = findChild<QAction *>(QLatin1String(name), Qt::FindDirectChildrenOnly))
-            action->setText(texts::text(key, English));
-        else if (auto *menu = findChild<QMenu *>(QLatin1String(name)))
-            menu->setTitle(texts::text(key, English));
-    }
-    // Screen readers find the controls under the names the window gives them.
-    for (QWidget *w : findChildren<QWidget *>()) {
-        if (qobject_cast<ShadowLabel *>(w) || qobject_cast<RoundedButton *>(w) ||
-            qobject_cast<QGroupBox *>(w) || qobject_cast<HoldBox *>(w))
-            w->setAccessibleName(w->objectName());
-    }
 
     m_diceClock = new QTimer(this);
     m_diceClock->setObjectName(QStringLiteral("DiceClock"));
@@ -181,20 +97,26 @@ TForm1::TForm1(std::unique_ptr<Game> game, QWidget *parent)
     m_diceClock->setTimerType(Qt::PreciseTimer);
     connect(m_diceClock, &QTimer::timeout, this, &TForm1::tick);
 
-    // FormCreate: the model has set up the first game; the window adds its
-    // hints, routed to the status bar, and the height without the status bar.
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+// The model has set up the first game when it was made; the window adds its
+// hints, routed to the status bar, its colour and the height without the
+// status bar, and shows the game.
+void TForm1::FormCreate()
+{
     m_hints = new HintRouter(this);
     connect(m_hints, &HintRouter::hintChanged, this, &TForm1::showstatushint);
     m_chosenColour = Qt::black;
     QPalette pal = palette();
     pal.setColor(QPalette::Window, kDefaultColour);
-    client->setPalette(pal);
+    centralWidget()->setPalette(pal);
     resize(kClientWidth, height());
     setClientHeight(kClientHeight);
     refresh();
 }
-
-TForm1::~TForm1() = default;
 
 void TForm1::setAdvisor(QWidget *window, std::function<void(const Game &)> observe,
                         std::function<void(Language)> follow)
@@ -205,7 +127,7 @@ void TForm1::setAdvisor(QWidget *window, std::function<void(const Game &)> obser
     m_observe = std::move(observe);
     m_follow = std::move(follow);
     if (m_follow)
-        m_follow(m_game->fields().language);
+        m_follow(m_language);
     observeForAdvisor();
 }
 
@@ -218,8 +140,7 @@ void TForm1::setHoldAdvice(unsigned mask)
 void TForm1::showHoldAdvice()
 {
     const unsigned shown = (m_advisor && m_advisor->isVisible()) ? m_holdAdvice : 0;
-    for (int i = 0; i < 5; ++i)
-        m_dice[i]->setAdviceMark(shown & (1u << i));
+    m_tray->setAdviceMarks(shown);
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
@@ -229,232 +150,7 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-// --- Construction --------------------------------------------------------
-
-void TForm1::buildDiceArea(QWidget *client)
-{
-    auto *bevel1 = new Bevel(client);
-    bevel1->setObjectName(QStringLiteral("Bevel1"));
-    bevel1->setShape(Bevel::Raised);
-    bevel1->setGeometry(8, 8, 385, 153);
-
-    static const int boxLeft[5] = {32, 104, 176, 248, 312};
-    for (int i = 0; i < 5; ++i) {
-        auto *die = new DieView(client);
-        die->setObjectName(QStringLiteral("Dice%1").arg(i + 1));
-        die->setGeometry(24 + 72 * i, 16, 66, 66);
-        die->setColor(kDefaultColour);
-        connect(die, &DieView::clicked, this, [this, i] { diceClick(i); });
-        m_dice[i] = die;
-
-        auto *box = new HoldBox(client);
-        box->setObjectName(QStringLiteral("Box%1").arg(i + 1));
-        box->setGeometry(boxLeft[i], 88, i < 3 ? 65 : 57, 22);
-        box->setColor(kDefaultColour);
-        box->setFocusPolicy(Qt::NoFocus); // played with the mouse, like the dice
-        connect(box, &HoldBox::clicked, this, [this, i] {
-            m_game->toggleHold(i);
-            refresh();
-        });
-        m_boxes[i] = box;
-    }
-
-    m_rolllabel = new ShadowLabel(client);
-    m_rolllabel->setObjectName(QStringLiteral("Rolllabel"));
-    m_rolllabel->setShadowEnabled(false);
-    m_rolllabel->move(16, 128);
-
-    m_roll = new RoundedButton(client);
-    m_roll->setObjectName(QStringLiteral("Roll"));
-    m_roll->setGeometry(144, 120, 137, 33);
-    m_roll->setFlat(true);
-    m_roll->setFont(boldFont(16));
-    m_roll->setTextColor(Qt::yellow);
-    m_roll->setHotTrackColor(QColor(0, 0, 128));
-    m_roll->setColor(kDefaultColour);
-    m_roll->setFocusPolicy(Qt::NoFocus); // played with the mouse: no focus ring on the table
-    connect(m_roll, &RoundedButton::clicked, this, &TForm1::Rollclick);
-
-    m_newgame = new RoundedButton(client);
-    m_newgame->setObjectName(QStringLiteral("newgame"));
-    m_newgame->setGeometry(88, 120, 233, 33);
-    m_newgame->setFlat(false);
-    m_newgame->setFont(boldFont(35));
-    m_newgame->setTextColor(Qt::red);
-    m_newgame->setHotTrackColor(QColor(0, 0, 128));
-    m_newgame->setColor(kDefaultColour);
-    m_newgame->setFocusPolicy(Qt::NoFocus);
-    m_newgame->raise();
-    connect(m_newgame, &RoundedButton::clicked, this, &TForm1::newgameclick);
-
-    auto plainLabel = [client](const char *name, int x, int y) {
-        auto *l = new ShadowLabel(client);
-        l->setObjectName(QLatin1String(name));
-        l->setShadowEnabled(false);
-        l->move(x, y);
-        return l;
-    };
-    // Liberation Sans runs a little wider than the face these captions were
-    // laid out for: "Lancé N°:" would run into its number at 368. Three
-    // tenths of a pixel less between letters leave the width of a space
-    // before both counters, in every language.
-    QFont tracked = windowFont();
-    tracked.setLetterSpacing(QFont::AbsoluteSpacing, -0.3);
-    plainLabel("Label2", 320, 128)->setFont(tracked);
-    m_label1 = plainLabel("Label1", 368, 128);
-    plainLabel("Label3", 320, 144)->setFont(tracked);
-    m_label4 = plainLabel("Label4", 368, 144);
-}
-
-void TForm1::buildScoreSheet(QWidget *client)
-{
-    m_groupBox1 = new QGroupBox(client);
-    m_groupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    m_groupBox1->setGeometry(8, 168, 385, 345);
-    m_groupBox1->setAutoFillBackground(true);
-    QWidget *g = m_groupBox1;
-
-    auto label = [g](const QString &name, int x, int y) {
-        auto *l = new ShadowLabel(g);
-        l->setObjectName(name);
-        l->move(x, y);
-        return l;
-    };
-    // A result label keeps its right edge: it grows to the left.
-    auto result = [g](const QString &name, int right, int y) {
-        auto *l = new ShadowLabel(g);
-        l->setObjectName(name);
-        l->setAlignment(Qt::AlignRight | Qt::AlignTop);
-        l->setText(QStringLiteral("0"));
-        l->move(right - l->width(), y);
-        return l;
-    };
-
-    auto *bevel2 = new Bevel(g);
-    bevel2->setObjectName(QStringLiteral("Bevel2"));
-    bevel2->setShape(Bevel::Lowered);
-    bevel2->setGeometry(8, 40, 113, 257);
-    auto *bevel3 = new Bevel(g);
-    bevel3->setObjectName(QStringLiteral("Bevel3"));
-    bevel3->setShape(Bevel::Lowered);
-    bevel3->setGeometry(144, 40, 233, 289);
-
-    ShadowLabel *title = label(QStringLiteral("RxLabel1"), 8, 0);
-    title->setFont(boldFont(24));
-    title->setTextColor(Qt::blue);
-    title->setShadowColor(Qt::cyan);
-    connect(title, &ShadowLabel::doubleClicked, this, &TForm1::RxLabel1DblClick);
-
-    label(QStringLiteral("RxLabel12"), 16, 32);
-    label(QStringLiteral("RxLabel20"), 152, 32);
-
-    static const char *const handlers[13] = {
-        SLOT(ScoreAceClick()),         SLOT(ScoretwoClick()),       SLOT(ScorethreeClick()),
-        SLOT(scorefourClick()),        SLOT(scorefiveClick()),      SLOT(ScoresixClick()),
-        SLOT(scorebrelanrClick()),     SLOT(scorecarrerClick()),    SLOT(ScorefullrClick()),
-        SLOT(ScoresmallsuiterClick()), SLOT(ScorebigsuiterClick()), SLOT(scorequintakrClick()),
-        SLOT(scoreluckrClick()),
-    };
-    for (int id = 1; id <= 13; ++id) {
-        const CategoryRow &row = kCategoryRows[id - 1];
-        const bool upper = id <= 6;
-        const int r = upper ? id - 1 : id - 7;
-        auto *button = new ImageButton(g);
-        button->setObjectName(QLatin1String(row.button));
-        if (upper)
-            button->setGeometry(56, 48 + 32 * r, 23, 22);
-        else
-            button->setGeometry(224, 48 + 32 * r, 97, 22);
-        button->setPictureProvider(
-            [id](qreal dpr, bool greyed) { return categoryPicture(id, dpr, greyed); });
-        connect(button, SIGNAL(clicked()), this, handlers[id - 1]);
-        m_categoryButtons[id - 1] = button;
-
-        label(QLatin1String(row.caption), upper ? 16 : 152, 56 + 32 * r);
-        m_results[id - 1] = result(QLatin1String(row.result), upper ? 112 : 352, 56 + 32 * r);
-    }
-
-    ShadowLabel *rule1 = label(QStringLiteral("RxLabel11"), 16, 232);
-    rule1->setText(QString(16, QLatin1Char('_')));
-    label(QStringLiteral("RxLabel8"), 24, 248);
-    m_tot1 = result(QStringLiteral("TOT1"), 112, 248);
-    label(QStringLiteral("RxLabel9"), 24, 264);
-    m_bonus = result(QStringLiteral("BONUS"), 112, 264);
-    label(QStringLiteral("RxLabel10"), 24, 280);
-    m_tot2 = result(QStringLiteral("TOT2"), 112, 280);
-    label(QStringLiteral("RxLabel24"), 8, 304);
-
-    // Each extra moves the bar one visible step, up by an entry and down by
-    // an undo.
-    m_quintakextra = new StepBar(g);
-    m_quintakextra->setObjectName(QStringLiteral("Quintakextra"));
-    m_quintakextra->setGeometry(8, 320, 97, 13);
-    m_quintakextra->setRange(0, kMaxExtraQuintaks);
-    m_quintakextra->setValue(0);
-
-    ShadowLabel *rule2 = label(QStringLiteral("RxLabel27"), 152, 264);
-    rule2->setText(QString(36, QLatin1Char('_')));
-    label(QStringLiteral("RxLabel21"), 216, 280);
-    m_tot3 = result(QStringLiteral("TOT3"), 352, 280);
-    label(QStringLiteral("RxLabel22"), 216, 296);
-    m_tot2bis = result(QStringLiteral("TOT2bis"), 352, 296);
-    label(QStringLiteral("RxLabel23"), 216, 312);
-    m_tot4 = result(QStringLiteral("TOT4"), 352, 312);
-    title->raise();
-}
-
-void TForm1::buildCheatBox(QWidget *client)
-{
-    m_cheatbox = new QGroupBox(client);
-    m_cheatbox->setObjectName(QStringLiteral("Cheatbox"));
-    m_cheatbox->setGeometry(128, 128, 161, 385);
-    m_cheatbox->setAutoFillBackground(true);
-
-    for (int i = 0; i < 5; ++i) {
-        auto *die = new DieView(m_cheatbox);
-        die->setObjectName(QStringLiteral("Dice%1C").arg(i + 1));
-        die->setGeometry(8, 24 + 64 * i, 66, 66);
-        die->setColor(kDefaultColour);
-        m_cheatDice[i] = die;
-
-        auto *slider = new TickSlider(m_cheatbox);
-        slider->setObjectName(QStringLiteral("Slider%1").arg(i + 1));
-        slider->setGeometry(80, i < 4 ? 40 + 64 * i : 288, 65, 40);
-        slider->setRange(1, 6);
-        slider->setSingleStep(1);
-        slider->setPageStep(1);
-        slider->setValue(1);
-        slider->setColor(kDefaultColour);
-        // SliderNChange: the cheat die of the same number shows the value.
-        connect(slider, &QSlider::valueChanged, this, [this, i](int value) {
-            if (value >= 1 && value <= 6)
-                m_cheatDice[i]->setFace(value);
-        });
-        m_sliders[i] = slider;
-    }
-
-    auto button = [this](const char *name, int x, int y, int w, const char *picture) {
-        auto *b = new QPushButton(m_cheatbox);
-        b->setObjectName(QLatin1String(name));
-        b->setGeometry(x, y, w, 25);
-        b->setIcon(QIcon(QLatin1String(picture)));
-        b->setIconSize(QSize(16, 16));
-        return b;
-    };
-    m_cheatClose = button("BitBtn1", 80, 16, 65, ":/buttons/close.svg");
-    m_cheatDoIt = button("BitBtn3", 8, 352, 73, ":/buttons/doit.svg");
-    m_cheatOk = button("BitBtn2", 88, 352, 67, ":/buttons/ok.svg");
-    m_cheatOk->setText(texts::text(u"Form1.BitBtn2", English));
-    m_cheatOk->setDefault(true);
-    // A focused Close or Do It takes Enter itself, as buttons do.
-    m_cheatClose->setAutoDefault(true);
-    m_cheatDoIt->setAutoDefault(true);
-    connect(m_cheatClose, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
-    connect(m_cheatDoIt, &QPushButton::clicked, this, &TForm1::BitBtn3Click);
-    connect(m_cheatOk, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
-
-    m_cheatbox->hide();
-}
+// --- The menu ------------------------------------------------------------
 
 void TForm1::buildMenu()
 {
@@ -532,37 +228,14 @@ void TForm1::buildMenu()
     m_undo2->setEnabled(false);
 }
 
-// Puts the catalogue's texts of `language` on every control of the switch
-// table, in the table's order.
+// Puts the catalogue's texts of `language` on every control that shows one:
+// the menu's here, the others in their parts of the window.
 void TForm1::applyTexts(Language language)
 {
-    for (const texts::SwitchEntry &entry : texts::switchTable()) {
-        const QString text = entry.text(language);
-        if (auto *action = findChild<QAction *>(entry.control, Qt::FindDirectChildrenOnly)) {
-            if (entry.property == texts::Property::Caption)
-                action->setText(text);
-            continue;
-        }
-        auto *widget = findChild<QWidget *>(entry.control);
-        if (!widget)
-            continue;
-        if (entry.property == texts::Property::Hint) {
-            HintRouter::setHint(widget, text, showsTooltip(entry.control));
-            continue;
-        }
-        if (auto *menu = qobject_cast<QMenu *>(widget))
-            menu->setTitle(text);
-        else if (auto *shadowLabel = qobject_cast<ShadowLabel *>(widget))
-            shadowLabel->setText(text);
-        else if (auto *label = qobject_cast<QLabel *>(widget))
-            label->setText(text);
-        else if (auto *button = qobject_cast<QAbstractButton *>(widget))
-            button->setText(text);
-        else if (auto *group = qobject_cast<QGroupBox *>(widget))
-            group->setTitle(text);
-    }
-    m_showhighestscore1->setText(texts::text(u"Form1.Showhighestscore1", language));
-    m_advice1->setText(texts::text(u"Form1.Advice1", language));
+    applyControlTexts(this, language, Qt::FindDirectChildrenOnly);
+    m_tray->setLanguage(language);
+    m_sheet->setLanguage(language);
+    m_cheatBox->setLanguage(language);
 }
 
 // Sets the height below the menu bar, status bar not counted; the width stays
@@ -583,12 +256,12 @@ int TForm1::turncounter() const
 
 QString TForm1::finalScoreText() const
 {
-    return m_tot4->text();
+    return m_sheet->finalScoreText();
 }
 
 Language TForm1::language() const
 {
-    return m_game->fields().language;
+    return m_language;
 }
 
 void TForm1::hideMainWindow()
@@ -606,24 +279,38 @@ void TForm1::showMainWindow()
 
 void TForm1::Rollclick()
 {
-    m_game->Rollclick();
+    m_game->pressRoll();
     refresh();
 }
 
 void TForm1::diceClick(int index)
 {
-    m_game->DiceClick(index);
+    m_game->stopDie(index);
+    refresh();
+}
+
+void TForm1::holdClick(int index)
+{
+    m_game->toggleHold(index);
     refresh();
 }
 
 void TForm1::scoreEntry(int id)
 {
+    // An entry made from the keyboard gives it back to the table for the
+    // next turn, before the entered category closes under it.
+    const bool fromSheet = m_sheet->isAncestorOf(QApplication::focusWidget());
     const EntryOutcome outcome = m_game->enterScore(id);
+    if (fromSheet && (outcome == EntryOutcome::Entered || outcome == EntryOutcome::GameOver)) {
+        m_tray->refresh(*m_game);
+        m_tray->focusPressButton(*m_game);
+    }
     refresh();
     switch (outcome) {
     case EntryOutcome::Refused: {
-        QMessageBox box(QMessageBox::NoIcon, texts::text(u"Form1.caption", language()),
-                        qs(m_game->refusalText()), QMessageBox::Ok, this);
+        QMessageBox box(QMessageBox::NoIcon, texts::text(texts::TextId::ProgramName, language()),
+                        texts::text(texts::TextId::RollDiceFirst, language()), QMessageBox::Ok,
+                        this);
         box.setObjectName(QStringLiteral("RefusalBox"));
         box.setTextFormat(Qt::PlainText);
         box.exec();
@@ -643,7 +330,7 @@ void TForm1::newgameclick()
 {
     if (m_form2)
         m_form2->scoresaved = false;
-    m_game->newgameclick();
+    m_game->newGame();
     refresh();
 }
 
@@ -654,7 +341,7 @@ void TForm1::Exit1Click()
 
 void TForm1::Undo2Click()
 {
-    m_game->Undo2Click();
+    m_game->undoLastEntry();
     refresh();
 }
 
@@ -663,17 +350,17 @@ void TForm1::tick()
     const unsigned changed = m_game->tickDice();
     for (int i = 0; i < 5; ++i) {
         if (changed & (1u << i))
-            refreshDie(i);
+            m_tray->refreshDie(*m_game, i);
+    }
+    // A die that settles changes what a screen reader is told of the dice.
+    if (changed) {
+        m_tray->refreshNews(*m_game);
+        m_sheet->refreshDice(*m_game);
     }
     if (!m_game->anyDieMoving()) {
         m_diceClock->stop();
         observeForAdvisor();
     }
-}
-
-void TForm1::refreshDie(int index)
-{
-    m_dice[index]->setFace(m_game->die(index).face()); // the die describes its face itself
 }
 
 void TForm1::updateClock()
@@ -689,35 +376,9 @@ void TForm1::updateClock()
 // Shows the model's values on every control.
 void TForm1::refresh()
 {
-    const Game &g = *m_game;
-    const GameFields &f = g.fields();
-
-    for (int i = 0; i < 5; ++i) {
-        refreshDie(i);
-        m_boxes[i]->setChecked(g.hold(i).ticked);
-        m_boxes[i]->setEnabled(g.hold(i).enabled);
-    }
-    m_roll->setText(qs(g.rollCaption()));
-    m_roll->setVisible(g.rollShown());
-    m_newgame->setVisible(g.newgameShown()); // created after Roll, so it lies above it
-    m_rolllabel->setText(qs(g.rollPrompt()));
-    m_label1->setText(qs(g.turnText()));
-    m_label4->setText(qs(g.rollCountText()));
-
-    for (int id = 1; id <= 13; ++id) {
-        const CategorySlot &slot = g.category(id);
-        m_categoryButtons[id - 1]->setEnabled(slot.open);
-        m_results[id - 1]->setText(QString::number(slot.score));
-    }
-    m_tot1->setText(QString::number(f.topsum));
-    m_bonus->setText(QString::number(f.topbonus));
-    m_tot2->setText(QString::number(f.toptotal));
-    m_tot2bis->setText(QString::number(f.toptotal));
-    m_tot3->setText(QString::number(f.bottomtotal));
-    m_tot4->setText(QString::number(f.finalscore));
-    m_quintakextra->setValue(g.extraCount());
-    m_undo2->setEnabled(g.undoEnabled());
-
+    m_tray->refresh(*m_game);
+    m_sheet->refresh(*m_game);
+    m_undo2->setEnabled(m_game->undoEnabled());
     updateClock();
     observeForAdvisor();
 }
@@ -763,9 +424,12 @@ void TForm1::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         // FormActivate: the splash screen greets the player once per run.
-        if (m_game->takeFirstActivation() && m_splash) {
-            m_splash->show();
-            m_splash->raise();
+        if (m_firstactivate) {
+            m_firstactivate = false;
+            if (m_splash) {
+                m_splash->show();
+                m_splash->raise();
+            }
         }
     }
     QMainWindow::changeEvent(event);
@@ -775,11 +439,8 @@ void TForm1::showEvent(QShowEvent *event)
 {
     if (!m_centred) {
         m_centred = true;
-        if (QScreen *s = screen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(s->availableGeometry().center());
-            move(frame.topLeft());
-        }
+        centreOnScreen(this, ScreenArea::Available);
+        m_tray->focusPressButton(*m_game); // the keyboard starts on Roll
     }
     QMainWindow::showEvent(event);
 }
@@ -788,8 +449,9 @@ void TForm1::showEvent(QShowEvent *event)
 
 void TForm1::switchLanguage(Language target)
 {
-    if (!m_game->setLanguage(target))
+    if (!isKnownLanguage(target))
         return;
+    m_language = target;
     // Only the item of the language not in use is enabled.
     m_french1->setEnabled(target != French);
     m_english1->setEnabled(target != English);
@@ -798,7 +460,7 @@ void TForm1::switchLanguage(Language target)
     // roll count, in the new language.
     refresh();
     if (m_form2) {
-        m_form2->setWindowTitle(texts::text(u"Form2.caption", target));
+        m_form2->setWindowTitle(texts::text(texts::TextId::HighScoreCaption, target));
         m_form2->applyLanguage(target);
     }
     if (m_follow)
@@ -866,44 +528,10 @@ void TForm1::resetbcClick()
 void TForm1::paintproc()
 {
     const QColor c = m_chosenColour;
-    auto fill = [c](QWidget *w) {
-        QPalette p = w->palette();
-        p.setColor(QPalette::Window, c);
-        w->setPalette(p);
-        w->setAutoFillBackground(true);
-    };
-    auto label = [this, c](const char *name) {
-        if (auto *l = findChild<ShadowLabel *>(QLatin1String(name)))
-            l->setColor(c);
-    };
-
-    for (HoldBox *b : m_boxes)
-        b->setColor(c);
-    fill(m_cheatbox);
-    for (TickSlider *s : m_sliders)
-        s->setColor(c);
-    for (DieView *d : m_cheatDice)
-        d->setColor(c);
-    m_rolllabel->setColor(c);
-    m_newgame->setColor(c);
-    m_roll->setColor(c);
-    for (const char *name :
-         {"Label1", "Label2", "Label3", "Label4", "RxLabel1", "RxLabel8", "RxLabel9", "RxLabel10",
-          "RxLabel20", "RxLabel21", "RxLabel22", "RxLabel23", "RxLabel24"})
-        label(name);
-    fill(centralWidget());
-    fill(m_groupBox1);
-    // These three labels take their colour from the score sheet.
-    for (const char *name : {"RxLabel11", "RxLabel12", "RxLabel27"})
-        label(name);
-    for (const char *name : {"TOT1", "TOT2", "TOT3", "TOT4", "TOT2bis", "BONUS"})
-        label(name);
-    for (const CategoryRow &row : kCategoryRows) {
-        label(row.caption);
-        label(row.result);
-    }
-    for (DieView *d : m_dice)
-        d->setColor(c);
+    m_tray->setColour(c);
+    m_cheatBox->setColour(c);
+    fillBackground(centralWidget(), c);
+    m_sheet->setColour(c);
 
     // The window is minimised and at once restored to its normal state.
     showMinimized();
@@ -915,28 +543,38 @@ void TForm1::paintproc()
 
 void TForm1::RxLabel1DblClick()
 {
-    m_cheatbox->show();
-    m_cheatbox->raise();
+    // Opened from the keyboard (Enter on the title), the box takes it.
+    const bool fromKeyboard = m_sheet->isAncestorOf(QApplication::focusWidget());
+    m_cheatBox->show();
+    m_cheatBox->raise();
+    if (fromKeyboard)
+        m_cheatBox->focusFirstControl();
+}
+
+void TForm1::hideCheatBox()
+{
+    // The keyboard goes back where the box was opened from.
+    const bool hadKeyboard = m_cheatBox->isAncestorOf(QApplication::focusWidget());
+    if (hadKeyboard)
+        m_sheet->focusTitle();
+    m_cheatBox->hide();
 }
 
 void TForm1::putCheatFaces()
 {
-    DiceValues faces{};
-    for (int i = 0; i < 5; ++i)
-        faces[i] = m_cheatDice[i]->face();
-    m_game->setDiceFaces(faces);
+    m_game->setDiceFaces(m_cheatBox->faces());
     refresh();
 }
 
 void TForm1::BitBtn1Click()
 {
-    m_cheatbox->hide();
+    hideCheatBox();
 }
 
 void TForm1::BitBtn2Click()
 {
     putCheatFaces();
-    m_cheatbox->hide();
+    hideCheatBox();
 }
 
 void TForm1::BitBtn3Click()
@@ -946,16 +584,42 @@ void TForm1::BitBtn3Click()
 
 void TForm1::keyPressEvent(QKeyEvent *event)
 {
-    // OK is the default button of the cheat box: Enter presses it while the
-    // box is shown, unless a focused button took the key first (Close and
-    // Do It are auto-default for that).
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        m_cheatbox->isVisible()) {
-        m_cheatOk->click();
-        event->accept();
+    // Keys the focused control left alone. None of them is a shortcut or an
+    // access key of the menu, in any language.
+    const int key = event->key();
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (!plain) {
+        QMainWindow::keyPressEvent(event);
         return;
     }
-    QMainWindow::keyPressEvent(event);
+    if (enter && m_cheatBox->isVisible()) {
+        // OK is the default button of the cheat box: Enter presses it while
+        // the box is shown, unless a focused button took the key first.
+        m_cheatBox->pressDefaultButton();
+    } else if (key == Qt::Key_Escape && m_cheatBox->isVisible()) {
+        BitBtn1Click();
+    } else if (key == Qt::Key_Space) {
+        // The table's button: Roll, or New Game once the game is over. (Enter
+        // presses it when it has the focus; elsewhere Enter is kept for the
+        // cheat box's default button.)
+        if (m_game->rollShown())
+            Rollclick();
+        else if (m_game->newgameShown())
+            newgameclick();
+    } else if (key >= Qt::Key_1 && key <= Qt::Key_5) {
+        // The die of that number: stopped while the dice turn, otherwise its
+        // hold toggled.
+        const int index = key - Qt::Key_1;
+        if (m_game->rollState() == RollState::Turning)
+            diceClick(index);
+        else
+            holdClick(index);
+    } else {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    event->accept();
 }
 
 } // namespace kwintessa

@@ -2,44 +2,39 @@
 
 #include "game.h"
 #include "halloffamehost.h"
+#include "language.h"
 
 #include <QColor>
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
 
-#include <array>
 #include <functional>
 
 class QAction;
-class QGroupBox;
 class QLabel;
-class QMenu;
-class QProgressBar;
-class QPushButton;
 class QStatusBar;
 class QTimer;
 
 namespace kwintessa {
 
-class DieView;
+class CheatBox;
+class DiceTray;
 class HintRouter;
-class HoldBox;
-class ImageButton;
-class RoundedButton;
-class ShadowLabel;
+class ScoreSheet;
 class TForm2;
-class TickSlider;
 
 // The main window: the game table of one player.
 //
-// It is a view over a Game. Every handler forwards the player's action to
-// the model and then refresh() puts the model's values back on the controls,
-// so no control ever holds game state of its own. The window owns the 60 ms
-// clock of the dice, which runs only while a die moves and repaints only the
-// dice whose faces changed. It also carries the display options (tooltips,
-// status bar, background colour), the language switch and the cheat box,
-// and it is the host the high-score window reads the score from.
+// It is a view over a Game, drawn as three parts of its own: the dice tray
+// at the top, the score sheet below it and the cheat box over both. Every
+// handler forwards the player's action to the model and then refresh() has
+// each part show the model's values, so no control ever holds game state of
+// its own. The window keeps the menu, the status bar, the 60 ms clock of the
+// dice (which runs only while a die moves and repaints only the dice whose
+// faces changed), the display options (tooltips, status bar, background
+// colour), the language switch, and it is the host the high-score window
+// reads the score from.
 class TForm1 : public QMainWindow, public HallOfFameHost
 {
     Q_OBJECT
@@ -128,9 +123,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void buildDiceArea(QWidget *client);
-    void buildScoreSheet(QWidget *client);
-    void buildCheatBox(QWidget *client);
+    void FormCreate();
     void buildMenu();
     void applyTexts(Language language);
     void setClientHeight(int height);
@@ -138,9 +131,10 @@ private:
     void diceClick(int index);
     void scoreEntry(int id);
     void putCheatFaces();
+    void hideCheatBox();
     void tick();
+    void holdClick(int index);
     void refresh();
-    void refreshDie(int index);
     void updateClock();
     void observeForAdvisor();
     void showHoldAdvice();
@@ -150,34 +144,9 @@ private:
     QTimer *m_diceClock = nullptr;
     bool m_centred = false;
 
-    // The dice area.
-    std::array<DieView *, 5> m_dice{};
-    std::array<HoldBox *, 5> m_boxes{};
-    ShadowLabel *m_rolllabel = nullptr;
-    RoundedButton *m_roll = nullptr;
-    RoundedButton *m_newgame = nullptr;
-    ShadowLabel *m_label1 = nullptr;
-    ShadowLabel *m_label4 = nullptr;
-
-    // The score sheet.
-    QGroupBox *m_groupBox1 = nullptr;
-    std::array<ImageButton *, 13> m_categoryButtons{};
-    std::array<ShadowLabel *, 13> m_results{};
-    ShadowLabel *m_tot1 = nullptr;
-    ShadowLabel *m_bonus = nullptr;
-    ShadowLabel *m_tot2 = nullptr;
-    ShadowLabel *m_tot3 = nullptr;
-    ShadowLabel *m_tot2bis = nullptr;
-    ShadowLabel *m_tot4 = nullptr;
-    QProgressBar *m_quintakextra = nullptr;
-
-    // The cheat box.
-    QGroupBox *m_cheatbox = nullptr;
-    std::array<DieView *, 5> m_cheatDice{};
-    std::array<TickSlider *, 5> m_sliders{};
-    QPushButton *m_cheatClose = nullptr;
-    QPushButton *m_cheatOk = nullptr;
-    QPushButton *m_cheatDoIt = nullptr;
+    DiceTray *m_tray = nullptr;
+    ScoreSheet *m_sheet = nullptr;
+    CheatBox *m_cheatBox = nullptr;
 
     // Menu and status bar.
     QAction *m_undo2 = nullptr;
@@ -194,6 +163,11 @@ private:
     // Display options.
     QColor m_chosenColour = Qt::black;
     QList<QColor> m_customColours;
+
+    // The interface language; the game itself speaks none.
+    Language m_language = English;
+    // The splash screen has not greeted the player yet.
+    bool m_firstactivate = true;
 
     QPointer<QWidget> m_aboutBox;
     TForm2 *m_form2 = nullptr; // lives as long as this window

@@ -8,6 +8,7 @@
 #include "shadowlabel.h"
 #include "tform2.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -291,31 +292,46 @@ private slots:
 
     void nameEntry_data()
     {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<bool>("pasted");
+        QTest::addColumn<QString>("typed");  // typed first, key by key
+        QTest::addColumn<QString>("pasted"); // then pasted with Ctrl+V, when not empty
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QByteArray>("firstLine");
-        QTest::newRow("typing replaces the placeholder")
-            << "Zo\u00E9" << false << "Zo\u00E9" << QByteArray("Zo\xE9");
-        QTest::newRow("OK at once keeps the placeholder")
-            << "" << false << "player's name" << QByteArray("player's name");
-        QTest::newRow("typing stops at eleven")
-            << "ABCDEFGHIJKLMNOP" << false << "ABCDEFGHIJK" << QByteArray("ABCDEFGHIJK");
+        auto row = [](const char *tag, const QString &typed, const QString &pasted,
+                      const QString &shown, const QByteArray &firstLine) {
+            QTest::newRow(tag) << typed << pasted << shown << firstLine;
+        };
+        row("typing replaces the placeholder", "Zo\u00E9", "", "Zo\u00E9", "Zo\xE9");
+        row("OK at once keeps the placeholder", "", "", "player's name", "player's name");
+        row("typing stops at eleven", "ABCDEFGHIJKLMNOP", "", "ABCDEFGHIJK", "ABCDEFGHIJK");
+        row("a paste over the placeholder stops at eleven", "", "ABCDEFGHIJKLMNOP", "ABCDEFGHIJK",
+            "ABCDEFGHIJK");
+        row("a paste stops at eleven", "Zoe", "ABCDEFGHIJKLMNOP", "ZoeABCDEFGH", "ZoeABCDEFGH");
         // What the file cannot hold never reaches the field: shown is stored.
-        QTest::newRow("typed characters outside the code page")
-            << "\u0141uk\u263A\u0151" << false << "uk" << QByteArray("uk");
-        QTest::newRow("pasted characters outside the code page and line ends")
-            << QString("\u20ACva\r\nZ\u263A\U0001F600o\u00EB") + QChar(0) + u'!' << true
-            << "\u20ACvaZo\u00EB!" << QByteArray("\x80vaZo\xEB!");
-        QTest::newRow("the code page's own letters are kept")
-            << "\u0152\u0161\u017D\u2122" << false << "\u0152\u0161\u017D\u2122"
-            << QByteArray("\x8C\x9A\x8E\x99");
+        row("typed characters outside the code page", "\u0141uk\u263A\u0151", "", "uk", "uk");
+        row("pasted characters outside the code page and line ends", "",
+            QString("\u20ACva\r\nZ\u263A\U0001F600o\u00EB") + QChar(0) + u'!', "\u20ACvaZo\u00EB!",
+            "\x80vaZo\xEB!");
+        // The name is one line: line breaks and other control characters are
+        // dropped from a paste, the rest is kept, and only what is kept counts
+        // towards the eleven.
+        row("pasted CR LF", "", "Ev\r\nil", "Evil", "Evil");
+        row("pasted CR, LF, TAB", "", "\rA\nB\tC\n", "ABC", "ABC");
+        row("pasted NUL, other C0 controls and DEL", "",
+            QString("A") + QChar(0) + "B\x01\x07\x08\x0B\x0C\x1B[31mC\x1F\x7F", "AB[31mC",
+            "AB[31mC");
+        row("pasted C1 controls the code page leaves undefined", "",
+            "\u0081Z\u008D\u008F\u0090\u009Do\u0085", "Zo", "Zo");
+        row("pasted lines after a typed name", "Zo", "\r\n\r\n\r\n\r\n\r\n\r\nMarguerite\r\n",
+            "ZoMarguerit", "ZoMarguerit");
+        row("typed control characters", "Z\t\x01o\x1B\x7F", "", "Zo", "Zo");
+        row("the code page's own letters are kept", "\u0152\u0161\u017D\u2122", "",
+            "\u0152\u0161\u017D\u2122", "\x8C\x9A\x8E\x99");
     }
 
     void nameEntry()
     {
         QFETCH(QString, typed);
-        QFETCH(bool, pasted);
+        QFETCH(QString, pasted);
         QFETCH(QString, shown);
         QFETCH(QByteArray, firstLine);
         writeFile(kTable100);
@@ -330,10 +346,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         QTRY_COMPARE(QApplication::focusWidget(), edit);
 
-        if (pasted)
-            edit->insert(typed); // replaces the selected placeholder, as a paste does
-        else if (!typed.isEmpty())
-            type(edit, typed);
+        type(edit, typed);
+        if (!pasted.isEmpty()) {
+            // Replaces the placeholder while it is still selected.
+            QGuiApplication::clipboard()->setText(pasted);
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        }
         QCOMPARE(edit->text(), shown);
         QTest::keyClick(edit, Qt::Key_Return); // OK is the default button
 
@@ -499,6 +517,13 @@ private slots:
         QTest::newRow("empty file") << QByteArray() << "'' is not a valid integer value";
         QTest::newRow("markup score")
             << QByteArray("A\r\n<b>9</b>\r\n") << "'<b>9</b>' is not a valid integer value";
+        const QString digits64(64, u'7');
+        QTest::newRow("64 digits shown whole")
+            << "A\r\n" + digits64.toLatin1() << "'" + digits64 + "' is not a valid integer value";
+        // More than the reader keeps: the box shows the start of what it read.
+        QTest::newRow("a line of ten megabytes, cut")
+            << "A\r\n" + QByteArray(10 * 1024 * 1024, '7')
+            << "'" + digits64 + "\u2026' is not a valid integer value";
     }
 
     void scoreThatIsNoIntegerEndsTheShowing()
@@ -524,6 +549,9 @@ private slots:
         QCOMPARE(boxes.seen.first().format, Qt::PlainText);
         QVERIFY(!panelShown(*form));
         QCOMPARE(table(*form), before);
+        // A label takes no more than it can show, whatever the file holds.
+        for (const QString &shown : before)
+            QVERIFY(shown.size() <= 4096);
     }
 
     void missingFileAtCreation_data()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gametexts.h"
+#include "language.h"
 
 #include <QString>
 

@@ -15,6 +15,10 @@ class QPushButton;
 
 namespace kwintessa {
 
+namespace texts {
+enum class TextId : int;
+}
+
 class Bevel;
 class Marquee;
 class PicturePanel;
@@ -99,10 +103,10 @@ private:
 
     void buildControls();
     void showMessage(const QString &text);
-    void setEdit1Text(const QString &text);
     void showTable();
+    void nameTable(Language language);
     void showPanel(bool visible);
-    QString scoreLine(const QString &prefixKey, Language language) const;
+    QString scoreLine(texts::TextId prefix, Language language) const;
 
     HallOfFameHost *m_host;
     QString m_programFolder;

@@ -1,6 +1,7 @@
 #include "tform2.h"
 
 #include "bevel.h"
+#include "centreonscreen.h"
 #include "errorreport.h"
 #include "highscorefile.h"
 #include "highscorelocation.h"
@@ -9,6 +10,7 @@
 #include "shadowlabel.h"
 #include "svgart.h"
 #include "texts.h"
+#include "windowfont.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -21,7 +23,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
-#include <QScreen>
 #include <QValidator>
 
 #include <algorithm>
@@ -34,6 +35,10 @@ namespace {
 // than it can ever show, and keep a file of absurd names from slowing the
 // window down (the store keeps every name whole).
 constexpr int kShownCharacters = 4096;
+// A message box grows with its text, up to the width of the screen, and
+// lays out every character first: a score text of megabytes froze it for
+// minutes. A line of digits this long still shows whole.
+constexpr int kMessageCharacters = 64;
 
 // A label of fixed place and size whatever its text.
 void placeFixed(ShadowLabel *label, const QRect &geometry)
@@ -43,41 +48,72 @@ void placeFixed(ShadowLabel *label, const QRect &geometry)
     label->setGeometry(geometry);
 }
 
+// `text` cut to at most `limit` characters, never inside a surrogate pair.
+QString cut(const QString &text, int limit)
+{
+    if (text.size() <= limit)
+        return text;
+    return text.left(text.at(limit - 1).isHighSurrogate() ? limit - 1 : limit);
+}
+
 QString shownForm(const QString &text)
 {
-    return text.size() > kShownCharacters ? text.left(kShownCharacters) : text;
+    return cut(text, kShownCharacters);
 }
 
-// "MS Sans Serif" at 96 dpi: 8 pt = 11 px, 12 pt = 16 px, 16 pt = 21 px.
-QFont windowFont(int pixelSize)
+// A cut text in a message ends with an ellipsis, so that it reads as cut.
+QString messageForm(const QString &text)
 {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(pixelSize);
-    return font;
+    return text.size() > kMessageCharacters ? cut(text, kMessageCharacters) + QChar(0x2026) : text;
 }
 
-QString textOf(const char16_t *key, Language language)
+using texts::TextId;
+
+QString textOf(TextId id, Language language)
 {
-    return texts::text(QStringView(key), language);
+    return texts::text(id, language);
 }
 
-// Keeps out of the name field, as they are typed or pasted, the characters
-// that the file cannot hold, so that the name shown is the name stored.
-class FileTextValidator : public QValidator
+// The name field's filter: one line of at most TForm2::kNameLength characters
+// that the file can hold, typed or pasted. Control characters (line breaks,
+// tabs, escapes) and characters outside the file's code page are dropped and
+// the rest is kept, so that the name shown is the name stored; a name still
+// too long loses the end of what was just put in, as a length limit would.
+// The field's own placeholder, in either language, may be longer and stays
+// whole. The limit is kept here rather than as the field's maximum length,
+// which would cut a paste before its line breaks are dropped.
+class NameValidator : public QValidator
 {
 public:
     using QValidator::QValidator;
 
+    static bool keeps(QChar ch)
+    {
+        return ch.category() != QChar::Other_Control && HighScoreFile::canHold(ch);
+    }
+
     State validate(QString &input, int &pos) const override
     {
+        for (int l = 0; l < kLanguageCount; ++l) {
+            if (input == textOf(TextId::NameFieldDefault, Language(l)))
+                return Acceptable;
+        }
         QString kept;
         kept.reserve(input.size());
         int keptPos = pos;
         for (qsizetype i = 0; i < input.size(); ++i) {
-            if (HighScoreFile::canHold(input.at(i)))
+            if (keeps(input.at(i)))
                 kept.append(input.at(i));
             else if (i < pos)
                 --keptPos;
+        }
+        const int excess = int(kept.size()) - TForm2::kNameLength;
+        if (excess > 0) {
+            // What was just typed or pasted ends at the cursor.
+            const int beforeCursor = std::min(excess, keptPos);
+            kept.remove(keptPos - beforeCursor, beforeCursor);
+            keptPos -= beforeCursor;
+            kept.truncate(TForm2::kNameLength);
         }
         input = kept;
         pos = keptPos;
@@ -98,11 +134,10 @@ TForm2::TForm2(HallOfFameHost *host, QWidget *parent, const QString &programFold
     // The main window decides when the program ends.
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(windowFont(11));
-    setWindowTitle(textOf(u"Form2.caption", English));
+    setWindowTitle(textOf(TextId::HighScoreCaption, English));
     setWindowIcon(SvgArt::icon(QStringLiteral(":/icons/halloffame.svg")));
     setFixedSize(kClientWidth, kClientHeight);
-    if (const QScreen *s = screen())
-        move(s->availableGeometry().center() - rect().center());
+    centreOnScreen(this, ScreenArea::Available);
 
     buildControls();
     connect(&m_store, &HallOfFame::shownTableChanged, this, &TForm2::showTable);
@@ -146,7 +181,7 @@ void TForm2::buildControls()
     placeFixed(m_rxLabel13, QRect(24, 48, 137, 21));
     m_rxLabel14 = label("RxLabel14", this, 16);
     placeFixed(m_rxLabel14, QRect(168, 48, 65, 25));
-    m_rxLabel14->setText(textOf(u"Form2.RxLabel14", English));
+    m_rxLabel14->setText(textOf(TextId::PointsHeading, English));
 
     for (int place = 1; place <= HallOfFame::kPlaces; ++place) {
         const int y = 80 + 32 * (place - 1);
@@ -177,21 +212,10 @@ void TForm2::buildControls()
     m_edit1 = new QLineEdit(m_bmpPanel1);
     m_edit1->setObjectName(QStringLiteral("Edit1"));
     m_edit1->setGeometry(120, 32, 105, 21);
-    m_edit1->setMaxLength(kNameLength);
-    m_edit1->setValidator(new FileTextValidator(m_edit1));
-    // Typing stops at the limit, but the placeholder the program puts there
-    // may be longer; the limit tightens again once the player has shortened it.
-    connect(m_edit1, &QLineEdit::textEdited, this, [this](const QString &text) {
-        if (m_edit1->maxLength() > kNameLength && text.size() <= kNameLength) {
-            const int cursor = m_edit1->cursorPosition();
-            m_edit1->setMaxLength(kNameLength);
-            m_edit1->setValidator(new FileTextValidator(m_edit1));
-            m_edit1->setCursorPosition(cursor);
-        }
-    });
+    m_edit1->setValidator(new NameValidator(m_edit1));
 
     m_bitBtn1 = button("BitBtn1", m_bmpPanel1, ":/buttons/ok.svg", QRect(152, 56, 73, 25));
-    m_bitBtn1->setText(textOf(u"Form2.BitBtn1", English));
+    m_bitBtn1->setText(textOf(TextId::Ok, English));
     m_bitBtn1->setDefault(true);
 
     m_rxLabel12 = label("RxLabel12", this, 16);
@@ -208,7 +232,12 @@ void TForm2::buildControls()
     connect(m_bitBtn2, &QPushButton::clicked, this, &TForm2::BitBtn2Click);
     connect(m_bitBtn3, &QPushButton::clicked, this, &TForm2::BitBtn3Click);
     connect(m_bitBtn4, &QPushButton::clicked, this, &TForm2::BitBtn4Click);
+    // Tab walks the window top to bottom: the name field and OK, Reset
+    // scores and Print under the table, Close at the bottom.
     setTabOrder(m_edit1, m_bitBtn1);
+    setTabOrder(m_bitBtn1, m_bitBtn3);
+    setTabOrder(m_bitBtn3, m_bitBtn4);
+    setTabOrder(m_bitBtn4, m_bitBtn2);
 }
 
 // --- Mirrors of the store ------------------------------------------------
@@ -220,6 +249,18 @@ void TForm2::showTable()
         l->setText(shownForm(m_store.shownText(n)));
         // A right-aligned label moves to keep its right edge; put it back.
         l->setGeometry(l->property("fixedGeometry").toRect());
+    }
+    nameTable(language());
+}
+
+void TForm2::nameTable(Language language)
+{
+    // A screen reader hears each place whole on its name: "Place 1: Ann, 100".
+    for (int place = 1; place <= HallOfFame::kPlaces; ++place) {
+        ShadowLabel *name = m_table[2 * place - 2];
+        name->setAccessibleName(
+            textOf(TextId::HallOfFamePlace, language)
+                .arg(QString::number(place), name->text(), m_table[2 * place - 1]->text()));
     }
 }
 
@@ -235,41 +276,36 @@ void TForm2::showPanel(bool visible)
     }
 }
 
-void TForm2::setEdit1Text(const QString &text)
-{
-    m_edit1->setMaxLength(std::max(kNameLength, int(text.size())));
-    m_edit1->setText(text);
-}
-
 // --- Language ------------------------------------------------------------
 
-QString TForm2::scoreLine(const QString &prefixKey, Language language) const
+QString TForm2::scoreLine(TextId prefix, Language language) const
 {
     const QString total = m_host->finalScoreText();
-    const QString unit = total == QLatin1String("0") ? textOf(u"Form2.unitSingular", language)
-                                                     : textOf(u"Form2.unitPlural", language);
-    return texts::text(prefixKey, language) + total + u' ' + unit;
+    const QString unit = total == QLatin1String("0") ? textOf(TextId::PointSingular, language)
+                                                     : textOf(TextId::PointPlural, language);
+    return textOf(prefix, language) + total + u' ' + unit;
 }
 
 void TForm2::applyLanguage(Language language)
 {
     const bool over = m_host->turncounter() == HallOfFame::kGameOver;
-    m_rxLabel12->setText(scoreLine(over ? QStringLiteral("Form2.finalPrefix")
-                                        : QStringLiteral("Form2.currentPrefix"),
-                                   language));
-    setEdit1Text(textOf(u"Form2.Edit1", language));
-    m_welcomescroll->setText(textOf(u"Form2.welcomescroll", language));
-    m_rxLabel11->setText(textOf(u"Form2.RxLabel11", language));
-    m_rxLabel13->setText(textOf(u"Form2.RxLabel13", language));
-    m_bitBtn2->setText(textOf(u"Form2.BitBtn2", language));
-    m_bitBtn3->setText(textOf(u"Form2.BitBtn3", language));
-    m_bitBtn4->setText(textOf(u"Form2.BitBtn4", language));
+    m_rxLabel12->setText(
+        scoreLine(over ? TextId::FinalScorePrefix : TextId::CurrentScorePrefix, language));
+    m_edit1->setText(textOf(TextId::NameFieldDefault, language));
+    m_welcomescroll->setText(textOf(TextId::Congratulation, language));
+    m_rxLabel11->setText(textOf(TextId::HallOfFameTitle, language));
+    m_rxLabel13->setText(textOf(TextId::NameHeading, language));
+    m_bitBtn2->setText(textOf(TextId::Close, language));
+    m_bitBtn3->setText(textOf(TextId::ResetScores, language));
+    m_bitBtn4->setText(textOf(TextId::Print, language));
+    m_edit1->setAccessibleName(textOf(TextId::NameHeading, language));
+    nameTable(language);
 }
 
 void TForm2::testlanguage()
 {
     for (int l = 0; l < kLanguageCount; ++l) {
-        if (windowTitle() == textOf(u"Form2.caption", Language(l)))
+        if (windowTitle() == textOf(TextId::HighScoreCaption, Language(l)))
             m_store.setLanguage(Language(l));
     }
     applyLanguage(language());
@@ -300,10 +336,10 @@ void TForm2::FormShow()
 bool TForm2::testendofgame()
 {
     if (m_host->turncounter() == HallOfFame::kGameOver) {
-        m_rxLabel12->setText(scoreLine(QStringLiteral("Form2.finalPrefix"), language()));
+        m_rxLabel12->setText(scoreLine(TextId::FinalScorePrefix, language()));
         return findhighscore();
     }
-    m_rxLabel12->setText(scoreLine(QStringLiteral("Form2.currentPrefix"), language()));
+    m_rxLabel12->setText(scoreLine(TextId::CurrentScorePrefix, language()));
     return true;
 }
 
@@ -320,8 +356,11 @@ void TForm2::showEvent(QShowEvent *event)
     if (event->spontaneous())
         return;
     FormShow();
+    // The keyboard starts in the name field, or on Close.
     if (m_edit1->isVisibleTo(this))
         m_edit1->setFocus();
+    else
+        m_bitBtn2->setFocus();
     // The main window has just been hidden: take the keyboard over from it,
     // also on desktops that give a new window no focus of their own.
     activateWindow();
@@ -348,6 +387,11 @@ void TForm2::closeEvent(QCloseEvent *event)
 
 void TForm2::keyPressEvent(QKeyEvent *event)
 {
+    // Escape closes the window, as Close does.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        BitBtn2Click();
+        return;
+    }
     // OK is the window's default button: Enter presses it while it is shown,
     // unless a focused button took the key first.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
@@ -365,9 +409,9 @@ void TForm2::BitBtn3Click()
 
 void TForm2::BitBtn4Click()
 {
-    const QStringList lines = m_store.printLines(textOf(u"Form2.printTitle", m_host->language()));
+    const QStringList lines = m_store.printLines(textOf(TextId::PrintTitle, m_host->language()));
     if (!printLines(lines))
-        showMessage(textOf(u"msg.printFailed", language()));
+        showMessage(textOf(TextId::PrintFailed, language()));
 }
 
 bool TForm2::printLines(const QStringList &lines)
@@ -378,7 +422,7 @@ bool TForm2::printLines(const QStringList &lines)
     if (info.isNull())
         return false;
     QPrinter printer(info, QPrinter::HighResolution);
-    printer.setDocName(textOf(u"Form2.printJob", language()));
+    printer.setDocName(textOf(TextId::PrintJob, language()));
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
@@ -398,7 +442,7 @@ bool TForm2::printLines(const QStringList &lines)
 
 void TForm2::showMessage(const QString &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, textOf(u"Form1.caption", language()), text,
+    QMessageBox box(QMessageBox::NoIcon, textOf(TextId::ProgramName, language()), text,
                     QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
@@ -406,14 +450,14 @@ void TForm2::showMessage(const QString &text)
 
 void TForm2::fileMissing()
 {
-    showMessage(textOf(u"msg.fileMissing", language()));
+    showMessage(textOf(TextId::FileMissing, language()));
 }
 
 bool TForm2::confirmReset()
 {
     const Language l = m_host->language();
-    QMessageBox box(QMessageBox::Question, textOf(u"Form1.caption", l),
-                    textOf(u"msg.resetQuestion", l), QMessageBox::Yes | QMessageBox::Abort, this);
+    QMessageBox box(QMessageBox::Question, textOf(TextId::ProgramName, l),
+                    textOf(TextId::ResetQuestion, l), QMessageBox::Yes | QMessageBox::Abort, this);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);
     // Closing the box without an answer refuses the reset, like Abort.
@@ -423,7 +467,7 @@ bool TForm2::confirmReset()
 
 void TForm2::saveFailed()
 {
-    showMessage(textOf(u"msg.saveFailed", language()));
+    showMessage(textOf(TextId::SaveFailed, language()));
 }
 
 void TForm2::print()
@@ -433,13 +477,13 @@ void TForm2::print()
 
 void TForm2::notAnInteger(const QString &text)
 {
-    showErrorReport(this, textOf(u"msg.notInteger", language()).arg(text));
+    showErrorReport(this, textOf(TextId::NotInteger, language()).arg(messageForm(text)));
 }
 
 void TForm2::cannotCreate(const QString &path)
 {
     showErrorReport(this,
-                    textOf(u"msg.cannotCreate", language()).arg(QDir::toNativeSeparators(path)));
+                    textOf(TextId::CannotCreate, language()).arg(QDir::toNativeSeparators(path)));
 }
 
 } // namespace kwintessa

@@ -29,7 +29,9 @@ mkdir -p "$WORK/home" "$WORK/PDF"
 mkdir -m 700 "$WORK/runtime"
 export HOME="$WORK/home" XDG_RUNTIME_DIR="$WORK/runtime"
 unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
-PRINTER=KwintessaPdf$$
+# A name no earlier run used: the service keeps the jobs of a removed
+# printer, and a process number comes round again.
+PRINTER=KwintessaPdf$(od -An -N8 -tx1 /dev/urandom | tr -d ' \n')
 INSTANCE_CONF=/etc/cups/cups-pdf-$PRINTER.conf
 CUPSD_PID=""
 cleanup() {

@@ -1,0 +1,288 @@
+// The advice beside the main window: the game's record is fed from the hook
+// whether or not the advisor window exists, and a window made later counts
+// from the first entry; the advisor window's button opens the review of the
+// record as it stands, waiting for the table when it is not computed yet;
+// the end of a game opens the review only while the advisor window is shown;
+// the button's caption and access key in each language.
+
+#include "gameadvice.h"
+#include "texts.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <set>
+
+using namespace kwintessa;
+using texts::TextId;
+
+namespace {
+
+// Plays a game through the model and shows it to the advice whenever no die
+// moves, as the main window does after each handler.
+class Player
+{
+public:
+    Player(GameAdvice &advice, quint64 seed) : m_advice(advice), m_game(seed) { look(); }
+
+    // Rolls once; the dice not held land on `faces`, as the cheat box puts them.
+    void roll(const DiceValues &faces)
+    {
+        m_game.pressRoll();
+        look();
+        m_game.pressRoll();
+        while (m_game.anyDieMoving())
+            m_game.tickDice();
+        look();
+        m_game.setDiceFaces(faces);
+        look();
+    }
+    void hold(unsigned mask)
+    {
+        for (int i = 0; i < 5; ++i)
+            m_game.setHold(i, mask & (1u << i));
+        look();
+    }
+    void enter(int category)
+    {
+        QCOMPARE_NE(m_game.enterScore(category), EntryOutcome::Refused);
+        look();
+    }
+    // Turn n of an opening: 1, three sixes entered in Ace with rolls left
+    // (points given up); 2, a run of four held, then a large straight; 3, a
+    // full house.
+    void playTurn(int n)
+    {
+        switch (n) {
+        case 1:
+            roll({6, 2, 6, 1, 6});
+            enter(Ace);
+            break;
+        case 2:
+            roll({2, 3, 4, 5, 1});
+            hold(0b01111);
+            roll({2, 3, 4, 5, 6});
+            enter(LargeStraight);
+            break;
+        default:
+            roll({3, 3, 2, 2, 3});
+            enter(FullHouse);
+            break;
+        }
+    }
+    // Every category still open, in order, on one roll each.
+    void playToTheEnd()
+    {
+        for (int c = 1; c <= kCategoryCount; ++c) {
+            if (m_game.category(c).open) {
+                roll({1, 2, 3, 4, 5});
+                enter(c);
+            }
+        }
+    }
+    void newGame()
+    {
+        m_game.newGame();
+        look();
+    }
+    const Game &game() const { return m_game; }
+
+private:
+    void look()
+    {
+        if (!m_game.anyDieMoving())
+            m_advice.observe(m_game);
+    }
+
+    GameAdvice &m_advice;
+    Game m_game;
+};
+
+int holds(const advisor::GameRecord &record)
+{
+    int n = 0;
+    for (const advisor::Decision &d : record.decisions())
+        n += d.kind == advisor::Decision::Hold ? 1 : 0;
+    return n;
+}
+
+QPushButton *reviewButton(AdvisorWindow *window)
+{
+    return window->findChild<QPushButton *>(QStringLiteral("ReviewButton"));
+}
+
+QString headline(const review::ReviewWindow *review)
+{
+    const auto *label = review->findChild<QLabel *>(QStringLiteral("ReviewHeadline"));
+    return label ? label->text() : QString();
+}
+
+} // namespace
+
+class GameAdviceTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void feedsTheRecordWithoutTheWindow();
+    void reviewButtonOpensTheCurrentRecord_data();
+    void reviewButtonOpensTheCurrentRecord();
+    void endOfGameOpensTheReviewWhileTheWindowIsShown_data();
+    void endOfGameOpensTheReviewWhileTheWindowIsShown();
+    void buttonCaptionAndAccessKey_data();
+    void buttonCaptionAndAccessKey();
+};
+
+// Three turns with no advisor window: the record holds them all, and the
+// window made afterwards counts its total from the first entry.
+void GameAdviceTest::feedsTheRecordWithoutTheWindow()
+{
+    GameAdvice advice;
+    Player player(advice, 9);
+    for (int n = 1; n <= 3; ++n)
+        player.playTurn(n);
+    QVERIFY(!advice.existingWindow());
+    QCOMPARE(advice.record().entries(), 3);
+    QCOMPARE(holds(advice.record()), 1);
+    QVERIFY(advice.record().complete());
+
+    AdvisorWindow *window = advice.window();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTRY_VERIFY_WITH_TIMEOUT(window->isReady(), 120000);
+    QVERIFY(advice.record().fullyRated());
+    QCOMPARE(window->pointsGivenUp(), advice.record().pointsGivenUp(advisor::Decision::Enter));
+    QVERIFY2(window->pointsGivenUp() > 5, qPrintable(QString::number(window->pointsGivenUp())));
+
+    player.newGame();
+    QCOMPARE(advice.record().decisions().size(), std::size_t(0));
+    QCOMPARE(window->pointsGivenUp(), 0.0);
+}
+
+void GameAdviceTest::reviewButtonOpensTheCurrentRecord_data()
+{
+    QTest::addColumn<bool>("tableFirst");
+    QTest::newRow("before the table is computed") << false;
+    QTest::newRow("with the table ready") << true;
+}
+
+// The button shows the record as it stands at each press, in one review
+// window; without the table the review starts it, says it waits, then rates
+// every decision when it comes.
+void GameAdviceTest::reviewButtonOpensTheCurrentRecord()
+{
+    QFETCH(bool, tableFirst);
+    GameAdvice advice;
+    Player player(advice, 4);
+    AdvisorWindow *window = advice.window();
+    if (tableFirst) {
+        window->startComputing();
+        QTRY_VERIFY_WITH_TIMEOUT(window->isReady(), 120000);
+    }
+    player.playTurn(1);
+    player.playTurn(2);
+
+    reviewButton(window)->click();
+    review::ReviewWindow *review = advice.reviewWindow();
+    QVERIFY(review);
+    QVERIFY(review->isVisible());
+    QCOMPARE(review->record().decisions().size(), advice.record().decisions().size());
+    QCOMPARE(review->record().entries(), 2);
+    QCOMPARE(review->isWaiting(), !tableFirst);
+    if (!tableFirst)
+        QCOMPARE(headline(review), texts::text(TextId::AdvisorComputing, English));
+    QTRY_VERIFY_WITH_TIMEOUT(!review->isWaiting(), 120000);
+    QVERIFY(review->record().fullyRated());
+    QVERIFY(headline(review) != texts::text(TextId::AdvisorComputing, English));
+    QVERIFY(review->review().entriesGivenUp > 5);
+
+    player.playTurn(3);
+    QCOMPARE(advice.record().entries(), 3);
+    reviewButton(window)->click();
+    QCOMPARE(advice.reviewWindow(), review);
+    QCOMPARE(review->record().entries(), 3);
+    QVERIFY(review->record().fullyRated());
+}
+
+void GameAdviceTest::endOfGameOpensTheReviewWhileTheWindowIsShown_data()
+{
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("advisor window shown") << true;
+    QTest::newRow("advisor window hidden") << false;
+}
+
+// The thirteenth entry opens the review of the whole game if the advisor
+// window is shown, once: later looks at the finished game leave a closed
+// review closed.
+void GameAdviceTest::endOfGameOpensTheReviewWhileTheWindowIsShown()
+{
+    QFETCH(bool, shown);
+    GameAdvice advice;
+    Player player(advice, 6);
+    AdvisorWindow *window = advice.window();
+    if (shown) {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+    player.playTurn(1);
+    player.playToTheEnd();
+    QCOMPARE(player.game().fields().turncounter, kCategoryCount);
+    QTest::qWait(50);
+    QCOMPARE(advice.reviewWindow() != nullptr, shown);
+    if (!shown)
+        return;
+    review::ReviewWindow *review = advice.reviewWindow();
+    QVERIFY(review->isVisible());
+    QCOMPARE(review->record().entries(), kCategoryCount);
+    QTRY_VERIFY_WITH_TIMEOUT(!review->isWaiting(), 120000);
+    QVERIFY(review->review().over);
+    QCOMPARE(review->review().finalScore, player.game().fields().finalscore);
+
+    review->close();
+    advice.observe(player.game());
+    QTest::qWait(50);
+    QVERIFY(!review->isVisible());
+}
+
+void GameAdviceTest::buttonCaptionAndAccessKey_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("English") << int(English);
+    QTest::newRow("French") << int(French);
+}
+
+// The button reads its caption from the catalogue, with an access key that
+// no other control of the window uses; the review follows the language.
+void GameAdviceTest::buttonCaptionAndAccessKey()
+{
+    QFETCH(int, language);
+    const auto lang = static_cast<Language>(language);
+    GameAdvice advice;
+    AdvisorWindow *window = advice.window();
+    advice.openReview();
+    advice.setLanguage(lang);
+    const QString caption = texts::text(TextId::AdvisorReview, lang);
+    QVERIFY(reviewButton(window));
+    QCOMPARE(reviewButton(window)->text(), caption);
+    QCOMPARE(caption.count(QLatin1Char('&')), 1);
+    QCOMPARE(advice.reviewWindow()->language(), lang);
+    QCOMPARE(window->windowTitle(), texts::text(TextId::AdvisorCaption, lang));
+
+    std::multiset<QChar> keys;
+    for (const QAbstractButton *b : window->findChildren<QAbstractButton *>()) {
+        const int amp = b->text().indexOf(QLatin1Char('&'));
+        if (amp >= 0 && amp + 1 < b->text().size())
+            keys.insert(b->text().at(amp + 1).toUpper());
+    }
+    for (const QLabel *l : window->findChildren<QLabel *>()) {
+        const int amp = l->text().indexOf(QLatin1Char('&'));
+        if (l->buddy() && amp >= 0 && amp + 1 < l->text().size())
+            keys.insert(l->text().at(amp + 1).toUpper());
+    }
+    const QChar key = caption.at(caption.indexOf(QLatin1Char('&')) + 1).toUpper();
+    QCOMPARE(keys.count(key), std::size_t(1));
+}
+
+QTEST_MAIN(GameAdviceTest)
+#include "tst_gameadvice.moc"

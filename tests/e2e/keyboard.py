@@ -1,0 +1,745 @@
+"""End-to-end: the game played with the keyboard alone and heard only
+through the accessibility tree, as a player who cannot see the screen plays
+it with a screen reader.
+
+Two scenarios, chosen by the first argument:
+
+  game    a whole game to the hall of fame, a name recorded, then a few turns
+          in French; every key is an xdotool key event (no pointer event at
+          all) and every state the player needs (dice, holds, the roll
+          button, entered scores, totals, the final score, the recorded
+          place) is read from the names of the accessibility tree, never
+          from pixels. The log of the game, and the tree of the main window
+          in both languages (roles and names), are written to the artifacts
+          folder.
+  events  the events a screen reader listens to: a roll's stop and an entry
+          each raise the events it announces.
+  orca    one turn played while Debian's screen reader Orca listens, its
+          speech taken from its debug log (no sound is needed): the
+          transcript of the turn as it would be spoken. Skipped without orca.
+"""
+
+import os
+import re
+import shutil
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+GAME = os.environ["KWINTESSA_GAME"]
+ARTIFACTS = os.environ["KWINTESSA_ARTIFACTS"]
+PLAYER = "Sightless"
+
+# What the game says, in each language: the captions a player hears.
+SPEECH = {
+    "en": {
+        "ready": "Roll Dice",
+        "turning": "Stop Dice",
+        "new game": "New Game",
+        "die": r"^Die (\d): (\w+)(, held)?$",
+        "hold": "Hold die {}: ",
+        "rolling": "rolling",
+        "faces": ["one", "two", "three", "four", "five", "six"],
+        "open": "{}, open",
+        "entered": "{}: {}",
+        "final": r"^FINAL SCORE: (\d+)$",
+        "turn": "Turn N°: {}",
+        "rolls": "Roll N°: {}",
+        "news": "{}: {}. FINAL SCORE: {}",
+        "categories": ["Ace", "Two", "Three", "Four", "Five", "Six", "3 of a Kind",
+                       "4 of a Kind", "Full House", "Small Straight", "Large Straight",
+                       "QUINTAK", "Chance"],
+    },
+    "fr": {
+        "ready": "Lancer les dés",
+        "turning": "Arrêter les dés",
+        "new game": "Nouveau Jeu",
+        "die": r"^Dé (\d) : (\w+)(, tenu)?$",
+        "hold": "Tenir le dé {} : ",
+        "rolling": "roule",
+        "faces": ["un", "deux", "trois", "quatre", "cinq", "six"],
+        "open": "{}, libre",
+        "entered": "{} : {}",
+        "final": r"^SCORE FINAL : (\d+)$",
+        "turn": "Tour N° : {}",
+        "rolls": "Lancé N° : {}",
+        "news": "{} : {}. SCORE FINAL : {}",
+        "categories": ["As", "Deux", "Trois", "Quatre", "Cinq", "Six", "Brelan", "Carre",
+                       "Full", "Petite suite", "Grande suite", "QUINTAK", "Chance"],
+    },
+}
+
+log_file = None
+
+
+def say(line):
+    """One line of the game's log."""
+    print(line, flush=True)
+    if log_file:
+        log_file.write(line + "\n")
+        log_file.flush()
+
+
+def fail(message):
+    say("FAIL: " + message)
+    sys.exit(1)
+
+
+def run(*args, timeout=20):
+    return subprocess.run(args, check=True, capture_output=True, text=True,
+                          timeout=timeout).stdout.strip()
+
+
+def keys(*names):
+    """Key events only: xdotool sends them to the window that has the
+    keyboard."""
+    run("xdotool", "key", "--delay", "40", *names)
+
+
+def pump(seconds=0.0):
+    """Lets the accessibility events in, for pyatspi's listeners."""
+    deadline = time.time() + seconds
+    context = GLib.MainContext.default()
+    while True:
+        while context.iteration(False):
+            pass
+        if time.time() >= deadline:
+            return
+        time.sleep(0.02)
+
+
+def wait_for(what, probe, seconds=10.0):
+    deadline = time.time() + seconds
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.time() > deadline:
+            fail(f"waited {seconds:.0f} s for {what}")
+        pump(0.05)
+
+
+def name_of(node):
+    try:
+        return node.name or ""
+    except Exception:  # an object that went away
+        return ""
+
+
+def states(node):
+    try:
+        return node.getState()
+    except Exception:
+        return None
+
+
+def showing(node):
+    s = states(node)
+    return s is not None and s.contains(pyatspi.STATE_SHOWING)
+
+
+def has_state(node, state):
+    s = states(node)
+    return s is not None and s.contains(state)
+
+
+def walk(root):
+    queue = [root]
+    while queue:
+        node = queue.pop(0)
+        if node is None:
+            continue
+        yield node
+        try:
+            queue.extend(node[i] for i in range(node.childCount))
+        except Exception:
+            continue
+
+
+def find_app(seconds=30):
+    def app():
+        for a in pyatspi.Registry.getDesktop(0):
+            if a is not None and name_of(a).lower() == "kwintessa":
+                return a
+        return None
+    return wait_for("the game on the accessibility bus", app, seconds)
+
+
+def find(root, match, role=None):
+    for node in walk(root):
+        if (role is None or node.getRole() == role) and match(name_of(node)) and showing(node):
+            return node
+    return None
+
+
+def need(root, match, role=None, what=None, seconds=10.0):
+    if isinstance(match, str):
+        text = match
+        match = lambda n: n == text  # noqa: E731
+        what = what or repr(text)
+    return wait_for(what or "an object", lambda: find(root, match, role), seconds)
+
+
+def focused(root):
+    for node in walk(root):
+        if has_state(node, pyatspi.STATE_FOCUSED) and showing(node):
+            return node
+    return None
+
+
+def dump(root, path, title):
+    """The tree under `root`: one line per object, its role, name and
+    description, and the states a player hears (focused, checked, disabled);
+    hidden objects are left out."""
+    lines = [title]
+
+    def visit(node, depth):
+        if node is None or not showing(node):
+            return
+        marks = []
+        if has_state(node, pyatspi.STATE_FOCUSED):
+            marks.append("focused")
+        if has_state(node, pyatspi.STATE_CHECKED):
+            marks.append("checked")
+        if not has_state(node, pyatspi.STATE_ENABLED):
+            marks.append("disabled")
+        try:
+            description = node.description
+        except Exception:
+            description = ""
+        line = f"{'  ' * depth}[{node.getRoleName()}] {name_of(node)!r}"
+        if description:
+            line += f" ({description!r})"
+        if marks:
+            line += " {" + ", ".join(marks) + "}"
+        lines.append(line)
+        for i in range(node.childCount):
+            visit(node[i], depth + 1)
+
+    visit(root, 0)
+    with open(path, "w") as f:
+        f.write("\n".join(lines) + "\n")
+    say(f"tree: {path} ({len(lines) - 1} objects)")
+
+
+# --- The rules, as the player knows them --------------------------------------
+
+def score(category, dice):
+    """The points of category 1..13 for five dice."""
+    counts = [dice.count(f) for f in range(1, 7)]
+    if category <= 6:
+        return category * counts[category - 1]
+    faces = set(dice)
+    if category == 7:
+        return sum(dice) if max(counts) >= 3 else 0
+    if category == 8:
+        return sum(dice) if max(counts) >= 4 else 0
+    if category == 9:
+        return 25 if sorted(counts)[-2:] in ([2, 3], [0, 5]) else 0
+    if category == 10:
+        return 30 if any(set(run_) <= faces for run_ in ({1, 2, 3, 4}, {2, 3, 4, 5},
+                                                          {3, 4, 5, 6})) else 0
+    if category == 11:
+        return 40 if faces in ({1, 2, 3, 4, 5}, {2, 3, 4, 5, 6}) else 0
+    if category == 12:
+        return 50 if max(counts) == 5 else 0
+    return sum(dice)
+
+
+class Sheet:
+    """The score sheet as the player keeps it in mind, to check what the game
+    says."""
+
+    def __init__(self):
+        self.scores = {}
+        self.extras = 0
+
+    def total(self):
+        upper = sum(s for c, s in self.scores.items() if c <= 6)
+        lower = sum(s for c, s in self.scores.items() if c > 6)
+        return upper + (35 if upper >= 63 else 0) + lower + 100 * self.extras
+
+    def enter(self, category, dice):
+        if self.scores.get(12) == 50 and category != 12 and max(dice.count(f)
+                                                                for f in set(dice)) == 5:
+            self.extras += 1
+        self.scores[category] = score(category, dice)
+        return self.scores[category]
+
+    def choose(self, dice):
+        """An open category for these dice: the most points, keeping Chance
+        for last; with nothing to score, the category least likely to score."""
+        open_ = [c for c in range(1, 14) if c not in self.scores]
+        scoring = [c for c in open_ if score(c, dice) > 0 and c != 13]
+        if scoring:
+            return max(scoring, key=lambda c: (score(c, dice) - (3 * c if c <= 6 else 0), -c))
+        if 13 in open_ and sum(dice) >= 20:
+            return 13
+        for c in (12, 11, 1, 8, 10, 9, 7, 2, 3, 4, 5, 6, 13):
+            if c in open_:
+                return c
+        fail("no open category")
+
+
+# --- The table, heard ---------------------------------------------------------
+
+class Table:
+    """The main window's controls that the player listens to, found once by
+    what they are called and asked again at every step."""
+
+    def __init__(self, app, lang):
+        self.app = app
+        self.lang = lang
+        self.s = SPEECH[lang]
+        self.dice = [None] * 5
+        die = re.compile(self.s["die"])
+        self.holds = [None] * 5
+        self.categories = [None] * 13
+        self.final = None
+        for node in walk(app):
+            if not showing(node):
+                continue
+            name = name_of(node)
+            role = node.getRole()
+            m = die.match(name)
+            if m:
+                self.dice[int(m.group(1)) - 1] = node
+            elif role == pyatspi.ROLE_CHECK_BOX:
+                for i in range(5):
+                    if name.startswith(self.s["hold"].format(i + 1)):
+                        self.holds[i] = node
+            elif role == pyatspi.ROLE_PUSH_BUTTON:
+                for c, caption in enumerate(self.s["categories"], start=1):
+                    if name in (self.s["open"].format(caption),) or name.startswith(
+                            self.s["entered"].format(caption, "")):
+                        self.categories[c - 1] = node
+            elif role == pyatspi.ROLE_LABEL and re.match(self.s["final"], name):
+                self.final = node
+        missing = [what for what, nodes in (("dice", self.dice), ("holds", self.holds),
+                                            ("categories", self.categories))
+                   if None in nodes]
+        if missing or self.final is None:
+            fail(f"the table is not heard whole ({lang}): missing {missing or 'the final score'}")
+
+    def roll_button(self):
+        """The roll button, by what it says; None while it is hidden."""
+        for caption in (self.s["ready"], self.s["turning"]):
+            node = find(self.app, lambda n, c=caption: n == c, pyatspi.ROLE_PUSH_BUTTON)
+            if node is not None:
+                return node
+        return None
+
+    def heard_dice(self):
+        """The five dice as heard: [(face or None while rolling, held)]."""
+        die = re.compile(self.s["die"])
+        heard = []
+        for node in self.dice:
+            m = die.match(name_of(node))
+            if not m:
+                fail(f"a die is heard as {name_of(node)!r}")
+            word = m.group(2)
+            face = None if word == self.s["rolling"] else self.s["faces"].index(word) + 1
+            heard.append((face, bool(m.group(3))))
+        return heard
+
+    def settled(self):
+        heard = self.heard_dice()
+        return None if any(face is None for face, _ in heard) else heard
+
+    def final_score(self):
+        m = re.match(self.s["final"], name_of(self.final))
+        return int(m.group(1)) if m else None
+
+    def focus_name(self):
+        node = focused(self.app)
+        return name_of(node) if node is not None else None
+
+
+def play_turn(table, sheet, turn, log_prefix=""):
+    s = table.s
+    began = time.time()
+    need(table.app, s["rolls"].format(0), pyatspi.ROLE_LABEL)
+    need(table.app, s["turn"].format(turn - 1), pyatspi.ROLE_LABEL)
+    lines = []
+    for roll in (1, 2, 3):
+        wait_for("the keyboard on the roll button",
+                 lambda: table.focus_name() == s["ready"], 5)
+        keys("space")
+        wait_for("the dice to turn", lambda: table.roll_button() is not None and
+                 name_of(table.roll_button()) == s["turning"], 5)
+        if not any(face is None for face, _ in table.heard_dice()):
+            fail("no die is heard rolling")
+        keys("space")
+        dice_heard = wait_for("the dice to settle", table.settled, 5)
+        dice = [face for face, _ in dice_heard]
+        need(table.app, s["rolls"].format(roll), pyatspi.ROLE_LABEL)
+        held = "".join(str(i + 1) for i, (_, h) in enumerate(dice_heard) if h)
+        lines.append(f"roll {roll}: {' '.join(map(str, dice))}"
+                     + (f" (held {held})" if held else ""))
+        if roll == 3:
+            if table.roll_button() is not None:
+                fail("the roll button is still there after the third roll")
+            break
+        best = sheet.choose(dice)
+        if best in (9, 10, 11, 12) and score(best, dice) > 0:
+            break  # good enough: enter it now
+        # Hold the dice of the face that most of them show.
+        face = max(set(dice), key=lambda f: (dice.count(f), f))
+        wanted = [d == face for d in dice]
+        toggle = [str(i + 1) for i in range(5) if dice_heard[i][1] != wanted[i]]
+        if toggle:
+            keys(*toggle)
+            wait_for(f"holds {''.join(toggle)} toggled",
+                     lambda: [h for _, h in table.heard_dice()] == wanted, 5)
+            for i in range(5):
+                if has_state(table.holds[i], pyatspi.STATE_CHECKED) != wanted[i]:
+                    fail(f"hold box {i + 1} is heard {'un' if wanted[i] else ''}ticked")
+            lines.append(f"keys {' '.join(toggle)}: hold the {face}s")
+
+    category = sheet.choose(dice)
+    caption = s["categories"][category - 1]
+    target = s["open"].format(caption)
+    pressed = []
+    open_names = {s["open"].format(c) for c in s["categories"]}
+    if table.focus_name() not in open_names:
+        keys("Tab")  # into the score sheet, at its first open category
+        pressed.append("Tab")
+    for _ in range(13):
+        name = wait_for("the keyboard in the score sheet", table.focus_name, 5)
+        if name == target:
+            break
+        keys("Down")
+        pressed.append("Down")
+    else:
+        fail(f"the arrows never reached {target!r}")
+    points = sheet.enter(category, dice)
+    total = sheet.total()
+    keys("Return")
+    pressed.append("Return")
+    entered = s["entered"].format(caption, points)
+    wait_for(f"{entered!r} on the sheet", lambda: name_of(table.categories[category - 1])
+             == entered, 5)
+    wait_for(f"the final score {total}", lambda: table.final_score() == total, 5)
+    lines.append(f"keys {' '.join(pressed)}: {entered}; {name_of(table.final)}")
+    if turn < 13:
+        news = s["news"].format(caption, points, total)
+        roll_button = wait_for("the keyboard back on the roll button",
+                               lambda: table.roll_button() if table.focus_name() == s["ready"]
+                               else None, 5)
+        description = roll_button.description
+        if not description.startswith(news.split(". ")[0]) or not description.endswith(
+                news.split(". ")[-1]):
+            fail(f"the roll button tells {description!r} after the entry, not {news!r}")
+        lines.append(f"heard on {s['ready']!r}: {description!r}")
+    say(f"{log_prefix}turn {turn} ({time.time() - began:.1f} s): " + " | ".join(lines))
+    return total
+
+
+def start_game():
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    game_log = open(os.path.join(ARTIFACTS, "keyboard-game-program.log"), "w")
+    game = subprocess.Popen([GAME], env=env, cwd=os.path.dirname(GAME),
+                            stdout=game_log, stderr=game_log)
+    run("timeout", "30", "xdotool", "search", "--sync", "--onlyvisible",
+        "--name", "^Kwintessa$", timeout=40)
+    app = find_app()
+    return game, app
+
+
+def stop_game(game):
+    if game.poll() is None:
+        game.terminate()
+        try:
+            game.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            game.kill()
+
+
+def end_accessibility_bus():
+    """The accessibility bus was started on demand inside this test's desktop
+    bus; it can outlive that bus, so it is ended here, by its process id."""
+    try:
+        reply = run("dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+                    "/org/freedesktop/DBus", "org.freedesktop.DBus.GetConnectionUnixProcessID",
+                    "string:org.a11y.Bus")
+    except subprocess.CalledProcessError:
+        return
+    pid = int(reply.split()[-1])
+    os.kill(pid, 15)
+
+
+def main_window(app):
+    return need(app, "Kwintessa", pyatspi.ROLE_FRAME)
+
+
+def play_game():
+    global log_file
+    log_file = open(os.path.join(ARTIFACTS, "keyboard-game.log"), "w")
+    pointer = run("xdotool", "getmouselocation")
+    game, app = start_game()
+    try:
+        # The splash screen closes itself five seconds after start-up.
+        time.sleep(6.0)
+        window = main_window(app)
+        wait_for("the keyboard on the roll button",
+                 lambda: name_of(focused(app)) == "Roll Dice", 10)
+        dump(window, os.path.join(ARTIFACTS, "a11y-tree-en.txt"),
+             "The main window at start, in English: [role] name (description) {states}")
+        table = Table(app, "en")
+        sheet = Sheet()
+        for turn in range(1, 14):
+            total = play_turn(table, sheet, turn)
+        say(f"thirteen entries made; the final score heard is {total}")
+
+        # The hall of fame takes the screen and the keyboard, name field first.
+        edit = wait_for("the name field with the keyboard",
+                        lambda: find(app, lambda n: n == "NAME", pyatspi.ROLE_TEXT), 10)
+        wait_for("the keyboard in the name field",
+                 lambda: has_state(edit, pyatspi.STATE_FOCUSED), 5)
+        line = need(app, lambda n: n.startswith("Your final score is : "), pyatspi.ROLE_LABEL,
+                    "the final score line")
+        say(f"hall of fame: {name_of(line)!r}")
+        if name_of(line) != f"Your final score is : {total} points":
+            fail(f"the hall of fame says {name_of(line)!r}")
+        run("xdotool", "type", "--delay", "60", PLAYER)
+        keys("Return")
+        place = name_of(need(app, lambda n: re.match(rf"^Place \d: {PLAYER}, {total}$", n),
+                             pyatspi.ROLE_LABEL, "the recorded place"))
+        places = [name_of(find(app, lambda n, k=k: n.startswith(f"Place {k}: "),
+                               pyatspi.ROLE_LABEL)) for k in range(1, 6)]
+        say(f"recorded: {place!r}; the table heard: {places}")
+        expected_place = 1 + sum(1 for s in TABLE_SCORES if s >= total)
+        if not place.startswith(f"Place {expected_place}: "):
+            fail(f"recorded as {place!r}, not in place {expected_place}")
+        keys("Escape")  # closes the hall of fame as Close does
+        wait_for("the main window back, the keyboard on New Game",
+                 lambda: name_of(focused(app)) == "New Game", 10)
+        say("keys Escape: the hall of fame closed; the keyboard is on 'New Game'")
+
+        # A few turns in French.
+        keys("ctrl+f")
+        wait_for("the French table", lambda: name_of(focused(app)) == "Nouveau Jeu", 5)
+        say("keys ctrl+f: French; the keyboard is on 'Nouveau Jeu'")
+        keys("Return")
+        wait_for("a new game", lambda: name_of(focused(app)) == "Lancer les dés", 5)
+        say("keys Return: a new game; the keyboard is on 'Lancer les dés'")
+        dump(main_window(app), os.path.join(ARTIFACTS, "a11y-tree-fr.txt"),
+             "The main window in French at a new game: [role] name (description) {states}")
+        table = Table(app, "fr")
+        sheet = Sheet()
+        for turn in range(1, 4):
+            play_turn(table, sheet, turn, "en français, ")
+
+        keys("ctrl+x")
+        try:
+            code = game.wait(timeout=15)
+        except subprocess.TimeoutExpired:
+            fail("the game did not end on Ctrl+X")
+        if code != 0:
+            fail(f"the game ended with exit code {code}")
+        if run("xdotool", "getmouselocation") != pointer:
+            fail("the pointer moved")
+        say(f"the pointer never moved ({pointer}); the game ended on Ctrl+X")
+        say(f"PASS: a whole game by keyboard alone, final score {total}, recorded as "
+            f"{place!r}; three turns in French")
+    finally:
+        stop_game(game)
+        log_file.close()
+
+
+# --- The events a screen reader announces -------------------------------------
+
+def listen_to_events():
+    global log_file
+    log_file = open(os.path.join(ARTIFACTS, "keyboard-events.log"), "w")
+    heard = []
+
+    def on_event(event):
+        # What the event is about is read from its source: this Qt sends the
+        # source itself as the data of a name or description change, not the
+        # new text.
+        try:
+            source = event.source
+            heard.append((event.type, source.getRoleName(), name_of(source),
+                          source.description or "", event.detail1))
+        except Exception:
+            pass
+
+    kinds = ["object:property-change:accessible-name",
+             "object:property-change:accessible-description",
+             "object:state-changed:focused"]
+    pyatspi.Registry.registerEventListener(on_event, *kinds)
+    game, app = start_game()
+    try:
+        time.sleep(6.0)
+        wait_for("the keyboard on the roll button",
+                 lambda: name_of(focused(app)) == "Roll Dice", 10)
+        table = Table(app, "en")
+        pump(0.5)
+
+        def expect(what, match, seconds=5):
+            def seen():
+                for h in heard:
+                    if match(*h):
+                        return h
+                return None
+            found = wait_for(what, seen, seconds)
+            say(f"heard {what}: {found[0]} on [{found[1]}] {found[2]!r}"
+                + (f" ({found[3]!r})" if found[3] else ""))
+
+        heard.clear()
+        keys("space")
+        expect("the roll button renamed 'Stop Dice'",
+               lambda t, r, n, d, _: t.endswith("accessible-name") and n == "Stop Dice")
+        heard.clear()
+        keys("space")
+        expect("the roll button renamed 'Roll Dice'",
+               lambda t, r, n, d, _: t.endswith("accessible-name") and r == "push button"
+               and n == "Roll Dice")
+        dice = wait_for("the dice to settle", table.settled, 5)
+        summary = "Dice: " + ", ".join(str(f) for f, _ in dice)
+        expect("the dice told on the focused roll button",
+               lambda t, r, n, d, _: t.endswith("accessible-description") and n == "Roll Dice"
+               and d == summary)
+        for i, (face, _) in enumerate(dice, start=1):
+            word = SPEECH["en"]["faces"][face - 1]
+            expect(f"die {i} renamed by its face",
+                   lambda t, r, n, d, _, i=i, w=word: t.endswith("accessible-name")
+                   and n == f"Die {i}: {w}")
+
+        heard.clear()
+        keys("Tab")
+        expect("the keyboard in the score sheet",
+               lambda t, r, n, d, f: t.endswith("focused") and f == 1 and n == "Ace, open")
+        heard.clear()
+        aces = 1 * [f for f, _ in dice].count(1)
+        keys("Return")
+        expect("the entry's score on the category",
+               lambda t, r, n, d, _: t.endswith("accessible-name") and n == f"Ace: {aces}")
+        expect("the keyboard back on the roll button",
+               lambda t, r, n, d, f: t.endswith("focused") and f == 1 and n == "Roll Dice")
+        expect("the entry told on the roll button",
+               lambda t, r, n, d, _: t.endswith("accessible-description") and n == "Roll Dice"
+               and d == f"Ace: {aces}. FINAL SCORE: {aces}")
+        say("PASS: a roll's stop and an entry raise the events a screen reader announces")
+    finally:
+        pyatspi.Registry.deregisterEventListener(on_event, *kinds)
+        stop_game(game)
+        log_file.close()
+
+
+# --- A turn as Orca speaks it ---------------------------------------------------
+
+def orca_transcript():
+    orca = shutil.which("orca")
+    if orca is None:
+        print("SKIP: orca is not installed")
+        sys.exit(77)
+    global log_file
+    log_file = open(os.path.join(ARTIFACTS, "orca-transcript.txt"), "w")
+    debug_log = os.path.join(os.environ["HOME"], "orca-debug.log")
+    spoken = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*?)' ?\{")
+    events = []  # (seconds of the day, what)
+
+    def now():
+        t = time.localtime()
+        return t.tm_hour * 3600 + t.tm_min * 60 + t.tm_sec + (time.time() % 1)
+
+    def speech():
+        lines = []
+        try:
+            with open(debug_log, errors="replace") as f:
+                for line in f:
+                    m = spoken.match(line)
+                    if m:
+                        seconds = int(m.group(1)) * 3600 + int(m.group(2)) * 60 + float(m.group(3))
+                        lines.append((seconds, m.group(4).strip()))
+        except FileNotFoundError:
+            pass
+        return lines
+
+    def press(*names):
+        events.append((now(), "keys: " + " ".join(names)))
+        keys(*names)
+
+    reader_log = open(os.path.join(ARTIFACTS, "orca-output.log"), "w")
+    reader = subprocess.Popen([orca, "--replace", "--debug-file", debug_log],
+                              stdout=reader_log, stderr=reader_log)
+    game = None
+    try:
+        # Orca writes its log in blocks: what it said is read once it has
+        # ended. It is ready to listen within a few seconds.
+        time.sleep(8.0)
+        if reader.poll() is not None:
+            fail(f"Orca ended at once (exit code {reader.returncode})")
+        started = now()
+        game, app = start_game()
+        wait_for("the keyboard on the roll button",
+                 lambda: name_of(focused(app)) == "Roll Dice", 15)
+        time.sleep(6.0)  # the splash screen's five seconds
+        table = Table(app, "en")
+        for roll in (1, 2, 3):
+            press("space")
+            wait_for("the dice to turn", lambda: not table.settled(), 5)
+            time.sleep(0.5)
+            press("space")
+            wait_for("the dice to settle", table.settled, 5)
+            time.sleep(1.5)
+            if roll == 1:
+                press("1")  # holds the first die
+                time.sleep(1.0)
+        press("Down")
+        time.sleep(1.5)
+        press("Return")
+        wait_for("the keyboard back on the roll button",
+                 lambda: name_of(focused(app)) == "Roll Dice", 5)
+        time.sleep(2.0)
+    finally:
+        if game is not None:
+            stop_game(game)
+        reader.terminate()
+        try:
+            reader.wait(timeout=15)
+        except subprocess.TimeoutExpired:
+            reader.kill()
+    try:
+        heard = [(t, "Orca: " + text) for t, text in speech() if t >= started]
+        say("A turn of Kwintessa as Orca speaks it (from its debug log), with the keys "
+            "pressed; seconds from the start of the game.")
+        for t, what in sorted(heard + events):
+            say(f"{t - started:7.2f}  {what}")
+        with open(debug_log, errors="replace") as f:
+            dropped = sum(1 for line in f if "SPEECH: bad content sent to speak()" in line)
+        say(f"Orca dropped {dropped} name or description changes: this Qt sends the changed "
+            "object, not its new text, as the data of such an event, which Orca 43 cannot "
+            "speak; what moves the keyboard is spoken with its name and description.")
+        texts = [text for t, text in speech() if t >= started]
+        if "Roll Dice push button." not in texts:
+            fail("Orca never spoke the roll button")
+        for i, text in enumerate(texts):
+            if text.endswith(", open push button.") and i + 1 < len(texts) and re.match(
+                    r"^Dice: \d, \d, \d, \d, \d\.$", texts[i + 1]):
+                break
+        else:
+            fail("Orca never spoke a category with the dice of the third roll")
+        if not any(re.match(r"^.+: \d+\. FINAL SCORE: \d+\.$", t) for t in texts):
+            fail("Orca never spoke the entry's score")
+        say(f"PASS: Orca spoke the turn; transcript in {log_file.name}")
+    finally:
+        log_file.close()
+
+
+# The hall of fame the game starts with (see keyboard.sh).
+TABLE_SCORES = [int(s) for s in os.environ.get("KWINTESSA_TABLE_SCORES", "").split()]
+
+if __name__ == "__main__":
+    scenarios = {"game": play_game, "events": listen_to_events, "orca": orca_transcript}
+    if len(sys.argv) != 2 or sys.argv[1] not in scenarios:
+        sys.exit("usage: keyboard.py " + "|".join(scenarios))
+    try:
+        scenarios[sys.argv[1]]()
+    finally:
+        end_accessibility_bus()

@@ -1,0 +1,113 @@
+// A manual look at the review: the real main window, with dice seeded from
+// the command line, is played to its end by the casual player at a pace one
+// can follow; the game's record is fed through the main window's advisor
+// hook, as the program will feed it, and the review opens at the end.
+//
+//   kwintessa-review-preview [--seed N] [--french] [--save-image PATH]
+//                            [--save-text PATH] [--pace MS] [--after-turns N]
+//                            [--quit]
+//
+// --after-turns opens the review once N entries are made (13, the end of
+// the game, by default).
+//
+// --save-image and --save-text export the review once the optimal player's
+// scores are in; --quit then ends the program.
+
+#include "advisor.h"
+#include "casualplayer.h"
+#include "gamerecord.h"
+#include "reviewwindow.h"
+#include "tform1.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QFont>
+#include <QStyleFactory>
+#include <QTimer>
+
+#include <memory>
+#include <thread>
+
+using namespace kwintessa;
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kwintessa"));
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(11);
+    QApplication::setFont(font);
+
+    QCommandLineParser parser;
+    const QCommandLineOption seedOption(QStringLiteral("seed"), QStringLiteral("Dice seed."),
+                                        QStringLiteral("N"), QStringLiteral("1"));
+    const QCommandLineOption frenchOption(QStringLiteral("french"),
+                                          QStringLiteral("Play in French."));
+    const QCommandLineOption imageOption(QStringLiteral("save-image"),
+                                         QStringLiteral("Save the review as PNG."),
+                                         QStringLiteral("PATH"));
+    const QCommandLineOption textOption(QStringLiteral("save-text"),
+                                        QStringLiteral("Save the review as text."),
+                                        QStringLiteral("PATH"));
+    const QCommandLineOption paceOption(QStringLiteral("pace"),
+                                        QStringLiteral("Milliseconds between two moves."),
+                                        QStringLiteral("MS"), QStringLiteral("150"));
+    const QCommandLineOption turnsOption(QStringLiteral("after-turns"),
+                                         QStringLiteral("Open the review after N entries."),
+                                         QStringLiteral("N"), QStringLiteral("13"));
+    const QCommandLineOption quitOption(QStringLiteral("quit"),
+                                        QStringLiteral("Quit once the review is saved."));
+    parser.addOptions(
+        {seedOption, frenchOption, imageOption, textOption, paceOption, turnsOption, quitOption});
+    parser.process(app);
+
+    TForm1 form(std::make_unique<Game>(parser.value(seedOption).toULongLong()));
+    form.move(0, 0);
+    form.show();
+    if (parser.isSet(frenchOption))
+        form.French1Click();
+
+    // The table, computed while the game is played.
+    std::shared_ptr<const advisor::ValueTable> table;
+    std::thread worker([&table] {
+        auto t = std::make_shared<const advisor::ValueTable>(advisor::Rules::Ours);
+        QMetaObject::invokeMethod(
+            qApp, [&table, t] { table = t; }, Qt::QueuedConnection);
+    });
+
+    advisor::GameRecord record;
+    form.setAdvisor(nullptr, [&record](const Game &game) { record.observe(game); }, {});
+
+    test::CasualPlayer player(form);
+    std::unique_ptr<review::ReviewWindow> reviewWindow;
+    QTimer pace;
+    pace.setInterval(parser.value(paceOption).toInt());
+    QObject::connect(&pace, &QTimer::timeout, [&] {
+        const int turns = parser.value(turnsOption).toInt();
+        if (form.game().fields().turncounter < turns &&
+            player.step() != test::CasualPlayer::GameOver)
+            return;
+        if (!table)
+            return;
+        pace.stop();
+        reviewWindow = std::make_unique<review::ReviewWindow>(record, table);
+        reviewWindow->setLanguage(form.language());
+        reviewWindow->move(20, 20);
+        QObject::connect(reviewWindow.get(), &review::ReviewWindow::distributionReady, [&] {
+            if (parser.isSet(imageOption))
+                reviewWindow->saveImage(parser.value(imageOption));
+            if (parser.isSet(textOption))
+                reviewWindow->saveText(parser.value(textOption));
+            if (parser.isSet(quitOption))
+                QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        });
+        reviewWindow->show();
+    });
+    pace.start();
+
+    const int status = app.exec();
+    worker.join();
+    reviewWindow.reset();
+    return status;
+}

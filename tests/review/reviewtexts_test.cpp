@@ -1,0 +1,47 @@
+// The review's texts: every one exists in every language, and the languages
+// of one text take the same numbered arguments, so that no figure goes
+// missing or lands in the wrong place in a translation.
+
+#include "reviewtexts.h"
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+#include <set>
+
+namespace kwintessa::texts {
+namespace {
+
+std::set<QString> arguments(const QString &text)
+{
+    std::set<QString> found;
+    static const QRegularExpression argument(QStringLiteral("%[1-9]"));
+    for (auto it = argument.globalMatch(text); it.hasNext();)
+        found.insert(it.next().captured());
+    return found;
+}
+
+class ReviewTexts : public ::testing::TestWithParam<int>
+{
+};
+
+TEST_P(ReviewTexts, ExistInEveryLanguageWithTheSameArguments)
+{
+    const auto id = static_cast<ReviewText>(GetParam());
+    const QString english = reviewText(id, English);
+    ASSERT_FALSE(english.isEmpty());
+    for (Language l = 0; l < kLanguageCount; ++l) {
+        const QString text = reviewText(id, l);
+        EXPECT_FALSE(text.trimmed().isEmpty()) << "language " << int(l);
+        EXPECT_EQ(arguments(text), arguments(english)) << text.toStdString();
+        EXPECT_LE(text.count(QLatin1Char('&')), 1) << text.toStdString();
+    }
+    EXPECT_TRUE(reviewText(id, kLanguageCount).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, ReviewTexts,
+                         ::testing::Range(0, static_cast<int>(ReviewText::Count)));
+
+} // namespace
+} // namespace kwintessa::texts

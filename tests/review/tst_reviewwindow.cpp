@@ -1,0 +1,392 @@
+// The review window of a scripted game, drawn offscreen; this program runs
+// once at the normal density and once at twice it. Its figures are read
+// from what was drawn: the percentile and the shaded share of the optimal
+// player's games, the turn bars' heights against the points each turn gave
+// up, the final score's mark; the position panel words its choices as the
+// advisor does; the exports hold the same figures; the texts follow the
+// language.
+
+#include "advisor.h"
+#include "gamerecord.h"
+#include "reviewcharts.h"
+#include "reviewwindow.h"
+#include "simulator.h"
+
+#include "game.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+#include <sstream>
+#include <string>
+
+using namespace kwintessa;
+using namespace kwintessa::review;
+
+namespace {
+
+// Thirteen turns of a game with known dice, with good and poor choices:
+// rDDDDD a roll that lands the dice not held on those faces, hBBBBB the
+// holds (1 held), eN an entry in category N.
+const char *const kScript[] = {
+    "r62616 h10101 r62656 h10101 r66626 e6",
+    "r12346 e10",
+    "r55555 e12",
+    "r33224 h11000 r33312 e13",
+    "r44411 e9",
+    "r11256 h11000 r11134 h11100 r11112 e1",
+    "r22653 h11000 r22244 e2",
+    "r34561 h11110 r34562 e11",
+    "r55123 h11000 r55566 e5",
+    "r44661 h11000 r44432 h11100 r44441 e4",
+    "r33366 e3",
+    "r66662 e8",
+    "r22251 h11100 r22222 e7",
+};
+
+// Plays the script, the record looking whenever no die moves, as the main
+// window lets it.
+advisor::GameRecord playScript(int &finalScore)
+{
+    Game game(3);
+    advisor::GameRecord record;
+    const auto look = [&] {
+        if (!game.anyDieMoving())
+            record.observe(game);
+    };
+    look();
+    for (const char *turn : kScript) {
+        std::istringstream moves(turn);
+        std::string m;
+        while (moves >> m) {
+            if (m[0] == 'r') {
+                game.pressRoll();
+                look();
+                game.pressRoll();
+                look();
+                while (game.anyDieMoving())
+                    game.tickDice();
+                look();
+                for (int i = 0; i < 5; ++i) {
+                    if (!game.hold(i).ticked)
+                        game.setDieFace(i, m[1 + i] - '0');
+                }
+            } else if (m[0] == 'h') {
+                for (int i = 0; i < 5; ++i)
+                    game.setHold(i, m[1 + i] == '1');
+            } else {
+                game.enterScore(std::stoi(m.substr(1)));
+            }
+            look();
+        }
+    }
+    finalScore = game.fields().finalscore;
+    return record;
+}
+
+QImage grabbed(QWidget *widget)
+{
+    return widget->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+bool near(QRgb pixel, QRgb colour, int tolerance = 3)
+{
+    return std::abs(qRed(pixel) - qRed(colour)) <= tolerance &&
+           std::abs(qGreen(pixel) - qGreen(colour)) <= tolerance &&
+           std::abs(qBlue(pixel) - qBlue(colour)) <= tolerance;
+}
+
+// Device pixels of `colour` in the column at logical x, from the logical
+// row `bottom` upwards, until another colour.
+int runUpwards(const QImage &image, double x, double bottom, qreal ratio,
+               std::initializer_list<QRgb> colours)
+{
+    const int column = static_cast<int>(x * ratio);
+    int n = 0;
+    for (int row = static_cast<int>(bottom * ratio) - 1; row >= 0; --row, ++n) {
+        const QRgb p = image.pixel(column, row);
+        if (std::none_of(colours.begin(), colours.end(), [p](QRgb c) { return near(p, c); }))
+            break;
+    }
+    return n;
+}
+
+} // namespace
+
+class ReviewWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void showsThePercentileOfTheFinalScore();
+    void barsRiseWithThePointsGivenUp();
+    void marksTheFinalScoreAtTheEndOfTheCourse();
+    void showsAPositionInTheAdvisorsTerms();
+    void exportsTheSameFigures();
+    void followsTheLanguage_data();
+    void followsTheLanguage();
+
+private:
+    template <class Chart> Chart *chart(const char *name) const
+    {
+        auto *c = m_window->findChild<Chart *>(QString::fromLatin1(name));
+        return c;
+    }
+
+    std::shared_ptr<const advisor::ValueTable> m_table;
+    std::vector<int> m_scores; // the optimal player's final scores
+    int m_finalScore = 0;
+    std::unique_ptr<ReviewWindow> m_window;
+    qreal m_ratio = 1;
+};
+
+void ReviewWindowTest::initTestCase()
+{
+    m_table = std::make_shared<const advisor::ValueTable>(advisor::Rules::Ours);
+    m_scores = advisor::Simulator(*m_table).play(20000, 5);
+    const advisor::GameRecord record = playScript(m_finalScore);
+    QCOMPARE(record.entries(), 13);
+
+    m_window = std::make_unique<ReviewWindow>(record, m_table);
+    m_window->setDistribution(std::make_shared<const advisor::ScoreDistribution>(m_scores));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_ratio = m_window->devicePixelRatioF();
+    QVERIFY(m_window->review().over);
+    QCOMPARE(m_window->review().finalScore, m_finalScore);
+}
+
+// The percentile counts the optimal player's games below the final score and
+// half of those equal to it. The mark stands at the final score on the
+// chart's score axis, and the games below it are the darker bars: their
+// share of the bars' area is the share of the drawn games below the mark.
+void ReviewWindowTest::showsThePercentileOfTheFinalScore()
+{
+    double below = 0;
+    double equal = 0;
+    for (int s : m_scores) {
+        below += s < m_finalScore ? 1 : 0;
+        equal += s == m_finalScore ? 1 : 0;
+    }
+    const double n = static_cast<double>(m_scores.size());
+    const double percentile = 100 * (below + equal / 2) / n;
+    const QString expected = QStringLiteral("Percentile of your score %1: %2")
+                                 .arg(m_finalScore)
+                                 .arg(QLocale(QLocale::English).toString(percentile, 'f', 1));
+
+    auto *scores = chart<DistributionChart>("ReviewDistribution");
+    QVERIFY(scores);
+    QCOMPARE(scores->caption(), expected);
+    QVERIFY(m_window->summaryText().contains(expected));
+
+    const DistributionChart::Drawing d = scores->drawing();
+    QVERIFY(d.markerX);
+    const double scale = d.plot.width() / (d.scores.max - d.scores.min);
+    const double scoreX = d.plot.left() + (m_finalScore + 0.5 - d.scores.min) * scale;
+    QVERIFY2(std::abs(*d.markerX - scoreX) <= 1,
+             qPrintable(QStringLiteral("mark at %1, score at %2").arg(*d.markerX).arg(scoreX)));
+
+    // The drawn games below the mark, the bar that holds the mark split by width.
+    const int bin = DistributionChart::kBinWidth;
+    const double markScore = d.scores.min + (*d.markerX - d.plot.left()) / scale;
+    double drawnBelow = 0;
+    double drawn = 0;
+    for (int s : m_scores) {
+        const double from = s / bin * bin;
+        if (from < d.scores.min || from + bin > d.scores.max)
+            continue;
+        drawn += 1;
+        drawnBelow += std::clamp((markScore - from) / bin, 0.0, 1.0);
+    }
+    const QImage image = grabbed(scores);
+    double dark = 0;
+    double light = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            dark += near(p, colours::kBelow) ? 1 : 0;
+            light += near(p, colours::kAbove) ? 1 : 0;
+        }
+    }
+    QVERIFY(dark > 0 && light > 0);
+    const double shaded = 100 * dark / (dark + light);
+    const double share = 100 * drawnBelow / drawn;
+    QVERIFY2(std::abs(shaded - share) <= 1.5,
+             qPrintable(QStringLiteral("shaded %1%, games below the mark %2%, percentile %3%")
+                            .arg(shaded)
+                            .arg(share)
+                            .arg(percentile)));
+
+    // The mark is drawn where the painter put it, two logical pixels wide.
+    const int row = static_cast<int>((d.plot.top() + d.plot.height() / 2) * m_ratio);
+    int first = -1;
+    int width = 0;
+    for (int x = 0; x < image.width(); ++x) {
+        if (near(image.pixel(x, row), colours::kPlayer, 8)) {
+            first = first < 0 ? x : first;
+            ++width;
+        }
+    }
+    QCOMPARE(width, static_cast<int>(2 * m_ratio));
+    QCOMPARE(first, static_cast<int>((*d.markerX - 1) * m_ratio));
+}
+
+// Each turn's bar is as tall as the points it gave up: measured on the
+// drawn pixels, taller for every turn that gave up more (by more than a
+// pixel's worth), none for a turn that gave up nothing, and the holds' share
+// under the entry's.
+void ReviewWindowTest::barsRiseWithThePointsGivenUp()
+{
+    auto *turns = chart<TurnLossChart>("ReviewTurnLoss");
+    QVERIFY(turns);
+    const TurnLossChart::Drawing d = turns->drawing();
+    const QImage image = grabbed(turns);
+    const auto &loss = m_window->review().turns;
+    const double perPixel = (d.values.max - d.values.min) / d.plot.height();
+
+    std::array<int, 13> total{};
+    std::array<int, 13> holds{};
+    int turnsWithLoss = 0;
+    for (int t = 0; t < 13; ++t) {
+        const double x = d.holds[t].center().x();
+        total[t] =
+            runUpwards(image, x, d.plot.bottom(), m_ratio, {colours::kHolds, colours::kEntry});
+        holds[t] = runUpwards(image, x, d.plot.bottom(), m_ratio, {colours::kHolds});
+        const double logical = d.holds[t].height() + d.entry[t].height();
+        QVERIFY2(std::abs(total[t] / m_ratio - logical) <= 1,
+                 qPrintable(QStringLiteral("turn %1: %2 drawn, %3 laid out")
+                                .arg(t + 1)
+                                .arg(total[t] / m_ratio)
+                                .arg(logical)));
+        QVERIFY(std::abs(holds[t] / m_ratio - loss[t].holds / perPixel) <= 1);
+        if (loss[t].total() == 0)
+            QCOMPARE(total[t], 0);
+        turnsWithLoss += loss[t].total() > 2 * perPixel ? 1 : 0;
+    }
+    QVERIFY2(turnsWithLoss >= 4, "the scripted game should give points up in several turns");
+    for (int a = 0; a < 13; ++a) {
+        for (int b = 0; b < 13; ++b) {
+            if (loss[a].total() >= loss[b].total())
+                QVERIFY(total[a] >= total[b]);
+            if (loss[a].total() > loss[b].total() + perPixel)
+                QVERIFY2(total[a] > total[b],
+                         qPrintable(QStringLiteral("turns %1 and %2").arg(a + 1).arg(b + 1)));
+        }
+    }
+}
+
+// The course ends on the final score, and its mark is painted there.
+void ReviewWindowTest::marksTheFinalScoreAtTheEndOfTheCourse()
+{
+    const advisor::GameReview &review = m_window->review();
+    QCOMPARE(review.course.back().expected, double(m_finalScore));
+    QCOMPARE(review.course.front().expected, m_table->startValue());
+    auto *course = chart<CourseChart>("ReviewCourse");
+    QVERIFY(course);
+    const CourseChart::Drawing d = course->drawing();
+    QVERIFY(d.finalMark);
+    QCOMPARE(d.course.back(), *d.finalMark);
+    const QImage image = grabbed(course);
+    const QPoint at = (*d.finalMark * m_ratio).toPoint();
+    QVERIFY(near(image.pixel(at), colours::kFinal, 8));
+}
+
+// The button of the costliest decision shows its position: every choice
+// ranked, best first, worded as the advisor words them, the player's marked.
+void ReviewWindowTest::showsAPositionInTheAdvisorsTerms()
+{
+    const advisor::GameReview &review = m_window->review();
+    QVERIFY(!review.costliest.empty());
+    const int worst = review.costliest.front();
+    const advisor::Decision &d = m_window->record().decisions()[worst];
+    const advisor::Rating &r = m_window->record().ratings()[worst];
+
+    auto *button = m_window->findChild<QPushButton *>(QStringLiteral("ReviewShowPosition1"));
+    auto *panel = m_window->findChild<QLabel *>(QStringLiteral("ReviewPosition"));
+    QVERIFY(button && panel);
+    QVERIFY(!panel->isVisible());
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(panel->isVisible());
+
+    const QStringList lines = panel->text().split(QLatin1Char('\n'));
+    QVERIFY(lines.size() >= 3);
+    QVERIFY(lines[0].contains(QStringLiteral("dice %1 %2 %3 %4 %5")
+                                  .arg(d.dice[0])
+                                  .arg(d.dice[1])
+                                  .arg(d.dice[2])
+                                  .arg(d.dice[3])
+                                  .arg(d.dice[4])));
+    const QString best = r.best.kind == advisor::Choice::Enter ? QStringLiteral("Enter in ")
+                                                               : QStringLiteral("Hold ");
+    QVERIFY2(lines[1].startsWith(best), qPrintable(lines[1]));
+    QVERIFY(lines[1].endsWith(QLocale(QLocale::English).toString(r.bestExpected, 'f', 2)));
+    const QStringList mine = lines.filter(QStringLiteral("(your choice)"));
+    QCOMPARE(mine.size(), 1);
+    QVERIFY(mine.front().contains(QLocale(QLocale::English).toString(r.chosenExpected, 'f', 2)));
+}
+
+// The image is the review drawn at twice the density, the text its figures.
+void ReviewWindowTest::exportsTheSameFigures()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString png = dir.filePath(QStringLiteral("review.png"));
+    const QString txt = dir.filePath(QStringLiteral("review.txt"));
+    QVERIFY(m_window->saveImage(png));
+    QVERIFY(m_window->saveText(txt));
+    QVERIFY(!m_window->saveText(dir.filePath(QStringLiteral("missing/review.txt"))));
+
+    const QImage image(png);
+    auto *sheet = m_window->findChild<QWidget *>(QStringLiteral("ReviewSheet"));
+    QVERIFY(sheet);
+    QCOMPARE(image.size(), sheet->size() * 2);
+    auto *course = chart<CourseChart>("ReviewCourse");
+    const QPointF mark = *course->drawing().finalMark + course->mapTo(sheet, QPoint(0, 0));
+    QVERIFY(near(image.pixel((mark * 2).toPoint()), colours::kFinal, 8));
+
+    QFile file(txt);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    QCOMPARE(text, m_window->summaryText());
+    QVERIFY(text.contains(QStringLiteral("Final score %1 \u2014").arg(m_finalScore)));
+    QVERIFY(text.contains(chart<DistributionChart>("ReviewDistribution")->caption()));
+    // A line per turn: the turn, its entry and its points.
+    QVERIFY(text.contains(QRegularExpression(QStringLiteral("\n +13  3 of a Kind +110  "))));
+}
+
+void ReviewWindowTest::followsTheLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("optimal");
+    QTest::newRow("french") << int(French) << QStringLiteral("Bilan de la partie")
+                            << QStringLiteral("254,14");
+    QTest::newRow("english") << int(English) << QStringLiteral("Game review")
+                             << QStringLiteral("254.14");
+}
+
+void ReviewWindowTest::followsTheLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, title);
+    QFETCH(QString, optimal);
+    m_window->setLanguage(static_cast<Language>(language));
+    QCOMPARE(m_window->windowTitle(), title);
+    auto *headline = m_window->findChild<QLabel *>(QStringLiteral("ReviewHeadline"));
+    QVERIFY(headline->text().contains(optimal));
+    QVERIFY(m_window->summaryText().contains(optimal));
+    const QString caption = chart<DistributionChart>("ReviewDistribution")->caption();
+    QVERIFY(caption.startsWith(language == French ? QStringLiteral("Centile")
+                                                  : QStringLiteral("Percentile")));
+}
+
+QTEST_MAIN(ReviewWindowTest)
+#include "tst_reviewwindow.moc"

@@ -1,0 +1,159 @@
+// What a screen reader hears of the game table, made from the game without
+// a window, in both languages.
+
+#include "spokentexts.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+namespace kwintessa {
+namespace {
+
+void settle(Game &game)
+{
+    while (game.anyDieMoving())
+        game.tickDice();
+}
+
+// One roll, then these faces on the dice.
+void rollTo(Game &game, const DiceValues &faces)
+{
+    game.pressRoll();
+    game.pressRoll();
+    settle(game);
+    game.setDiceFaces(faces);
+}
+
+struct SpokenCase
+{
+    const char *name;
+    Language language;
+    std::function<void(Game &)> play;
+    std::function<QString(const Game &, Language)> spoken;
+    const char *expected; // UTF-8
+};
+
+void PrintTo(const SpokenCase &c, std::ostream *os)
+{
+    *os << c.name << (c.language == French ? " (French)" : "");
+}
+
+class Spoken : public testing::TestWithParam<SpokenCase>
+{
+};
+
+TEST_P(Spoken, SaysWhatTheTableShows)
+{
+    const SpokenCase &c = GetParam();
+    Game game(17);
+    c.play(game);
+    EXPECT_EQ(c.spoken(game, c.language), QString::fromUtf8(c.expected));
+}
+
+const auto nothing = [](Game &) {};
+const auto heldThree = [](Game &g) {
+    rollTo(g, {2, 3, 3, 5, 6});
+    g.setHold(2, true);
+};
+const auto turningWithThreeHeld = [](Game &g) {
+    heldThree(g);
+    g.pressRoll();
+};
+const auto fullHouseEntered = [](Game &g) {
+    rollTo(g, {3, 3, 5, 3, 5});
+    g.enterScore(FullHouse);
+};
+const auto extraFiveOfAKind = [](Game &g) {
+    rollTo(g, {6, 6, 6, 6, 6});
+    g.enterScore(Quintak);
+    rollTo(g, {6, 6, 6, 6, 6});
+    g.enterScore(Chance);
+};
+auto die(int index)
+{
+    return [index](const Game &g, Language l) { return spoken::dieName(g, index, l); };
+}
+auto hold(int index)
+{
+    return [index](const Game &g, Language l) { return spoken::holdName(g, index, l); };
+}
+auto category(int id)
+{
+    return [id](const Game &g, Language l) { return spoken::categoryName(g, id, l); };
+}
+const auto summary = [](const Game &g, Language l) { return spoken::diceSummary(g, l); };
+const auto news = [](const Game &g, Language l) { return spoken::tableNews(g, l); };
+auto captioned(const char *caption, const char *value)
+{
+    return [caption, value](const Game &, Language l) {
+        return spoken::namedValue(QString::fromUtf8(caption), QString::fromUtf8(value), l);
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Spoken,
+    testing::Values(
+        SpokenCase{"a die at the start", English, nothing, die(0), "Die 1: one"},
+        SpokenCase{"a die at the start", French, nothing, die(0), "Dé 1 : un"},
+        SpokenCase{"a held die", English, heldThree, die(2), "Die 3: three, held"},
+        SpokenCase{"a held die", French, heldThree, die(2), "Dé 3 : trois, tenu"},
+        SpokenCase{"a die not held", English, heldThree, die(4), "Die 5: six"},
+        SpokenCase{"a turning die", English, turningWithThreeHeld, die(1), "Die 2: rolling"},
+        SpokenCase{"a turning die", French, turningWithThreeHeld, die(1), "Dé 2 : roule"},
+        SpokenCase{"a hold box", English, heldThree, hold(2), "Hold die 3: three"},
+        SpokenCase{"a hold box", French, heldThree, hold(3), "Tenir le dé 4 : cinq"},
+        SpokenCase{"the dice", English, heldThree, summary, "Dice: 2, 3, 3, 5, 6"},
+        SpokenCase{"the dice while they turn", French, turningWithThreeHeld, summary,
+                   "Dés : roule, roule, 3, roule, roule"},
+        SpokenCase{"an open category", English, nothing, category(FullHouse), "Full House, open"},
+        SpokenCase{"an open category", French, nothing, category(FullHouse), "Full, libre"},
+        SpokenCase{"an entered category", English, fullHouseEntered, category(FullHouse),
+                   "Full House: 25"},
+        SpokenCase{"an entered category", French, fullHouseEntered, category(FullHouse),
+                   "Full : 25"},
+        SpokenCase{"a category entered with 0", English, fullHouseEntered, category(Ace),
+                   "Ace, open"},
+        SpokenCase{"a total", English, nothing, captioned("TOP TOTAL :", "63"), "TOP TOTAL: 63"},
+        SpokenCase{"a total", French, nothing, captioned("TOTAL  Sup. :", "63"), "TOTAL Sup. : 63"},
+        SpokenCase{"a counter", English, nothing, captioned("Turn N° :", "3"), "Turn N°: 3"},
+        SpokenCase{"a counter", French, nothing, captioned("Lancé N°:", "1"), "Lancé N° : 1"},
+        SpokenCase{"a caption without a colon", English, nothing, captioned("Ace", "3"), "Ace: 3"},
+        SpokenCase{"the news after an entry", English, fullHouseEntered, news,
+                   "Full House: 25. FINAL SCORE: 25"},
+        SpokenCase{"the news after an entry", French, fullHouseEntered, news,
+                   "Full : 25. SCORE FINAL : 25"},
+        SpokenCase{"the news after an extra", English, extraFiveOfAKind, news,
+                   "Chance: 30. EXTRA QUINTAK: 1. FINAL SCORE: 180"},
+        SpokenCase{"the news after a roll", English, heldThree, news, "Dice: 2, 3, 3, 5, 6"}));
+
+// The news of an entry lasts until the next press of Roll, and an undo takes
+// it back.
+TEST(SpokenNews, LastsUntilTheNextRollOrAnUndo)
+{
+    for (const bool undo : {false, true}) {
+        Game game(17);
+        fullHouseEntered(game);
+        ASSERT_EQ(spoken::tableNews(game, English),
+                  QStringLiteral("Full House: 25. FINAL SCORE: 25"));
+        if (undo) {
+            game.undoLastEntry();
+            EXPECT_EQ(spoken::tableNews(game, English), QStringLiteral("Dice: 3, 3, 5, 3, 5"));
+        } else {
+            game.pressRoll();
+            EXPECT_EQ(spoken::tableNews(game, English),
+                      QStringLiteral("Dice: rolling, rolling, rolling, rolling, rolling"));
+        }
+    }
+}
+
+} // namespace
+} // namespace kwintessa

@@ -1,0 +1,207 @@
+// What the main window tells a screen reader as the game goes: the
+// accessibility events of a roll, an entry, an extra five-of-a-kind and a
+// language switch. Run on a real accessibility bus (on_accessibility_bus.sh):
+// only there does Qt send accessibility events at all.
+
+#include "imagebutton.h"
+#include "roundedbutton.h"
+#include "tform1.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QPushButton>
+#include <QSlider>
+#include <QtTest>
+
+using namespace kwintessa;
+
+namespace {
+
+struct Heard
+{
+    QString control;
+    QAccessible::Event type;
+    QString text; // the name or description after the event
+};
+
+QList<Heard> heard;
+
+void listen(QAccessibleEvent *event)
+{
+    QObject *object = event->object();
+    if (!object || object->objectName().isEmpty())
+        return;
+    QString text;
+    if (QAccessibleInterface *iface = event->accessibleInterface()) {
+        text =
+            iface->text(event->type() == QAccessible::DescriptionChanged ? QAccessible::Description
+                                                                         : QAccessible::Name);
+    }
+    heard.append({object->objectName(), event->type(), text});
+}
+
+// What was heard of `control` as events of `type`, in order.
+QStringList heardOf(const QString &control, QAccessible::Event type)
+{
+    QStringList texts;
+    for (const Heard &h : heard) {
+        if (h.control == control && h.type == type)
+            texts << h.text;
+    }
+    return texts;
+}
+
+QString focusName()
+{
+    QWidget *focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QString();
+}
+
+} // namespace
+
+class AccessibleEventsTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TForm1> makeWindow(std::uint64_t seed = 42)
+    {
+        auto w = std::make_unique<TForm1>(std::make_unique<Game>(seed));
+        w->show();
+        w->activateWindow();
+        if (!QTest::qWaitForWindowActive(w.get()))
+            qWarning("window not active");
+        QTest::qWait(50);
+        heard.clear(); // what a new window says of itself is not the test's
+        return w;
+    }
+    static void press(TForm1 &w, int key)
+    {
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : &w, Qt::Key(key));
+    }
+    static void settle(TForm1 &w) { QTRY_VERIFY(!w.game().anyDieMoving()); }
+    static QString faceWord(int face)
+    {
+        static const char *const words[] = {"one", "two", "three", "four", "five", "six"};
+        return QLatin1String(words[face - 1]);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QAccessible::installUpdateHandler(listen);
+        // Qt turns to the accessibility bus once the event loop runs.
+        for (int i = 0; i < 100 && !QAccessible::isActive(); ++i)
+            QTest::qWait(100);
+        if (!QAccessible::isActive()) {
+            if (qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
+                QFAIL("the accessibility bus never answered");
+            QSKIP("no accessibility bus: Qt sends no accessibility events");
+        }
+    }
+    // A roll's start says once that each die rolls, not at every tick; its
+    // stop renames Roll, and as each die settles it is renamed by its face
+    // and Roll's description tells the five dice, which a reader speaks on
+    // the focused Roll.
+    void aRollIsHeard()
+    {
+        auto w = makeWindow();
+        QTRY_COMPARE(focusName(), QStringLiteral("Roll"));
+        press(*w, Qt::Key_Space);
+        QTest::qWait(400); // several ticks of the dice clock
+        QCOMPARE(heardOf("Roll", QAccessible::NameChanged), QStringList{"Stop Dice"});
+        for (int i = 1; i <= 5; ++i)
+            QCOMPARE(heardOf(QStringLiteral("Dice%1").arg(i), QAccessible::NameChanged),
+                     QStringList{QStringLiteral("Die %1: rolling").arg(i)});
+
+        heard.clear();
+        press(*w, Qt::Key_Space);
+        settle(*w);
+        QCOMPARE(heardOf("Roll", QAccessible::NameChanged), QStringList{"Roll Dice"});
+        QStringList faces;
+        for (int i = 1; i <= 5; ++i) {
+            const int face = w->game().die(i - 1).face();
+            faces << QString::number(face);
+            QCOMPARE(heardOf(QStringLiteral("Dice%1").arg(i), QAccessible::NameChanged),
+                     QStringList{QStringLiteral("Die %1: %2").arg(i).arg(faceWord(face))});
+        }
+        const QStringList told = heardOf("Roll", QAccessible::DescriptionChanged);
+        QVERIFY(!told.isEmpty());
+        QCOMPARE(told.last(), QStringLiteral("Dice: ") + faces.join(QStringLiteral(", ")));
+        QCOMPARE(heardOf("Label4", QAccessible::NameChanged),
+                 QStringList{QString::fromUtf8("Roll N°: 1")});
+    }
+
+    // An entry from the keyboard renames its category, result and totals,
+    // gives the focus back to Roll and tells there what was scored.
+    void anEntryIsHeard()
+    {
+        auto w = makeWindow();
+        press(*w, Qt::Key_Space);
+        press(*w, Qt::Key_Space);
+        settle(*w);
+        press(*w, Qt::Key_Tab);
+        press(*w, Qt::Key_End);
+        QCOMPARE(focusName(), QStringLiteral("scoreluckr"));
+        QCOMPARE(heardOf("scoreluckr", QAccessible::Focus).size(), 1);
+        heard.clear();
+        press(*w, Qt::Key_Return);
+        const int chance = w->game().category(Chance).score;
+        const QString entered = QStringLiteral("Chance: %1").arg(chance);
+        QCOMPARE(heardOf("scoreluckr", QAccessible::NameChanged), QStringList{entered});
+        QCOMPARE(heardOf("luckr", QAccessible::NameChanged), QStringList{entered});
+        QCOMPARE(heardOf("TOT3", QAccessible::NameChanged),
+                 QStringList{QStringLiteral("BOTTOM TOTAL: %1").arg(chance)});
+        QCOMPARE(heardOf("TOT4", QAccessible::NameChanged),
+                 QStringList{QStringLiteral("FINAL SCORE: %1").arg(chance)});
+        QCOMPARE(heardOf("Label1", QAccessible::NameChanged),
+                 QStringList{QString::fromUtf8("Turn N°: 1")});
+        QCOMPARE(heardOf("Roll", QAccessible::Focus).size(), 1);
+        // Nothing took the focus between the category and Roll.
+        for (const Heard &h : heard)
+            QVERIFY2(h.type != QAccessible::Focus || h.control == QLatin1String("Roll"),
+                     qPrintable(h.control));
+        QCOMPARE(heardOf("Roll", QAccessible::DescriptionChanged),
+                 QStringList{QStringLiteral("%1. FINAL SCORE: %2").arg(entered).arg(chance)});
+    }
+
+    // An extra five-of-a-kind moves the bar: its value and its name change.
+    void anExtraIsHeard()
+    {
+        auto w = makeWindow();
+        w->RxLabel1DblClick();
+        for (int i = 1; i <= 5; ++i)
+            w->findChild<QSlider *>(QStringLiteral("Slider%1").arg(i))->setValue(6);
+        for (const char *category : {"scorequintakr", "Scoresix"}) {
+            press(*w, Qt::Key_Space);
+            press(*w, Qt::Key_Space);
+            settle(*w);
+            w->findChild<QPushButton *>(QStringLiteral("BitBtn3"))->click(); // Do It
+            heard.clear();
+            w->findChild<ImageButton *>(QLatin1String(category))->click();
+        }
+        QCOMPARE(heardOf("Quintakextra", QAccessible::NameChanged),
+                 QStringList{"EXTRA QUINTAK: 1"});
+        QCOMPARE(heardOf("Quintakextra", QAccessible::ValueChanged),
+                 QStringList{"EXTRA QUINTAK: 1"}); // named before its value moves
+        QCOMPARE(heardOf("Roll", QAccessible::DescriptionChanged),
+                 QStringList{"Six: 30. EXTRA QUINTAK: 1. FINAL SCORE: 180"});
+    }
+
+    // The language switch renames what it translates, once each.
+    void aLanguageSwitchIsHeard()
+    {
+        auto w = makeWindow();
+        w->French1Click();
+        QCOMPARE(heardOf("Dice3", QAccessible::NameChanged),
+                 QStringList{QString::fromUtf8("Dé 3 : un")});
+        QCOMPARE(heardOf("Scorefullr", QAccessible::NameChanged), QStringList{"Full, libre"});
+        QCOMPARE(heardOf("Roll", QAccessible::NameChanged),
+                 QStringList{QString::fromUtf8("Lancer les dés")});
+        QCOMPARE(heardOf("TOT4", QAccessible::NameChanged), QStringList{"SCORE FINAL : 0"});
+    }
+};
+
+QTEST_MAIN(AccessibleEventsTest)
+#include "tst_accessibleevents.moc"

@@ -1,0 +1,342 @@
+// The main window played with the keyboard alone: Space and Enter on the
+// table, the digit keys on the dice, the score sheet's path of Tab and
+// arrows, the cheat box, and a whole game.
+
+#include "holdbox.h"
+#include "imagebutton.h"
+#include "roundedbutton.h"
+#include "tform1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace kwintessa;
+
+namespace {
+
+const char *const kCategoryButtons[13] = {
+    "ScoreAce",       "Scoretwo",      "Scorethree",  "scorefour",  "scorefive",
+    "Scoresix",       "scorebrelanr",  "scorecarrer", "Scorefullr", "Scoresmallsuiter",
+    "Scorebigsuiter", "scorequintakr", "scoreluckr"};
+
+QString focusName()
+{
+    QWidget *focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QString();
+}
+
+} // namespace
+
+class KeyboardTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TForm1> makeWindow(std::uint64_t seed = 42)
+    {
+        auto w = std::make_unique<TForm1>(std::make_unique<Game>(seed));
+        w->show();
+        w->activateWindow();
+        if (!QTest::qWaitForWindowActive(w.get()))
+            qWarning("window not active");
+        return w;
+    }
+    template <class T> static T *child(TForm1 &w, const char *name)
+    {
+        T *c = w.findChild<T *>(QLatin1String(name));
+        if (!c)
+            qFatal("no control %s", name);
+        return c;
+    }
+    // A key pressed as the player presses it: it goes to the control with
+    // the focus, or to the window when none has it.
+    static void press(TForm1 &w, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : &w, Qt::Key(key), modifiers);
+    }
+    static void settle(TForm1 &w) { QTRY_VERIFY(!w.game().anyDieMoving()); }
+    // One whole roll from the keyboard: start and stop.
+    static void roll(TForm1 &w)
+    {
+        press(w, Qt::Key_Space);
+        press(w, Qt::Key_Space);
+        settle(w);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QFont font(QStringLiteral("Liberation Sans"));
+        font.setPixelSize(11);
+        QApplication::setFont(font);
+    }
+
+    // The window opens with Roll holding the keyboard, and no focus mark.
+    void rollHasTheKeyboardAtStart()
+    {
+        auto w = makeWindow();
+        QTRY_COMPARE(focusName(), QStringLiteral("Roll"));
+        QVERIFY(!w->testAttribute(Qt::WA_KeyboardFocusChange));
+    }
+
+    void spaceAndEnterPressRoll_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("focusOnRoll");
+        QTest::addColumn<bool>("presses");
+        QTest::newRow("Space on Roll") << int(Qt::Key_Space) << true << true;
+        QTest::newRow("Return on Roll") << int(Qt::Key_Return) << true << true;
+        QTest::newRow("keypad Enter on Roll") << int(Qt::Key_Enter) << true << true;
+        QTest::newRow("Space, no control focused") << int(Qt::Key_Space) << false << true;
+        // Enter presses a focused button, or the cheat box's default button
+        // while the box is shown; nothing else.
+        QTest::newRow("Return, no control focused") << int(Qt::Key_Return) << false << false;
+    }
+    // Space or Enter on the table presses Roll: the first press starts the
+    // dice, the second stops them and counts the roll.
+    void spaceAndEnterPressRoll()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, focusOnRoll);
+        QFETCH(bool, presses);
+        auto w = makeWindow();
+        QTRY_COMPARE(focusName(), QStringLiteral("Roll"));
+        if (!focusOnRoll)
+            QApplication::focusWidget()->clearFocus();
+        const Qt::KeyboardModifiers modifiers =
+            key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        press(*w, key, modifiers);
+        if (!presses) {
+            QCOMPARE(w->game().rollState(), RollState::Ready);
+            return;
+        }
+        QCOMPARE(w->game().rollState(), RollState::Turning);
+        QCOMPARE(child<RoundedButton>(*w, "Roll")->text(), QStringLiteral("Stop Dice"));
+        press(*w, key, modifiers);
+        QCOMPARE(w->game().rollState(), RollState::Ready);
+        QCOMPARE(w->game().fields().rollcounter, 1);
+    }
+
+    void digitsHoldOrStopADie_data()
+    {
+        QTest::addColumn<int>("die");
+        QTest::addColumn<bool>("keypad");
+        for (int die = 0; die < 5; ++die)
+            QTest::newRow(qPrintable(QStringLiteral("key %1").arg(die + 1))) << die << false;
+        QTest::newRow("keypad 4") << 3 << true;
+    }
+    // Between rolls a digit 1..5 toggles the hold of that die; while the dice
+    // turn it stops that die alone.
+    void digitsHoldOrStopADie()
+    {
+        QFETCH(int, die);
+        QFETCH(bool, keypad);
+        const Qt::KeyboardModifiers modifiers = keypad ? Qt::KeypadModifier : Qt::NoModifier;
+        const int key = Qt::Key_1 + die;
+        auto w = makeWindow();
+        press(*w, key, modifiers); // before the first roll the holds are disabled
+        QVERIFY(!w->game().hold(die).ticked);
+
+        roll(*w);
+        press(*w, key, modifiers);
+        QVERIFY(w->game().hold(die).ticked);
+        QVERIFY(child<HoldBox>(*w, qPrintable(QStringLiteral("Box%1").arg(die + 1)))->isChecked());
+        press(*w, key, modifiers);
+        QVERIFY(!w->game().hold(die).ticked);
+
+        press(*w, Qt::Key_Space); // the dice turn
+        press(*w, key, modifiers);
+        QVERIFY(!w->game().die(die).turning());
+        for (int other = 0; other < 5; ++other) {
+            if (other != die)
+                QVERIFY(w->game().die(other).turning());
+        }
+        QVERIFY(!w->game().hold(die).ticked); // stopping holds nothing
+    }
+
+    // The digit keys with Ctrl or Alt are not the dice's.
+    void digitsWithModifiersAreLeftAlone()
+    {
+        auto w = makeWindow();
+        roll(*w);
+        press(*w, Qt::Key_2, Qt::ControlModifier);
+        press(*w, Qt::Key_2, Qt::AltModifier);
+        QVERIFY(!w->game().hold(1).ticked);
+    }
+
+    void scoreSheetPath_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("focus");
+        const int tab = Qt::Key_Tab, down = Qt::Key_Down, up = Qt::Key_Up;
+        QTest::newRow("Tab from Roll enters at the first category")
+            << QList<int>{tab} << "ScoreAce";
+        QTest::newRow("Down to the next category") << QList<int>{tab, down} << "Scoretwo";
+        QTest::newRow("Right to the lower half, same row")
+            << QList<int>{tab, down, Qt::Key_Right} << "scorecarrer";
+        QTest::newRow("Left back to the upper half")
+            << QList<int>{tab, down, Qt::Key_Right, Qt::Key_Left} << "Scoretwo";
+        QTest::newRow("Down from Six into the lower half")
+            << QList<int>{tab, down, down, down, down, down, down} << "scorebrelanr";
+        QTest::newRow("End to the last category") << QList<int>{tab, Qt::Key_End} << "scoreluckr";
+        QTest::newRow("Home back to the first")
+            << QList<int>{tab, Qt::Key_End, Qt::Key_Home} << "ScoreAce";
+        QTest::newRow("Down at the last stays")
+            << QList<int>{tab, Qt::Key_End, down} << "scoreluckr";
+        QTest::newRow("Up from the first to the title") << QList<int>{tab, up} << "RxLabel1";
+        QTest::newRow("Down from the title") << QList<int>{tab, up, down} << "ScoreAce";
+        QTest::newRow("Tab leaves the sheet") << QList<int>{tab, down, down, tab} << "Box1";
+        QTest::newRow("Shift+Tab leaves it backwards")
+            << QList<int>{tab, Qt::Key_End, Qt::Key_Backtab} << "Roll";
+        QTest::newRow("Shift+Tab from the holds") << QList<int>{Qt::Key_Backtab} << "Box5";
+    }
+    // The score sheet is one stop of Tab; inside it the arrows walk the open
+    // categories (Home and End to the first and last, Up from the top to the
+    // title), and Tab or Shift+Tab leave it.
+    void scoreSheetPath()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, focus);
+        auto w = makeWindow();
+        roll(*w);
+        QTRY_COMPARE(focusName(), QStringLiteral("Roll"));
+        for (int key : keys)
+            press(*w, key);
+        QCOMPARE(focusName(), focus);
+        QVERIFY(w->testAttribute(Qt::WA_KeyboardFocusChange)); // the focus mark shows
+    }
+
+    // Used categories are not on the path.
+    void usedCategoriesAreSkipped()
+    {
+        auto w = makeWindow();
+        for (const char *used : {"ScoreAce", "Scorethree"}) {
+            roll(*w);
+            child<ImageButton>(*w, used)->click();
+        }
+        roll(*w);
+        press(*w, Qt::Key_Tab);
+        QCOMPARE(focusName(), QStringLiteral("Scoretwo"));
+        press(*w, Qt::Key_Down);
+        QCOMPARE(focusName(), QStringLiteral("scorefour"));
+        press(*w, Qt::Key_Up);
+        press(*w, Qt::Key_Up);
+        QCOMPARE(focusName(), QStringLiteral("RxLabel1"));
+    }
+
+    void enterOrSpaceOnACategoryEnters_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+    // Enter or Space on a category enters the dice there; the keyboard goes
+    // back to Roll for the next turn.
+    void enterOrSpaceOnACategoryEnters()
+    {
+        QFETCH(int, key);
+        auto w = makeWindow();
+        roll(*w);
+        press(*w, Qt::Key_Tab);
+        press(*w, Qt::Key_Down);
+        press(*w, key);
+        QVERIFY(!w->game().category(2).open);
+        QCOMPARE(w->game().fields().turncounter, 1);
+        QCOMPARE(focusName(), QStringLiteral("Roll"));
+    }
+
+    // After the third roll Roll is gone and the keyboard is in the sheet.
+    void thirdRollLeavesTheKeyboardInTheSheet()
+    {
+        auto w = makeWindow();
+        roll(*w);
+        roll(*w);
+        roll(*w);
+        QVERIFY(!w->game().rollShown());
+        QCOMPARE(focusName(), QStringLiteral("ScoreAce"));
+        press(*w, Qt::Key_Space); // enters Ace: nothing else is pressed
+        QVERIFY(!w->game().category(1).open);
+        QCOMPARE(focusName(), QStringLiteral("Roll"));
+    }
+
+    // Enter on the sheet's title opens the cheat box, whose controls Tab
+    // walks as they are laid out; Escape closes it and gives the keyboard
+    // back to the title.
+    void cheatBoxByKeyboard()
+    {
+        auto w = makeWindow();
+        auto *cheatBox = child<QGroupBox>(*w, "Cheatbox");
+        press(*w, Qt::Key_Tab);
+        press(*w, Qt::Key_Up);
+        QCOMPARE(focusName(), QStringLiteral("RxLabel1"));
+        press(*w, Qt::Key_Return);
+        QVERIFY(cheatBox->isVisible());
+        QStringList walked{focusName()};
+        for (int i = 0; i < 7; ++i) {
+            press(*w, Qt::Key_Tab);
+            walked << focusName();
+        }
+        QCOMPARE(walked, QStringList({"BitBtn1", "Slider1", "Slider2", "Slider3", "Slider4",
+                                      "Slider5", "BitBtn3", "BitBtn2"}));
+        // A slider moved with the arrows and OK pressed with Enter put the
+        // face on the first die; the keyboard goes back to the title.
+        for (int i = 0; i < 6; ++i)
+            press(*w, Qt::Key_Backtab);
+        QCOMPARE(focusName(), QStringLiteral("Slider1"));
+        press(*w, Qt::Key_Right);
+        press(*w, Qt::Key_Right);
+        press(*w, Qt::Key_Return); // OK, the box's default button
+        QVERIFY(!cheatBox->isVisible());
+        QCOMPARE(w->game().die(0).face(), 3);
+        QCOMPARE(focusName(), QStringLiteral("RxLabel1"));
+
+        press(*w, Qt::Key_Space);
+        QVERIFY(cheatBox->isVisible());
+        press(*w, Qt::Key_Escape);
+        QVERIFY(!cheatBox->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("RxLabel1"));
+        press(*w, Qt::Key_Escape); // nothing to close
+        QVERIFY(!cheatBox->isVisible());
+    }
+
+    // A whole game from the keyboard: each turn one roll and the first open
+    // category; at the end Enter presses New Game and the keyboard is back
+    // on Roll.
+    void aWholeGame()
+    {
+        auto w = makeWindow(5);
+        for (int turn = 1; turn <= 13; ++turn) {
+            roll(*w);
+            press(*w, Qt::Key_Tab);
+            QCOMPARE(focusName(), QLatin1String(kCategoryButtons[turn - 1]));
+            press(*w, Qt::Key_Return);
+            QCOMPARE(w->game().fields().turncounter, turn);
+        }
+        QVERIFY(w->game().newgameShown());
+        QCOMPARE(focusName(), QStringLiteral("newgame"));
+        press(*w, Qt::Key_Return);
+        QCOMPARE(w->game().fields().turncounter, 0);
+        QCOMPARE(focusName(), QStringLiteral("Roll"));
+    }
+
+    // A mouse click on Roll or on a category takes no focus, as before.
+    void mouseClicksTakeNoFocus()
+    {
+        auto w = makeWindow();
+        QTRY_COMPARE(focusName(), QStringLiteral("Roll"));
+        auto *roll = child<RoundedButton>(*w, "Roll");
+        QTest::mouseClick(roll, Qt::LeftButton);
+        QTest::mouseClick(roll, Qt::LeftButton);
+        settle(*w);
+        QTest::mouseClick(child<ImageButton>(*w, "Scoresix"), Qt::LeftButton);
+        QCOMPARE(focusName(), QStringLiteral("Roll"));
+        QVERIFY(!w->testAttribute(Qt::WA_KeyboardFocusChange));
+    }
+};
+
+QTEST_MAIN(KeyboardTest)
+#include "tst_keyboard.moc"

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "advisorwindow.h"
+#include "gamerecord.h"
+#include "language.h"
+#include "reviewwindow.h"
+
+#include <QObject>
+#include <QPointer>
+
+namespace kwintessa {
+
+// The advice of a run, held beside the main window: the record of the game
+// in progress, the advisor window and the review of the game.
+//
+// The main window's advisor hook calls observe(), which notes the game in the
+// record first, whether or not the advisor window was ever made or shown, so
+// that the record always holds the game from its first decision; a new game
+// empties it. The advisor window, made on the first call of window(), follows
+// that same record. The review opens from the advisor window's button at any
+// time, and by itself when a game ends while the advisor window is shown; it
+// needs the engine's table, whose computation it starts when it is not done
+// yet, and waits for it.
+class GameAdvice : public QObject
+{
+    Q_OBJECT
+public:
+    // The windows are made as tool and top-level windows of `mainWindow`.
+    explicit GameAdvice(QWidget *mainWindow = nullptr);
+    ~GameAdvice() override;
+
+    void observe(const Game &game);
+    void setLanguage(Language language);
+
+    const advisor::GameRecord &record() const { return m_record; }
+
+    // The advisor window, made on the first call.
+    AdvisorWindow *window();
+    // The advisor window if it was made, else null.
+    AdvisorWindow *existingWindow() const { return m_window; }
+
+    // Shows the review of the record as it stands.
+    void openReview();
+    // The review window once it was opened, else null.
+    review::ReviewWindow *reviewWindow() const { return m_review; }
+
+private:
+    QWidget *m_mainWindow = nullptr;
+    advisor::GameRecord m_record;
+    Language m_language = English;
+    bool m_over = false; // the game last observed was over
+    QPointer<AdvisorWindow> m_window;
+    QPointer<review::ReviewWindow> m_review;
+};
+
+} // namespace kwintessa

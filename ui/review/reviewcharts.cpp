@@ -1,0 +1,493 @@
+#include "reviewcharts.h"
+
+#include "advisorterms.h"
+#include "reviewtexts.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kwintessa::review {
+
+using texts::ReviewText;
+
+namespace {
+
+constexpr double kPad = 6; // around the plot, logical pixels
+constexpr int kTurns = advisor::GameReview::kTurns;
+
+QColor gridColour(const QPalette &palette)
+{
+    QColor c = palette.color(QPalette::Text);
+    c.setAlpha(40);
+    return c;
+}
+
+// Behind a label drawn over the data.
+QColor backdrop(const QPalette &palette)
+{
+    QColor c = palette.color(QPalette::Base);
+    c.setAlpha(210);
+    return c;
+}
+
+QColor mutedText(const QPalette &palette)
+{
+    QColor c = palette.color(QPalette::Text);
+    c.setAlpha(170);
+    return c;
+}
+
+// The rectangle with its edges on whole logical pixels, so that a bar's
+// edges fall on device pixels at 1x and at 2x alike.
+QRectF snapped(double left, double top, double right, double bottom)
+{
+    const double l = std::round(left);
+    const double r = std::round(right);
+    const double t = std::round(top);
+    const double b = std::round(bottom);
+    return QRectF(QPointF(l, t), QPointF(r, b));
+}
+
+} // namespace
+
+Axis Axis::around(double lo, double hi, int ticks)
+{
+    if (!(hi > lo))
+        hi = lo + 1;
+    const double raw = (hi - lo) / std::max(1, ticks);
+    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+    Axis axis;
+    axis.step = 10 * magnitude;
+    for (double m : {1.0, 2.0, 2.5, 5.0}) {
+        if (m * magnitude >= raw) {
+            axis.step = m * magnitude;
+            break;
+        }
+    }
+    axis.min = std::floor(lo / axis.step + 1e-9) * axis.step;
+    axis.max = std::ceil(hi / axis.step - 1e-9) * axis.step;
+    if (axis.max <= axis.min)
+        axis.max = axis.min + axis.step;
+    return axis;
+}
+
+int Axis::decimals() const
+{
+    int d = 0;
+    for (double s = step; d < 3 && std::abs(s - std::round(s)) > 1e-9; s *= 10)
+        ++d;
+    return d;
+}
+
+ReviewChart::ReviewChart(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void ReviewChart::setLanguage(Language language)
+{
+    m_language = language;
+    update();
+}
+
+QRectF ReviewChart::plotArea(const Axis &values, int titleLines) const
+{
+    const QFontMetricsF fm(font());
+    // The same room on the left in every chart whose labels fit it, so that
+    // the turns of two charts one above the other line up.
+    const double labels = std::max(fm.horizontalAdvance(QStringLiteral("0000")),
+                                   std::max(fm.horizontalAdvance(tickText(values.max, values)),
+                                            fm.horizontalAdvance(tickText(values.min, values))));
+    const double left = kPad + labels + kPad;
+    const double top = kPad + fm.height() * (titleLines + 0.9);
+    const double bottom = height() - kPad - fm.height() - 5;
+    // Room for half a label of the last value below the plot.
+    const double right = width() - kPad - fm.horizontalAdvance(QStringLiteral("000")) / 2;
+    return QRectF(QPointF(std::round(left), std::round(top)),
+                  QPointF(std::round(right), std::round(bottom)));
+}
+
+QString ReviewChart::tickText(double value, const Axis &axis) const
+{
+    return number(value, m_language, axis.decimals());
+}
+
+void ReviewChart::paintFrame(QPainter &painter, const QRectF &plot, const Axis &values,
+                             const QString &title) const
+{
+    painter.fillRect(rect(), palette().color(QPalette::Base));
+    QFont bold = font();
+    bold.setBold(true);
+    painter.setFont(bold);
+    painter.setPen(palette().color(QPalette::Text));
+    const QFontMetricsF fm(font());
+    painter.drawText(QRectF(kPad, kPad, width() - 2 * kPad, fm.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter, title);
+    painter.setFont(font());
+
+    // Value lines with their labels.
+    const double span = values.max - values.min;
+    for (double v = values.min; v <= values.max + values.step / 2; v += values.step) {
+        const double y = std::round(plot.bottom() - (v - values.min) / span * plot.height()) + 0.5;
+        painter.setPen(QPen(gridColour(palette()), 1));
+        painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+        painter.setPen(mutedText(palette()));
+        painter.drawText(QRectF(0, y - fm.height() / 2, plot.left() - kPad, fm.height()),
+                         Qt::AlignRight | Qt::AlignVCenter, tickText(v, values));
+    }
+    painter.setPen(QPen(mutedText(palette()), 1));
+    painter.drawLine(QPointF(plot.left(), plot.bottom() + 0.5),
+                     QPointF(plot.right(), plot.bottom() + 0.5));
+}
+
+void ReviewChart::paintTurnLabels(QPainter &painter, const QRectF &plot) const
+{
+    const QFontMetricsF fm(font());
+    painter.setPen(mutedText(palette()));
+    const QRectF row(0, plot.bottom() + 2, width(), fm.height());
+    painter.drawText(QRectF(0, row.top(), plot.left() - kPad, row.height()),
+                     Qt::AlignRight | Qt::AlignVCenter,
+                     texts::reviewText(ReviewText::TurnAxis, m_language));
+    const double slot = plot.width() / kTurns;
+    for (int t = 1; t <= kTurns; ++t) {
+        const double centre = plot.left() + (t - 0.5) * slot;
+        painter.drawText(QRectF(centre - slot / 2, row.top(), slot, row.height()), Qt::AlignCenter,
+                         QString::number(t));
+    }
+}
+
+// --- CourseChart ------------------------------------------------------------
+
+CourseChart::CourseChart(QWidget *parent) : ReviewChart(parent)
+{
+    setObjectName(QStringLiteral("ReviewCourse"));
+}
+
+void CourseChart::setCourse(const std::vector<advisor::CoursePoint> &course, double optimal,
+                            std::optional<int> finalScore)
+{
+    m_course = course;
+    m_optimal = optimal;
+    m_final = finalScore;
+    update();
+}
+
+CourseChart::Drawing CourseChart::drawing() const
+{
+    Drawing d;
+    double lo = m_optimal;
+    double hi = m_optimal;
+    for (const advisor::CoursePoint &p : m_course) {
+        lo = std::min(lo, p.expected);
+        hi = std::max(hi, p.expected);
+    }
+    if (m_final) {
+        lo = std::min(lo, double(*m_final));
+        hi = std::max(hi, double(*m_final));
+    }
+    d.values = Axis::around(lo - 5, hi + 5, 5);
+    d.plot = plotArea(d.values);
+    const auto xOf = [&](double at) { return d.plot.left() + at / kTurns * d.plot.width(); };
+    const auto yOf = [&](double v) {
+        return d.plot.bottom() -
+               (v - d.values.min) / (d.values.max - d.values.min) * d.plot.height();
+    };
+    for (const advisor::CoursePoint &p : m_course)
+        d.course << QPointF(xOf(p.at), yOf(p.expected));
+    d.optimalY = yOf(m_optimal);
+    if (m_final)
+        d.finalMark = QPointF(xOf(kTurns), yOf(*m_final));
+    return d;
+}
+
+void CourseChart::paintEvent(QPaintEvent *)
+{
+    const Drawing d = drawing();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paintFrame(painter, d.plot, d.values, texts::reviewText(ReviewText::CourseTitle, language()));
+    paintTurnLabels(painter, d.plot);
+    const QFontMetricsF fm(font());
+
+    // The turns' bounds, faintly.
+    QColor faint = palette().color(QPalette::Text);
+    faint.setAlpha(18);
+    painter.setPen(QPen(faint, 1));
+    for (int t = 1; t < kTurns; ++t) {
+        const double x = std::round(d.plot.left() + t * d.plot.width() / kTurns) + 0.5;
+        painter.drawLine(QPointF(x, d.plot.top()), QPointF(x, d.plot.bottom()));
+    }
+
+    // The optimal player's expectation, with its figure above the line.
+    painter.setPen(QPen(QColor::fromRgb(colours::kOptimal), 1.5, Qt::DashLine));
+    painter.drawLine(QPointF(d.plot.left(), d.optimalY), QPointF(d.plot.right(), d.optimalY));
+    const QString optimal =
+        texts::reviewText(ReviewText::CourseOptimal, language()).arg(number(m_optimal, language()));
+    const QRectF optimalBox(d.plot.left() + 4, d.optimalY - fm.height() - 1,
+                            fm.horizontalAdvance(optimal) + 4, fm.height());
+
+    // The course, with a dot at each entry.
+    painter.setPen(
+        QPen(QColor::fromRgb(colours::kCourse), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(d.course);
+    painter.setBrush(QColor::fromRgb(colours::kCourse));
+    painter.setPen(Qt::NoPen);
+    for (std::size_t i = 0; i < m_course.size(); ++i) {
+        if (std::abs(m_course[i].at - std::round(m_course[i].at)) < 1e-9)
+            painter.drawEllipse(d.course[static_cast<int>(i)], 2.5, 2.5);
+    }
+
+    // The optimal player's figure over the course, readable where they cross.
+    painter.fillRect(optimalBox, backdrop(palette()));
+    painter.setPen(QColor::fromRgb(colours::kOptimal));
+    painter.drawText(optimalBox, Qt::AlignLeft | Qt::AlignVCenter, optimal);
+
+    if (d.finalMark) {
+        painter.setBrush(QColor::fromRgb(colours::kFinal));
+        painter.setPen(QPen(palette().color(QPalette::Base), 1.5));
+        painter.drawEllipse(*d.finalMark, 5, 5);
+        const QString label = texts::reviewText(ReviewText::CourseFinal, language()).arg(*m_final);
+        const double w = fm.horizontalAdvance(label) + 2;
+        // Above or below the mark, clear of the course under the label,
+        // on the nearer side that fits in the plot.
+        const double left = d.finalMark->x() - w - 2;
+        double high = d.finalMark->y();
+        double low = d.finalMark->y();
+        for (int i = 1; i < d.course.size(); ++i) {
+            const QPointF a = d.course[i - 1];
+            const QPointF b = d.course[i];
+            for (double t = 0; t <= 1; t += 0.0625) {
+                const QPointF p = a + (b - a) * t;
+                if (p.x() >= left) {
+                    high = std::min(high, p.y());
+                    low = std::max(low, p.y());
+                }
+            }
+        }
+        const double above = high - fm.height() - 4;
+        const double below = low + 4;
+        const bool fitsAbove = above > d.plot.top();
+        const bool fitsBelow = below + fm.height() < d.plot.bottom();
+        const bool useBelow =
+            fitsBelow && (!fitsAbove || below - d.finalMark->y() < d.finalMark->y() - above);
+        const double y = useBelow ? below : above;
+        painter.setPen(QColor::fromRgb(colours::kFinal));
+        QFont bold = font();
+        bold.setBold(true);
+        painter.setFont(bold);
+        const QRectF box(left, y, w + 4, fm.height());
+        painter.fillRect(box, backdrop(palette()));
+        painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, label);
+    }
+}
+
+// --- TurnLossChart ----------------------------------------------------------
+
+TurnLossChart::TurnLossChart(QWidget *parent) : ReviewChart(parent)
+{
+    setObjectName(QStringLiteral("ReviewTurnLoss"));
+}
+
+void TurnLossChart::setTurns(
+    const std::array<advisor::TurnLoss, advisor::GameReview::kTurns> &turns)
+{
+    m_turns = turns;
+    update();
+}
+
+TurnLossChart::Drawing TurnLossChart::drawing() const
+{
+    Drawing d;
+    double most = 0;
+    for (const advisor::TurnLoss &t : m_turns)
+        most = std::max(most, t.total());
+    d.values = Axis::around(0, std::max(most, 1.0), 4);
+    d.plot = plotArea(d.values);
+    const double slot = d.plot.width() / kTurns;
+    const double scale = d.plot.height() / (d.values.max - d.values.min);
+    const double base = d.plot.bottom();
+    for (int t = 0; t < kTurns; ++t) {
+        const double left = d.plot.left() + (t + 0.2) * slot;
+        const double right = d.plot.left() + (t + 0.8) * slot;
+        const double holdsTop = base - m_turns[t].holds * scale;
+        const double entryTop = base - m_turns[t].total() * scale;
+        d.holds[t] = snapped(left, holdsTop, right, base);
+        d.entry[t] = snapped(left, entryTop, right, std::round(holdsTop));
+    }
+    return d;
+}
+
+void TurnLossChart::paintEvent(QPaintEvent *)
+{
+    const Drawing d = drawing();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paintFrame(painter, d.plot, d.values, texts::reviewText(ReviewText::LossTitle, language()));
+    paintTurnLabels(painter, d.plot);
+
+    for (int t = 0; t < kTurns; ++t) {
+        painter.fillRect(d.holds[t], QColor::fromRgb(colours::kHolds));
+        painter.fillRect(d.entry[t], QColor::fromRgb(colours::kEntry));
+    }
+
+    // The legend, at the top right.
+    const QFontMetricsF fm(font());
+    const QString names[] = {texts::reviewText(ReviewText::LossHolds, language()),
+                             texts::reviewText(ReviewText::LossEntry, language())};
+    const QRgb swatches[] = {colours::kHolds, colours::kEntry};
+    double x = width() - kPad - 2;
+    const double y = kPad;
+    for (int i = 1; i >= 0; --i) {
+        const double w = fm.horizontalAdvance(names[i]);
+        x -= w;
+        painter.setPen(palette().color(QPalette::Text));
+        painter.drawText(QRectF(x, y, w + 1, fm.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                         names[i]);
+        x -= 4 + 10;
+        painter.fillRect(snapped(x, y + fm.height() / 2 - 5, x + 10, y + fm.height() / 2 + 5),
+                         QColor::fromRgb(swatches[i]));
+        x -= 14;
+    }
+}
+
+// --- DistributionChart ------------------------------------------------------
+
+DistributionChart::DistributionChart(QWidget *parent) : ReviewChart(parent)
+{
+    setObjectName(QStringLiteral("ReviewDistribution"));
+}
+
+void DistributionChart::setDistribution(
+    std::shared_ptr<const advisor::ScoreDistribution> distribution)
+{
+    m_distribution = std::move(distribution);
+    update();
+}
+
+void DistributionChart::setPlayerScore(std::optional<int> score)
+{
+    m_score = score;
+    update();
+}
+
+void DistributionChart::setCaption(const QString &caption)
+{
+    m_caption = caption;
+    update();
+}
+
+DistributionChart::Drawing DistributionChart::drawing() const
+{
+    Drawing d;
+    const advisor::ScoreDistribution *dist = m_distribution.get();
+    // Scores from the lowest to where all but the last half percent of the
+    // games lie, and the player's score in any case.
+    double lo = 0;
+    double hi = 400;
+    std::vector<std::uint64_t> bins;
+    double most = 1;
+    if (dist && !dist->empty()) {
+        bins = dist->bins(kBinWidth);
+        // From where the lowest half percent of the games end to where all
+        // but the highest half percent lie.
+        lo = -1;
+        std::uint64_t seen = 0;
+        for (int s = 0; s <= dist->highest(); ++s) {
+            seen += dist->count(s);
+            if (lo < 0 && seen * 1000 >= dist->games() * 5)
+                lo = s;
+            if (seen * 1000 >= dist->games() * 995) {
+                hi = s;
+                break;
+            }
+        }
+        std::uint64_t top = 0;
+        for (std::uint64_t n : bins)
+            top = std::max(top, n);
+        most = 100.0 * static_cast<double>(top) / static_cast<double>(dist->games());
+    }
+    if (m_score) {
+        lo = std::min(lo, double(*m_score));
+        hi = std::max(hi, double(*m_score) + kBinWidth);
+    }
+    d.scores = Axis::around(lo, hi, 8);
+    d.share = Axis::around(0, most, 4);
+    d.plot = plotArea(d.share, 2);
+
+    const double xScale = d.plot.width() / (d.scores.max - d.scores.min);
+    const double yScale = d.plot.height() / (d.share.max - d.share.min);
+    const auto xOf = [&](double score) { return d.plot.left() + (score - d.scores.min) * xScale; };
+    if (m_score)
+        d.markerX = std::round(xOf(*m_score + 0.5)); // a 2-pixel line on whole pixels
+    if (!dist || dist->empty())
+        return d;
+    for (std::size_t k = 0; k < bins.size(); ++k) {
+        const double from = static_cast<double>(k) * kBinWidth;
+        if (from < d.scores.min || from + kBinWidth > d.scores.max || bins[k] == 0)
+            continue;
+        const double share =
+            100.0 * static_cast<double>(bins[k]) / static_cast<double>(dist->games());
+        const double left = xOf(from) + 0.5;
+        const double right = xOf(from + kBinWidth) - 0.5;
+        const double top = d.plot.bottom() - share * yScale;
+        const QRectF bar = snapped(left, top, right, d.plot.bottom());
+        if (!d.markerX || bar.left() >= *d.markerX) {
+            d.above.push_back(bar);
+        } else if (bar.right() <= *d.markerX) {
+            d.below.push_back(bar);
+        } else {
+            // The bar that holds the player's score, split at the marker.
+            const double split = *d.markerX;
+            d.below.push_back(QRectF(bar.topLeft(), QPointF(split, bar.bottom())));
+            d.above.push_back(QRectF(QPointF(split, bar.top()), bar.bottomRight()));
+        }
+    }
+    return d;
+}
+
+QString DistributionChart::tickText(double value, const Axis &axis) const
+{
+    const QString n = number(value, language(), axis.decimals());
+    return language() == French ? n + QStringLiteral("\u00a0%") : n + QLatin1Char('%');
+}
+
+void DistributionChart::paintEvent(QPaintEvent *)
+{
+    const Drawing d = drawing();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QString games =
+        m_distribution ? number(double(m_distribution->games()), language(), 0) : QString();
+    paintFrame(painter, d.plot, d.share,
+               texts::reviewText(ReviewText::DistributionTitle, language()).arg(games));
+    const QFontMetricsF fm(font());
+    painter.setPen(palette().color(QPalette::Text));
+    painter.drawText(QRectF(kPad, kPad + fm.height() * 1.25, width() - 2 * kPad, fm.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter, m_caption);
+
+    for (const QRectF &bar : d.below)
+        painter.fillRect(bar, QColor::fromRgb(colours::kBelow));
+    for (const QRectF &bar : d.above)
+        painter.fillRect(bar, QColor::fromRgb(colours::kAbove));
+
+    // Score labels under the bars.
+    painter.setPen(mutedText(palette()));
+    const double xScale = d.plot.width() / (d.scores.max - d.scores.min);
+    for (double s = d.scores.min; s <= d.scores.max + d.scores.step / 2; s += d.scores.step) {
+        const double x = d.plot.left() + (s - d.scores.min) * xScale;
+        painter.drawText(QRectF(x - 30, d.plot.bottom() + 5, 60, fm.height()), Qt::AlignCenter,
+                         number(s, language(), 0));
+    }
+
+    if (d.markerX) {
+        painter.setPen(QPen(QColor::fromRgb(colours::kPlayer), 2));
+        painter.drawLine(QPointF(*d.markerX, d.plot.top() - 2),
+                         QPointF(*d.markerX, d.plot.bottom()));
+    }
+}
+
+} // namespace kwintessa::review

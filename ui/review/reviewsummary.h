@@ -1,0 +1,35 @@
+#pragma once
+
+#include "gamereview.h"
+#include "language.h"
+#include "scoredistribution.h"
+
+#include <QString>
+
+#include <vector>
+
+// The review as plain text, for people who would rather read: the same
+// figures as the window, a line per turn and the costliest decisions.
+namespace kwintessa::review {
+
+struct ReviewFigures
+{
+    const advisor::GameReview &review;
+    const std::vector<advisor::Decision> &decisions;
+    const std::vector<advisor::Rating> &ratings;
+    bool complete = true;                                     // no decision went unseen
+    const advisor::ScoreDistribution *distribution = nullptr; // null while it is computed
+};
+
+// The window's headline and the line of points given up and luck.
+QString headline(const ReviewFigures &figures, Language language);
+QString givenUpLine(const ReviewFigures &figures, Language language);
+// One of the costliest decisions in four lines: where, what was done, the
+// best choice, what it gave up.
+QString decisionText(const ReviewFigures &figures, int decision, Language language);
+// The player's percentile, or why there is none yet.
+QString percentileLine(const ReviewFigures &figures, Language language);
+
+QString summaryText(const ReviewFigures &figures, Language language);
+
+} // namespace kwintessa::review

@@ -1,0 +1,417 @@
+#include "reviewwindow.h"
+
+#include "advisorterms.h"
+#include "dicesets.h"
+#include "reviewcharts.h"
+#include "reviewsummary.h"
+#include "reviewtexts.h"
+#include "texts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <mutex>
+
+namespace kwintessa::review {
+
+using texts::ReviewText;
+
+namespace {
+
+// The optimal player's scores are the same for every game of a run: they
+// are played once per table and kept.
+struct DistributionCache
+{
+    std::mutex mutex;
+    std::weak_ptr<const advisor::ValueTable> table;
+    std::shared_ptr<const advisor::ScoreDistribution> distribution;
+};
+
+DistributionCache &cache()
+{
+    static DistributionCache c;
+    return c;
+}
+
+std::shared_ptr<const advisor::ScoreDistribution>
+cachedDistribution(const std::shared_ptr<const advisor::ValueTable> &table)
+{
+    DistributionCache &c = cache();
+    const std::lock_guard<std::mutex> lock(c.mutex);
+    return c.table.lock() == table ? c.distribution : nullptr;
+}
+
+void keepDistribution(const std::shared_ptr<const advisor::ValueTable> &table,
+                      std::shared_ptr<const advisor::ScoreDistribution> distribution)
+{
+    DistributionCache &c = cache();
+    const std::lock_guard<std::mutex> lock(c.mutex);
+    c.table = table;
+    c.distribution = std::move(distribution);
+}
+
+QLabel *makeLabel(QWidget *parent, const char *name)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QPushButton *makeButton(QWidget *parent, const QString &name)
+{
+    auto *button = new QPushButton(parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+ReviewWindow::ReviewWindow(const advisor::GameRecord &record,
+                           std::shared_ptr<const advisor::ValueTable> table, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_table(std::move(table))
+{
+    setObjectName(QStringLiteral("ReviewWindow"));
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(12);
+    setFont(font);
+    if (m_table)
+        m_advisor = std::make_unique<advisor::Advisor>(*m_table);
+
+    m_sheet = new QWidget(this);
+    m_sheet->setObjectName(QStringLiteral("ReviewSheet"));
+    m_sheet->setAutoFillBackground(true);
+    m_headline = makeLabel(m_sheet, "ReviewHeadline");
+    QFont big = font;
+    big.setPixelSize(16);
+    big.setBold(true);
+    m_headline->setFont(big);
+    m_summary = makeLabel(m_sheet, "ReviewSummary");
+    m_course = new CourseChart(m_sheet);
+    m_turns = new TurnLossChart(m_sheet);
+    m_scores = new DistributionChart(m_sheet);
+    // The position panel takes the room below, not the histogram's.
+    m_scores->setMinimumHeight(m_scores->sizeHint().height());
+    m_costliestTitle = makeLabel(m_sheet, "ReviewCostliestTitle");
+    QFont bold = font;
+    bold.setBold(true);
+    m_costliestTitle->setFont(bold);
+    m_position = makeLabel(m_sheet, "ReviewPosition");
+    m_position->setFrameShape(QFrame::StyledPanel);
+    m_position->setMargin(6);
+    m_position->hide();
+
+    auto *right = new QVBoxLayout;
+    right->setSpacing(6);
+    right->addWidget(m_scores, 3);
+    right->addWidget(m_costliestTitle);
+    for (int n = 0; n < advisor::GameReview::kCostliest; ++n) {
+        m_decisions[n] = makeLabel(m_sheet, "");
+        m_decisions[n]->setObjectName(QStringLiteral("ReviewDecision%1").arg(n + 1));
+        m_showButtons[n] = makeButton(m_sheet, QStringLiteral("ReviewShowPosition%1").arg(n + 1));
+        connect(m_showButtons[n], &QPushButton::clicked, this, [this, n] { showPosition(n); });
+        auto *row = new QHBoxLayout;
+        row->addWidget(m_decisions[n], 1);
+        row->addWidget(m_showButtons[n], 0, Qt::AlignTop);
+        right->addLayout(row);
+    }
+    right->addWidget(m_position);
+    right->addStretch(1);
+
+    auto *left = new QVBoxLayout;
+    left->setSpacing(6);
+    left->addWidget(m_course, 3);
+    left->addWidget(m_turns, 2);
+
+    auto *columns = new QHBoxLayout;
+    columns->setSpacing(12);
+    columns->addLayout(left, 3);
+    columns->addLayout(right, 2);
+
+    auto *sheet = new QVBoxLayout(m_sheet);
+    sheet->setContentsMargins(12, 12, 12, 12);
+    sheet->setSpacing(6);
+    sheet->addWidget(m_headline);
+    sheet->addWidget(m_summary);
+    sheet->addLayout(columns, 1);
+
+    m_saveImage = makeButton(this, QStringLiteral("ReviewSaveImage"));
+    m_saveText = makeButton(this, QStringLiteral("ReviewSaveText"));
+    m_close = makeButton(this, QStringLiteral("ReviewClose"));
+    connect(m_saveImage, &QPushButton::clicked, this, &ReviewWindow::saveImageAs);
+    connect(m_saveText, &QPushButton::clicked, this, &ReviewWindow::saveTextAs);
+    connect(m_close, &QPushButton::clicked, this, &QWidget::close);
+    auto *buttons = new QHBoxLayout;
+    buttons->setContentsMargins(12, 0, 12, 12);
+    buttons->setSpacing(8);
+    buttons->addStretch(1);
+    buttons->addWidget(m_saveImage);
+    buttons->addWidget(m_saveText);
+    buttons->addWidget(m_close);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_sheet, 1);
+    layout->addLayout(buttons);
+
+    resize(980, 700);
+    setRecord(record);
+    setLanguage(English);
+}
+
+ReviewWindow::~ReviewWindow()
+{
+    // The simulation cannot be interrupted; it ends within a few seconds.
+    if (m_worker.joinable())
+        m_worker.join();
+}
+
+void ReviewWindow::setTable(std::shared_ptr<const advisor::ValueTable> table)
+{
+    if (m_table || !table)
+        return;
+    m_table = std::move(table);
+    m_advisor = std::make_unique<advisor::Advisor>(*m_table);
+    m_record.rate(*m_advisor);
+    refresh();
+    if (isVisible())
+        startDistribution();
+}
+
+void ReviewWindow::setRecord(const advisor::GameRecord &record)
+{
+    m_record = record;
+    if (m_advisor)
+        m_record.rate(*m_advisor);
+    m_shownDecision = -1;
+    refresh();
+}
+
+void ReviewWindow::setLanguage(Language language)
+{
+    if (!isKnownLanguage(language))
+        return;
+    m_language = language;
+    setWindowTitle(texts::reviewText(ReviewText::Caption, language));
+    m_saveImage->setText(texts::reviewText(ReviewText::SaveImage, language));
+    m_saveText->setText(texts::reviewText(ReviewText::SaveText, language));
+    m_close->setText(texts::reviewText(ReviewText::Close, language));
+    for (QPushButton *b : m_showButtons)
+        b->setText(texts::reviewText(ReviewText::ShowPosition, language));
+    m_course->setLanguage(language);
+    m_turns->setLanguage(language);
+    m_scores->setLanguage(language);
+    refresh();
+}
+
+void ReviewWindow::setDistribution(std::shared_ptr<const advisor::ScoreDistribution> distribution)
+{
+    m_distribution = std::move(distribution);
+    refresh();
+}
+
+void ReviewWindow::showEvent(QShowEvent *event)
+{
+    startDistribution();
+    QWidget::showEvent(event);
+}
+
+void ReviewWindow::startDistribution()
+{
+    if (m_distribution || m_worker.joinable() || !m_table)
+        return;
+    if (auto known = cachedDistribution(m_table)) {
+        distributionArrived(std::move(known));
+        return;
+    }
+    // One core is left to the user interface.
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    m_worker = std::thread([this, table = m_table, cores] {
+        auto scores = std::make_shared<const advisor::ScoreDistribution>(
+            advisor::ScoreDistribution::simulate(*table, kGames, kSeed, std::max(1u, cores - 1)));
+        keepDistribution(table, scores);
+        QMetaObject::invokeMethod(
+            this, [this, scores] { distributionArrived(scores); }, Qt::QueuedConnection);
+    });
+}
+
+void ReviewWindow::distributionArrived(
+    std::shared_ptr<const advisor::ScoreDistribution> distribution)
+{
+    if (m_worker.joinable())
+        m_worker.join();
+    setDistribution(std::move(distribution));
+    emit distributionReady();
+}
+
+void ReviewWindow::refresh()
+{
+    const double start = m_table ? m_table->startValue() : 0;
+    m_review =
+        std::make_unique<advisor::GameReview>(m_record.decisions(), m_record.ratings(), start);
+    const ReviewFigures figures{*m_review, m_record.decisions(), m_record.ratings(),
+                                m_record.complete(), m_distribution.get()};
+
+    // Without the table nothing can be weighed yet: the review says it waits,
+    // in the advisor window's words.
+    m_headline->setText(m_table ? headline(figures, m_language)
+                                : texts::text(texts::TextId::AdvisorComputing, m_language));
+    QString summary = m_table ? givenUpLine(figures, m_language) : QString();
+    if (m_table && !m_record.complete())
+        summary += QLatin1Char('\n') + texts::reviewText(ReviewText::Unseen, m_language);
+    m_summary->setText(summary);
+
+    m_course->setCourse(m_review->course, start,
+                        m_review->over ? std::optional<int>(m_review->finalScore) : std::nullopt);
+    m_turns->setTurns(m_review->turns);
+    m_scores->setDistribution(m_distribution);
+    m_scores->setPlayerScore(m_review->over ? std::optional<int>(m_review->finalScore)
+                                            : std::nullopt);
+    m_scores->setCaption(percentileLine(figures, m_language));
+
+    m_costliestTitle->setVisible(m_table != nullptr);
+    m_costliestTitle->setText(texts::reviewText(
+        m_review->costliest.empty() ? ReviewText::CostliestNone : ReviewText::CostliestTitle,
+        m_language));
+    for (int n = 0; n < advisor::GameReview::kCostliest; ++n) {
+        const bool shown = n < static_cast<int>(m_review->costliest.size());
+        m_decisions[n]->setVisible(shown);
+        m_showButtons[n]->setVisible(shown);
+        if (shown)
+            m_decisions[n]->setText(QStringLiteral("%1. ").arg(n + 1) +
+                                    decisionText(figures, m_review->costliest[n], m_language));
+    }
+    if (m_shownDecision >= 0 && m_shownDecision < static_cast<int>(m_record.decisions().size()))
+        m_position->setText(positionText(m_shownDecision));
+    else
+        m_position->hide();
+}
+
+void ReviewWindow::showPosition(int n)
+{
+    if (n < 0 || n >= static_cast<int>(m_review->costliest.size()))
+        return;
+    m_shownDecision = m_review->costliest[n];
+    m_position->setText(positionText(m_shownDecision));
+    m_position->show();
+}
+
+QString ReviewWindow::positionText(int i)
+{
+    if (!m_advisor || i < 0 || i >= static_cast<int>(m_record.decisions().size()))
+        return QString();
+    const advisor::Decision &d = m_record.decisions()[i];
+    const advisor::Rating &r = m_record.ratings()[i];
+    const std::vector<advisor::Choice> choices =
+        m_advisor->choices(d.position, d.rollsLeft, d.dice);
+    const auto &sets = advisor::DiceSets::instance();
+    const auto isChosen = [&](const advisor::Choice &c) {
+        return r.rated && c.kind == r.chosen.kind && c.keep == r.chosen.keep &&
+               c.category == r.chosen.category;
+    };
+
+    // As the advisor window words them: the choice, a dash, the expected
+    // final score; holding all five is entering now and is left out.
+    constexpr int kRows = 6;
+    QStringList lines;
+    lines << texts::reviewText(ReviewText::PositionTitle, m_language)
+                 .arg(QString::number(d.turn), QString::number(rollOf(d)), diceText(d.dice));
+    int rows = 0;
+    bool chosenShown = false;
+    const advisor::Choice *chosen = nullptr;
+    for (const advisor::Choice &c : choices) {
+        const bool mine = isChosen(c);
+        if (mine)
+            chosen = &c;
+        if (c.kind == advisor::Choice::Hold && sets.size(c.keep) == 5 && !mine)
+            continue;
+        if (rows == kRows)
+            continue;
+        ++rows;
+        chosenShown = chosenShown || mine;
+        QString row =
+            QStringLiteral("%1 \u2014 %2")
+                .arg(describeChoice(c, m_language), number(d.sheetPoints + c.value, m_language));
+        if (mine)
+            row += QLatin1Char(' ') + texts::reviewText(ReviewText::PositionYours, m_language);
+        lines << row;
+    }
+    if (chosen && !chosenShown) {
+        lines << QStringLiteral("\u2026");
+        lines << QStringLiteral("%1 \u2014 %2 %3")
+                     .arg(describeChoice(*chosen, m_language),
+                          number(d.sheetPoints + chosen->value, m_language),
+                          texts::reviewText(ReviewText::PositionYours, m_language));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+QImage ReviewWindow::image(qreal ratio) const
+{
+    QImage image(m_sheet->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(m_sheet->palette().color(QPalette::Window));
+    QPainter painter(&image);
+    m_sheet->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    painter.end();
+    return image;
+}
+
+QString ReviewWindow::summaryText() const
+{
+    const ReviewFigures figures{*m_review, m_record.decisions(), m_record.ratings(),
+                                m_record.complete(), m_distribution.get()};
+    return review::summaryText(figures, m_language);
+}
+
+bool ReviewWindow::saveImage(const QString &path) const
+{
+    return image(2).save(path, "PNG");
+}
+
+bool ReviewWindow::saveText(const QString &path) const
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    file.write(summaryText().toUtf8());
+    return file.commit();
+}
+
+void ReviewWindow::saveImageAs()
+{
+    const QString path = QFileDialog::getSaveFileName(
+        this, texts::reviewText(ReviewText::SaveImage, m_language).remove(QLatin1Char('&')),
+        QDir::home().filePath(QStringLiteral("kwintessa-review.png")),
+        texts::reviewText(ReviewText::ImageFilter, m_language));
+    if (!path.isEmpty() && !saveImage(path))
+        QMessageBox::warning(this, windowTitle(),
+                             texts::reviewText(ReviewText::SaveFailed, m_language).arg(path));
+}
+
+void ReviewWindow::saveTextAs()
+{
+    const QString path = QFileDialog::getSaveFileName(
+        this, texts::reviewText(ReviewText::SaveText, m_language).remove(QLatin1Char('&')),
+        QDir::home().filePath(QStringLiteral("kwintessa-review.txt")),
+        texts::reviewText(ReviewText::TextFilter, m_language));
+    if (!path.isEmpty() && !saveText(path))
+        QMessageBox::warning(this, windowTitle(),
+                             texts::reviewText(ReviewText::SaveFailed, m_language).arg(path));
+}
+
+} // namespace kwintessa::review

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "advisor.h"
+#include "gamerecord.h"
+#include "gamereview.h"
+#include "language.h"
+#include "scoredistribution.h"
+
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <thread>
+
+class QLabel;
+class QPushButton;
+
+namespace kwintessa::review {
+
+class CourseChart;
+class DistributionChart;
+class TurnLossChart;
+
+// The review of a game: where its points went, turn by turn, beside the
+// optimal player.
+//
+// It is given the game's record and the engine's table; it weighs the
+// decisions not yet weighed and shows, in the current language:
+//   a headline (final score against the optimal expectation, points given
+//   up by holds and by entries, the luck of the dice);
+//   the expected final score after each decision over the thirteen turns;
+//   a bar per turn of the points given up;
+//   the costliest decisions, each with a button that shows its position in
+//   the advisor's terms, every choice ranked;
+//   where the final score falls among the optimal player's final scores.
+// The optimal player's scores come from simulated games, played once per
+// run on a background thread when the window is first shown (or given).
+// The review can be saved as a PNG image and as plain text.
+class ReviewWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    // The simulated games behind the histogram: enough for a smooth picture
+    // and a percentile to a tenth, played in a second or two on one core.
+    static constexpr std::uint64_t kGames = 100000;
+    static constexpr std::uint64_t kSeed = 13;
+
+    ReviewWindow(const advisor::GameRecord &record,
+                 std::shared_ptr<const advisor::ValueTable> table, QWidget *parent = nullptr);
+    ~ReviewWindow() override;
+
+    // The engine's table, when the review was opened before it was ready:
+    // until then the review says that it waits. A second table is ignored.
+    void setTable(std::shared_ptr<const advisor::ValueTable> table);
+    bool isWaiting() const { return m_table == nullptr; }
+
+    // The game to review: a later look at the same game, or another one.
+    void setRecord(const advisor::GameRecord &record);
+    void setLanguage(Language language);
+    Language language() const { return m_language; }
+
+    // Uses these scores for the histogram instead of simulating them.
+    void setDistribution(std::shared_ptr<const advisor::ScoreDistribution> distribution);
+    bool hasDistribution() const { return m_distribution != nullptr; }
+
+    const advisor::GameReview &review() const { return *m_review; }
+    const advisor::GameRecord &record() const { return m_record; }
+
+    // The review drawn at `ratio` device pixels per logical pixel, without
+    // the window's buttons at its foot.
+    QImage image(qreal ratio = 2) const;
+    QString summaryText() const;
+    bool saveImage(const QString &path) const;
+    bool saveText(const QString &path) const;
+
+    // Shows the position of the n-th costliest decision (0..2) in the panel.
+    void showPosition(int n);
+    // The panel's text for a decision of the record: every choice, best first.
+    QString positionText(int decision);
+
+signals:
+    void distributionReady();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void startDistribution();
+    void distributionArrived(std::shared_ptr<const advisor::ScoreDistribution> distribution);
+    void saveImageAs();
+    void saveTextAs();
+    void refresh();
+
+    Language m_language = English;
+    std::shared_ptr<const advisor::ValueTable> m_table;
+    std::unique_ptr<advisor::Advisor> m_advisor;
+    advisor::GameRecord m_record;
+    std::unique_ptr<advisor::GameReview> m_review;
+    std::shared_ptr<const advisor::ScoreDistribution> m_distribution;
+    std::thread m_worker;
+    int m_shownDecision = -1; // the decision whose position the panel shows
+
+    QWidget *m_sheet = nullptr;
+    QLabel *m_headline = nullptr;
+    QLabel *m_summary = nullptr;
+    CourseChart *m_course = nullptr;
+    TurnLossChart *m_turns = nullptr;
+    DistributionChart *m_scores = nullptr;
+    QLabel *m_costliestTitle = nullptr;
+    std::array<QLabel *, advisor::GameReview::kCostliest> m_decisions{};
+    std::array<QPushButton *, advisor::GameReview::kCostliest> m_showButtons{};
+    QLabel *m_position = nullptr;
+    QPushButton *m_saveImage = nullptr;
+    QPushButton *m_saveText = nullptr;
+    QPushButton *m_close = nullptr;
+};
+
+} // namespace kwintessa::review

@@ -1,0 +1,102 @@
+#include "reviewtexts.h"
+
+#include <array>
+#include <cstddef>
+
+namespace kwintessa::texts {
+
+namespace {
+
+struct ReviewEntry
+{
+    ReviewText id;
+    std::array<const char *, kLanguageCount> texts;
+};
+
+using T = ReviewText;
+
+// clang-format off
+constexpr ReviewEntry kReviewTexts[] = {
+    {T::Caption, {"Game review", "Bilan de la partie"}},
+    {T::Title, {"Kwintessa \u2014 game review", "Kwintessa \u2014 bilan de la partie"}},
+    {T::Headline,
+     {"Final score %1 \u2014 the optimal player expects %2",
+      "Score final %1 \u2014 le joueur optimal espère %2"}},
+    {T::HeadlineInProgress,
+     {"Turn %1 of 13 \u2014 expected final score %2; the optimal player expects %3",
+      "Tour %1 sur 13 \u2014 score final espéré %2\u00a0; le joueur optimal espère %3"}},
+    {T::GivenUp,
+     {"Points given up: %1 (dice held %2, entries %3)",
+      "Points cédés\u00a0: %1 (dés gardés %2, inscriptions %3)"}},
+    {T::Luck, {"Luck of the dice: %1", "Hasard des dés\u00a0: %1"}},
+    {T::Unseen,
+     {"Some decisions were not seen; the figures count those that were.",
+      "Certaines décisions n'ont pas été vues\u00a0; les chiffres comptent celles qui l'ont été."}},
+    {T::CourseTitle,
+     {"Expected final score, turn by turn", "Score final espéré, tour par tour"}},
+    {T::CourseOptimal, {"Optimal player %1", "Joueur optimal %1"}},
+    {T::CourseFinal, {"Final score %1", "Score final %1"}},
+    {T::TurnAxis, {"Turn", "Tour"}},
+    {T::LossTitle, {"Points given up per turn", "Points cédés par tour"}},
+    {T::LossHolds, {"Dice held", "Dés gardés"}},
+    {T::LossEntry, {"Entry", "Inscription"}},
+    {T::CostliestTitle,
+     {"The costliest decisions", "Les décisions les plus coûteuses"}},
+    {T::CostliestNone,
+     {"No decision gave up points: every choice was the best.",
+      "Aucune décision n'a cédé de points\u00a0: chaque choix était le meilleur."}},
+    {T::DecisionWhere, {"Turn %1, roll %2, dice %3", "Tour %1, lancé %2, dés %3"}},
+    {T::DecisionYours, {"You: %1 \u2014 %2", "Vous\u00a0: %1 \u2014 %2"}},
+    {T::DecisionBest, {"Best: %1 \u2014 %2", "Meilleur\u00a0: %1 \u2014 %2"}},
+    {T::DecisionGaveUp, {"Gave up %1 expected points", "%1 points espérés cédés"}},
+    {T::ShowPosition, {"Show position", "Voir la position"}},
+    {T::PositionTitle,
+     {"Turn %1, roll %2, dice %3. Choices, best first, with the expected final score:",
+      "Tour %1, lancé %2, dés %3. Choix, le meilleur d'abord, avec le score final espéré\u00a0:"}},
+    {T::PositionYours, {"(your choice)", "(votre choix)"}},
+    {T::DistributionTitle,
+     {"Final scores of the optimal player (%1 games)",
+      "Scores finals du joueur optimal (%1 parties)"}},
+    {T::DistributionComputing,
+     {"Playing the optimal player's games...", "Parties du joueur optimal en cours..."}},
+    {T::Percentile,
+     {"Percentile of your score %1: %2", "Centile de votre score %1\u00a0: %2"}},
+    {T::NotOver, {"The game is not over yet.", "La partie n'est pas terminée."}},
+    {T::SaveImage, {"Save &image...", "Enregistrer l'&image..."}},
+    {T::SaveText, {"Save &text...", "Enregistrer le &texte..."}},
+    {T::Close, {"&Close", "&Fermer"}},
+    {T::ImageFilter, {"PNG images (*.png)", "Images PNG (*.png)"}},
+    {T::TextFilter, {"Text files (*.txt)", "Fichiers texte (*.txt)"}},
+    {T::SaveFailed, {"Could not write %1.", "Impossible d'écrire %1."}},
+    {T::TableTurns, {"Turn by turn", "Tour par tour"}},
+    {T::TableTurn, {"Turn", "Tour"}},
+    {T::TableEntry, {"Entry", "Inscription"}},
+    {T::TableScore, {"Points", "Points"}},
+    {T::TableHolds, {"Given up, dice held", "Cédés, dés gardés"}},
+    {T::TableEntryLoss, {"Given up, entry", "Cédés, inscription"}},
+    {T::TableExpected, {"Expected final score", "Score final espéré"}},
+};
+// clang-format on
+
+constexpr bool inEnumOrder()
+{
+    std::size_t i = 0;
+    for (const ReviewEntry &e : kReviewTexts) {
+        if (static_cast<std::size_t>(e.id) != i++)
+            return false;
+    }
+    return i == static_cast<std::size_t>(ReviewText::Count);
+}
+static_assert(inEnumOrder(), "one review text per ReviewText, in the enumeration's order");
+
+} // namespace
+
+QString reviewText(ReviewText id, Language language)
+{
+    const auto index = static_cast<std::size_t>(id);
+    if (index >= static_cast<std::size_t>(ReviewText::Count) || !isKnownLanguage(language))
+        return QString();
+    return QString::fromUtf8(kReviewTexts[index].texts[language]);
+}
+
+} // namespace kwintessa::texts

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "language.h"
+
+#include <QString>
+
+// The texts of the game's review window and of its plain-text summary, in
+// every language, keyed by an enumeration: a missing text is a compile
+// error, not an empty string at run time.
+namespace kwintessa::texts {
+
+enum class ReviewText
+{
+    Caption,
+    Title,
+    Headline,
+    HeadlineInProgress,
+    GivenUp,
+    Luck,
+    Unseen,
+    CourseTitle,
+    CourseOptimal,
+    CourseFinal,
+    TurnAxis,
+    LossTitle,
+    LossHolds,
+    LossEntry,
+    CostliestTitle,
+    CostliestNone,
+    DecisionWhere,
+    DecisionYours,
+    DecisionBest,
+    DecisionGaveUp,
+    ShowPosition,
+    PositionTitle,
+    PositionYours,
+    DistributionTitle,
+    DistributionComputing,
+    Percentile,
+    NotOver,
+    SaveImage,
+    SaveText,
+    Close,
+    ImageFilter,
+    TextFilter,
+    SaveFailed,
+    TableTurns,
+    TableTurn,
+    TableEntry,
+    TableScore,
+    TableHolds,
+    TableEntryLoss,
+    TableExpected,
+    Count
+};
+
+// The text in that language; "%1", "%2" ... are filled in by the caller
+// (numbers already in the language's own format). Empty for an unknown
+// language.
+QString reviewText(ReviewText id, Language language);
+
+} // namespace kwintessa::texts
