@@ -75,12 +75,14 @@ ValueTable::ValueTable(Rules rules, Options options)
 void ValueTable::layOut()
 {
     m_start.assign(std::size_t{kAllOpen} + 1, kAbsent);
+    m_last.assign(std::size_t{kAllOpen} + 1, 0);
     std::size_t cells = 0;
     for (unsigned open = 0; open <= kAllOpen; ++open) {
+        m_last[open] = static_cast<std::uint8_t>(maxUpper(open));
         if (!covers(open))
             continue;
         m_start[open] = static_cast<std::uint32_t>(cells);
-        const std::size_t length = static_cast<std::size_t>(maxUpper(open)) + 1;
+        const std::size_t length = static_cast<std::size_t>(m_last[open]) + 1;
         cells += quintakFilled(open) ? 2 * length : length;
     }
     m_cells = cells;
@@ -90,16 +92,6 @@ void ValueTable::keepSingle()
 {
     std::transform(m_value.begin(), m_value.end(), m_single.begin(), nearestPrintingAlike);
     std::vector<double>().swap(m_value);
-}
-
-std::size_t ValueTable::rowStart(unsigned open, bool bonus50) const
-{
-    const std::uint32_t start = m_start[open & kAllOpen];
-    if (start == kAbsent)
-        return kAbsent;
-    if (bonus50 && quintakFilled(open))
-        return start + static_cast<std::size_t>(maxUpper(open)) + 1;
-    return start;
 }
 
 int ValueTable::maxUpper(unsigned open)
@@ -129,13 +121,6 @@ bool ValueTable::upperReachable(unsigned open, int upper)
     return static_cast<std::size_t>(upper) < can.size() && can[upper];
 }
 
-double ValueTable::value(unsigned open, int upper, bool bonus50) const
-{
-    double v = 0;
-    copyValues(open, bonus50, upper, 1, &v);
-    return v;
-}
-
 double ValueTable::secondMoment(unsigned open, int upper, bool bonus50) const
 {
     double v = 0;
@@ -150,7 +135,7 @@ void ValueTable::copyValues(unsigned open, bool bonus50, int from, int count, do
         std::fill(out, out + count, 0.0);
         return;
     }
-    const int last = maxUpper(open);
+    const int last = m_last[open & kAllOpen];
     if (m_value.empty()) {
         const float *row = m_single.data() + start;
         for (int i = 0; i < count; ++i)
@@ -169,7 +154,7 @@ void ValueTable::copyMoments(unsigned open, bool bonus50, int from, int count, d
         std::fill(out, out + count, 0.0);
         return;
     }
-    const int last = maxUpper(open);
+    const int last = m_last[open & kAllOpen];
     const double *row = m_moment2.data() + start;
     for (int i = 0; i < count; ++i)
         out[i] = row[std::min(from + i, last)];
@@ -184,7 +169,7 @@ double ValueTable::startDeviation() const
 
 std::size_t ValueTable::memoryBytes() const
 {
-    return m_start.capacity() * sizeof(std::uint32_t) +
+    return m_start.capacity() * sizeof(std::uint32_t) + m_last.capacity() +
            (m_value.capacity() + m_moment2.capacity()) * sizeof(double) +
            m_single.capacity() * sizeof(float);
 }

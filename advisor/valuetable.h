@@ -2,6 +2,7 @@
 
 #include "rulebook.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -63,7 +64,13 @@ public:
     // The value of a turn-start state. `upper` may exceed 63 (it reads as 63)
     // but not maxUpper(open). `bonus50` is ignored while the five-of-a-kind
     // line is open. A state the table does not cover reads as 0.
-    double value(unsigned open, int upper, bool bonus50) const;
+    double value(unsigned open, int upper, bool bonus50) const
+    {
+        const std::size_t at = cell(open, upper, bonus50);
+        if (at == kAbsent)
+            return 0;
+        return m_value.empty() ? m_single[at] : m_value[at];
+    }
     // E[(points to come + banked bonus)^2]; needs Options::spread.
     double secondMoment(unsigned open, int upper, bool bonus50) const;
     // Expected final score and its standard deviation from an empty sheet.
@@ -90,7 +97,22 @@ private:
     static constexpr std::uint32_t kAbsent = ~std::uint32_t{0};
 
     // The first cell of a state's row, or kAbsent.
-    std::size_t rowStart(unsigned open, bool bonus50) const;
+    std::size_t rowStart(unsigned open, bool bonus50) const
+    {
+        const std::uint32_t start = m_start[open & kAllOpen];
+        if (start == kAbsent)
+            return kAbsent;
+        const bool second = bonus50 && !(open & categoryBit(kQuintak));
+        return second ? start + m_last[open & kAllOpen] + 1u : start;
+    }
+    // The cell of a state's value at `upper`, or kAbsent.
+    std::size_t cell(unsigned open, int upper, bool bonus50) const
+    {
+        const std::size_t start = rowStart(open, bonus50);
+        if (start == kAbsent)
+            return kAbsent;
+        return start + static_cast<std::size_t>(std::min<int>(upper, m_last[open & kAllOpen]));
+    }
     void layOut();
     void build(unsigned threads, bool spread, const std::atomic<bool> *cancel);
     void keepSingle();
@@ -102,8 +124,9 @@ private:
     // By set of open categories: the first cell of its row, followed by the
     // row of the filled five-of-a-kind line holding 50 where that exists.
     std::vector<std::uint32_t> m_start;
-    std::vector<double> m_value; // Storage::Double, and while computing
-    std::vector<float> m_single; // Storage::Single, filled once computed
+    std::vector<std::uint8_t> m_last; // by set of open categories: maxUpper()
+    std::vector<double> m_value;      // Storage::Double, and while computing
+    std::vector<float> m_single;      // Storage::Single, filled once computed
     std::vector<double> m_moment2;
 };
 

@@ -1,6 +1,6 @@
 // The advisor window: it computes nothing until it is first shown, then says
-// that it computes, on a thread of the idle class, and rates the entries made
-// before; it follows a turn of a real game (turn start, holds marked on the
+// that it computes, on a thread of the lowest priority, and rates the entries
+// made before; it follows a turn of a real game (turn start, holds marked on the
 // dice, ranked categories, the points an entry gave up and their undo), and
 // follows the language switch. Opened late on the game's record, it counts
 // from the first entry.
@@ -55,11 +55,11 @@ private:
         m_window->observe(game);
     }
 
-    // Threads of this process in the idle scheduling class (policy 5, the
-    // 41st field of /proc/self/task/N/stat).
-    static int idleThreads()
+    // Threads of this process of the batch policy (3, the 41st field of
+    // /proc/self/task/N/stat) at nice 19 (the 19th).
+    static int backgroundThreads()
     {
-        int idle = 0;
+        int background = 0;
         const QDir tasks(QStringLiteral("/proc/self/task"));
         for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
             QFile stat(tasks.filePath(task + QStringLiteral("/stat")));
@@ -67,9 +67,10 @@ private:
                 continue;
             const QByteArray line = stat.readAll();
             const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-            idle += fields.size() > 38 && fields.at(38).toInt() == 5 ? 1 : 0;
+            background +=
+                fields.size() > 38 && fields.at(38).toInt() == 3 && fields.at(16).toInt() == 19;
         }
-        return idle;
+        return background;
     }
 
     std::unique_ptr<AdvisorWindow> m_window;
@@ -83,7 +84,7 @@ void AdvisorWindowTest::initTestCase()
 
 // A player who never asks for advice costs nothing: the window follows the
 // game without a table. Its first showing starts the computation, on a thread
-// of the idle class, and says so until the table arrives; the entry made
+// of the lowest priority, and says so until the table arrives; the entry made
 // before (three sixes in Ace with two rolls left) is then rated and counts in
 // the game's total.
 void AdvisorWindowTest::computesWhenFirstShownAndRatesEarlierEntries()
@@ -104,13 +105,13 @@ void AdvisorWindowTest::computesWhenFirstShownAndRatesEarlierEntries()
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     QVERIFY(m_window->isComputing());
     QCOMPARE(label("AdvisorStatus"), texts::text(texts::TextId::AdvisorComputing, English));
-    bool sawIdleThread = false;
+    bool sawBackgroundThread = false;
     for (int waited = 0; !m_window->isReady() && waited < 120000; waited += 10) {
-        sawIdleThread = sawIdleThread || idleThreads() > 0;
+        sawBackgroundThread = sawBackgroundThread || backgroundThreads() > 0;
         QTest::qWait(10);
     }
     QVERIFY(m_window->isReady());
-    QVERIFY(sawIdleThread);
+    QVERIFY(sawBackgroundThread);
     QVERIFY2(m_window->pointsGivenUp() > 5, qPrintable(QString::number(m_window->pointsGivenUp())));
     QVERIFY(label("AdvisorLoss").startsWith(QStringLiteral("Your last entry gave up ")));
     QVERIFY(label("AdvisorLoss").contains(QStringLiteral("(best: Hold 6 6 6)")));

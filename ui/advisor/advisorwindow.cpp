@@ -1,6 +1,6 @@
 #include "advisorwindow.h"
 
-#include "idlepriority.h"
+#include "lowpriority.h"
 #include "textlabel.h"
 #include "texts.h"
 #include "windowfont.h"
@@ -75,13 +75,10 @@ void AdvisorWindow::build()
 
 AdvisorWindow::~AdvisorWindow()
 {
-    // A computation still running stops at its next state; out of the idle
-    // class, so that it gets there even while the machine is busy.
+    // A computation still running stops at its next state.
     m_cancel = true;
-    if (m_worker.joinable()) {
-        leaveIdlePriority(m_worker);
+    if (m_worker.joinable())
         m_worker.join();
-    }
 }
 
 void AdvisorWindow::startComputing()
@@ -89,11 +86,11 @@ void AdvisorWindow::startComputing()
     if (m_started)
         return;
     m_started = true;
-    // One thread of the idle class: it runs only when no other thread of the
-    // machine wants the processor, so the dice keep their rhythm. The window
+    // One thread of the lowest priority (lowpriority.h): it takes only the
+    // time other threads leave, so the dice keep their rhythm. The window
     // prints two decimals, which the table's single precision keeps.
     m_worker = std::thread([this] {
-        lowerToIdlePriority();
+        lowerToBackgroundPriority();
         advisor::ValueTable::Options options;
         options.threads = 1;
         options.storage = advisor::ValueTable::Storage::Single;
@@ -101,8 +98,6 @@ void AdvisorWindow::startComputing()
         auto table = std::make_shared<const advisor::ValueTable>(advisor::Rules::Ours, options);
         if (!table->complete())
             return;
-        // Handing the table over takes a lock of the game's event queue.
-        leaveIdlePriority();
         QMetaObject::invokeMethod(
             this, [this, table] { tableReady(table); }, Qt::QueuedConnection);
     });
@@ -114,8 +109,9 @@ void AdvisorWindow::tableReady(std::shared_ptr<const advisor::ValueTable> table)
 #if defined(__GLIBC__)
     // The double values the table was made from and the solver's scratch are
     // freed: give their pages back rather than keep them. Done here, as the
-    // trim locks every heap of the process, the game's own included, and an
-    // idle-class thread holding such a lock could keep the game waiting.
+    // trim locks every heap of the process, the game's own included, and a
+    // thread of the lowest priority holding such a lock could keep the game
+    // waiting.
     malloc_trim(0);
 #endif
     m_table = std::move(table);

@@ -25,8 +25,8 @@ enum class TextId : int;
 // follows the game and shows what optimal play would do.
 //
 // The table of optimal values is computed once, when the window is first
-// shown (or startComputing() is called), on a thread of the lowest priority
-// there is, so that it takes only time the game does not want; until it is
+// shown (or startComputing() is called), on a thread of the lowest priority,
+// so that it takes only time the game does not want; until it is
 // ready the window says so and the game never waits for it. A game whose
 // player never asks for advice never computes it. The main window calls
 // observe() after each of its handlers and whenever the dice settle;
