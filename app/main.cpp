@@ -2,6 +2,7 @@
 // until the main window closes.
 
 #include "kwintessaapplication.h"
+#include "programicon.h"
 #include "programwindows.h"
 #include "windowfont.h"
 
@@ -29,8 +30,8 @@ int main(int argc, char *argv[])
 #if KWINTESSA_WARM_FONTS
     fonts.join();
 #endif
+    kwintessa::ProgramIcon icon; // rendered while the windows are built
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/kwintessa.svg")));
     QApplication::setFont(kwintessa::windowFont());
     QApplication::setQuitOnLastWindowClosed(false);
     // An idle game never wakes up. Qt paints large pictures (the splash
@@ -43,6 +44,7 @@ int main(int argc, char *argv[])
     QPixmapCache::setCacheLimit(0);
 
     kwintessa::ProgramWindows windows;
+    QApplication::setWindowIcon(icon.icon()); // every window's, unless it has its own
     windows.start();
     return app.exec();
 }
