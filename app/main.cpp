@@ -1,6 +1,7 @@
 // Start-up of the program: the application, its windows, and the event loop
 // until the main window closes.
 
+#include "deferrediconstyle.h"
 #include "kwintessaapplication.h"
 #include "programicon.h"
 #include "programwindows.h"
@@ -9,7 +10,6 @@
 #include <QApplication>
 #include <QIcon>
 #include <QPixmapCache>
-#include <QStyleFactory>
 #include <QThreadPool>
 
 #if KWINTESSA_WARM_FONTS
@@ -31,7 +31,7 @@ int main(int argc, char *argv[])
     fonts.join();
 #endif
     kwintessa::ProgramIcon icon; // rendered while the windows are built
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new kwintessa::DeferredIconStyle); // Fusion
     QApplication::setFont(kwintessa::windowFont());
     QApplication::setQuitOnLastWindowClosed(false);
     // An idle game never wakes up. Qt paints large pictures (the splash

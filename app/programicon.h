@@ -23,7 +23,7 @@ public:
     // The icon, once the rendering is done; needs the application.
     QIcon icon();
 
-    static constexpr int kSides[] = {16, 24, 32, 48, 64, 128};
+    static constexpr int kSides[] = {16, 24, 32, 48, 64};
 
 private:
     void finish();
