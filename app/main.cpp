@@ -1,14 +1,15 @@
 // Start-up of the program: the application, its windows, and the event loop
 // until the main window closes.
 
+#include "deferrediconstyle.h"
 #include "kwintessaapplication.h"
+#include "programicon.h"
 #include "programwindows.h"
 #include "windowfont.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QPixmapCache>
-#include <QStyleFactory>
 #include <QThreadPool>
 
 #if KWINTESSA_WARM_FONTS
@@ -29,8 +30,8 @@ int main(int argc, char *argv[])
 #if KWINTESSA_WARM_FONTS
     fonts.join();
 #endif
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/kwintessa.svg")));
+    kwintessa::ProgramIcon icon; // rendered while the windows are built
+    QApplication::setStyle(new kwintessa::DeferredIconStyle); // Fusion
     QApplication::setFont(kwintessa::windowFont());
     QApplication::setQuitOnLastWindowClosed(false);
     // An idle game never wakes up. Qt paints large pictures (the splash
@@ -43,6 +44,7 @@ int main(int argc, char *argv[])
     QPixmapCache::setCacheLimit(0);
 
     kwintessa::ProgramWindows windows;
+    QApplication::setWindowIcon(icon.icon()); // every window's, unless it has its own
     windows.start();
     return app.exec();
 }

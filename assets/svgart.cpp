@@ -12,16 +12,20 @@ namespace kwintessa {
 
 namespace {
 
+void paintInto(QPaintDevice &device, QSvgRenderer &renderer, QSize pixels)
+{
+    QPainter painter(&device);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
+}
+
 QPixmap render(QSvgRenderer &renderer, QSize size, qreal devicePixelRatio)
 {
     const QSize device = (QSizeF(size) * devicePixelRatio).toSize();
     QPixmap pixmap(device);
     pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(device)));
-    painter.end();
+    paintInto(pixmap, renderer, device);
     pixmap.setDevicePixelRatio(devicePixelRatio);
     return pixmap;
 }
@@ -32,19 +36,24 @@ constexpr std::array<int, 9> kIconSides{16, 20, 24, 32, 40, 48, 64, 128, 256};
 // It keeps a plain pixmap icon of the sizes rendered so far and answers from
 // it: before answering for a size it renders the one size the whole set
 // would have answered with (the smallest at least as large, or the largest),
-// so what it shows is what the whole set shows, disabled forms included.
+// so what it shows is what the whole set shows, disabled forms included. The
+// picture's own size, which gives the sizes' shape, is read at the first
+// question; a picture that cannot be read makes a null icon.
 class LazySvgIconEngine : public QIconEngine
 {
 public:
-    LazySvgIconEngine(const QString &resource, const QSize &own) : m_resource(resource), m_own(own)
-    {}
+    explicit LazySvgIconEngine(const QString &resource) : m_resource(resource) {}
 
     QIconEngine *clone() const override { return new LazySvgIconEngine(*this); }
     QString key() const override { return QStringLiteral("KwintessaLazySvg"); }
 
+    bool isNull() override { return own().isEmpty(); }
+
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
         QList<QSize> sizes;
+        if (isNull())
+            return sizes;
         for (int side : kIconSides)
             sizes << sizeFor(side);
         return sizes;
@@ -74,14 +83,27 @@ public:
 
 private:
     LazySvgIconEngine(const LazySvgIconEngine &other)
-        : QIconEngine(other), m_resource(other.m_resource), m_own(other.m_own),
-          m_rendered(other.m_rendered), m_done(other.m_done)
+        : QIconEngine(other), m_resource(other.m_resource), m_read(other.m_read),
+          m_own(other.m_own), m_rendered(other.m_rendered), m_done(other.m_done)
     {}
 
-    QSize sizeFor(int side) const { return m_own.scaled(side, side, Qt::KeepAspectRatio); }
+    const QSize &own()
+    {
+        if (!m_read) {
+            m_read = true;
+            const QSvgRenderer renderer(m_resource);
+            if (renderer.isValid())
+                m_own = renderer.defaultSize();
+        }
+        return m_own;
+    }
+
+    QSize sizeFor(int side) { return own().scaled(side, side, Qt::KeepAspectRatio); }
 
     void ensure(const QSize &wanted)
     {
+        if (isNull())
+            return;
         const int longer = std::max(wanted.width(), wanted.height());
         std::size_t i = 0;
         while (i + 1 < kIconSides.size() && kIconSides[i] < longer)
@@ -94,6 +116,7 @@ private:
     }
 
     QString m_resource;
+    bool m_read = false;
     QSize m_own;
     QIcon m_rendered;
     std::array<bool, kIconSides.size()> m_done{};
@@ -103,12 +126,20 @@ private:
 
 QIcon SvgArt::icon(const QString &resource)
 {
-    // Reading the picture's size reads the picture: that much is done now, so
-    // that a resource that is no SVG gives a null icon at once.
+    return QIcon(new LazySvgIconEngine(resource));
+}
+
+QImage SvgArt::image(const QString &resource, QSize size)
+{
     QSvgRenderer renderer(resource);
     if (!renderer.isValid())
-        return QIcon();
-    return QIcon(new LazySvgIconEngine(resource, renderer.defaultSize()));
+        return QImage();
+    if (size.isEmpty())
+        size = renderer.defaultSize();
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    paintInto(image, renderer, size);
+    return image;
 }
 
 QPixmap SvgArt::pixmap(const QString &resource, QSize size, qreal devicePixelRatio)

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <thread>
+
 using kwintessa::SvgArt;
 
 namespace {
@@ -83,6 +85,21 @@ private slots:
     void noIconFromWhatIsNoSvg()
     {
         QVERIFY(SvgArt::icon(QStringLiteral(":/no/such.svg")).isNull());
+        QVERIFY(SvgArt::image(QStringLiteral(":/no/such.svg"), QSize(16, 16)).isNull());
+    }
+
+    // An image rendered on another thread is the pixmap rendered here.
+    void imageOnAnotherThreadIsThePixmap()
+    {
+        const QString resource = QStringLiteral(":/icons/kwintessa.svg");
+        QImage image;
+        std::thread rendering([&] { image = SvgArt::image(resource, QSize(48, 48)); });
+        rendering.join();
+        QCOMPARE(image.size(), QSize(48, 48));
+        QCOMPARE(image.convertToFormat(QImage::Format_ARGB32),
+                 SvgArt::pixmap(resource, QSize(48, 48))
+                     .toImage()
+                     .convertToFormat(QImage::Format_ARGB32));
     }
 };
 

@@ -4,6 +4,7 @@
 #include "controltexts.h"
 #include "dieview.h"
 #include "spokentexts.h"
+#include "svgart.h"
 #include "tablecolour.h"
 #include "texts.h"
 #include "tickslider.h"
@@ -48,7 +49,7 @@ CheatBox::CheatBox(QWidget *parent) : QGroupBox(parent)
         auto *b = new QPushButton(this);
         b->setObjectName(QLatin1String(name));
         b->setGeometry(x, y, w, 25);
-        b->setIcon(QIcon(QLatin1String(picture)));
+        b->setIcon(SvgArt::icon(QLatin1String(picture)));
         b->setIconSize(QSize(16, 16));
         return b;
     };

@@ -6,6 +6,7 @@
 #include "dicetray.h"
 #include "hintrouter.h"
 #include "scoresheet.h"
+#include "svgart.h"
 #include "tablecolour.h"
 #include "texts.h"
 #include "tform2.h"
@@ -48,7 +49,6 @@ TForm1::TForm1(std::unique_ptr<Game> game, QWidget *parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(texts::text(texts::TextId::ProgramName, English));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/kwintessa.svg")));
     setFont(windowFont());
     setAttribute(Qt::WA_DeleteOnClose, false);
 
@@ -174,7 +174,7 @@ void TForm1::buildMenu()
         a->setShortcut(key);
         a->setShortcutContext(Qt::WindowShortcut);
         if (icon)
-            a->setIcon(QIcon(QLatin1String(icon)));
+            a->setIcon(SvgArt::icon(QLatin1String(icon)));
         connect(a, &QAction::triggered, this, handler);
         m->addAction(a);
         addAction(a); // shortcuts work while the menu bar is closed
