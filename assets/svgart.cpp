@@ -12,20 +12,23 @@ namespace kwintessa {
 
 namespace {
 
-void paintInto(QPaintDevice &device, QSvgRenderer &renderer, QSize pixels)
+// The one place the pictures are painted: into an image of `pixels`, which
+// any thread may do. Pixmaps are made from these images.
+QImage renderImage(QSvgRenderer &renderer, QSize pixels)
 {
-    QPainter painter(&device);
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
+    return image;
 }
 
 QPixmap render(QSvgRenderer &renderer, QSize size, qreal devicePixelRatio)
 {
-    const QSize device = (QSizeF(size) * devicePixelRatio).toSize();
-    QPixmap pixmap(device);
-    pixmap.fill(Qt::transparent);
-    paintInto(pixmap, renderer, device);
+    QPixmap pixmap =
+        QPixmap::fromImage(renderImage(renderer, (QSizeF(size) * devicePixelRatio).toSize()));
     pixmap.setDevicePixelRatio(devicePixelRatio);
     return pixmap;
 }
@@ -134,12 +137,7 @@ QImage SvgArt::image(const QString &resource, QSize size)
     QSvgRenderer renderer(resource);
     if (!renderer.isValid())
         return QImage();
-    if (size.isEmpty())
-        size = renderer.defaultSize();
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    paintInto(image, renderer, size);
-    return image;
+    return renderImage(renderer, size.isEmpty() ? renderer.defaultSize() : size);
 }
 
 QPixmap SvgArt::pixmap(const QString &resource, QSize size, qreal devicePixelRatio)
