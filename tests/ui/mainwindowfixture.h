@@ -36,8 +36,7 @@ protected:
     // The same window made the active one, so that it has the keyboard.
     static std::unique_ptr<kwintessa::TForm1> makeActiveWindow(std::uint64_t seed = 42)
     {
-        auto w = std::make_unique<kwintessa::TForm1>(std::make_unique<kwintessa::Game>(seed));
-        w->show();
+        auto w = makeWindow(seed);
         w->activateWindow();
         if (!QTest::qWaitForWindowActive(w.get()))
             qWarning("window not active");
