@@ -2,7 +2,9 @@
 # The game beside a bare Qt window built in the same tree, under Xvfb, runs
 # interleaved, medians, ratios from this one run:
 #   - time from exec to the mapped main window, read from the X server's
-#     MapNotify event by a watcher of ours (mapwatch), not by polling;
+#     MapNotify event by a watcher of ours (mapwatch), not by polling; and,
+#     interleaved with both, the time of the bare window showing one line of
+#     text (bare_window --label), the least any window with a text pays;
 #   - processor time (user + system, every thread) in the first 8 s;
 #   - private memory (USS: Private_Clean + Private_Dirty of smaps_rollup) once
 #     idle, 10 s after exec. The code of a library counts as private to the
@@ -90,6 +92,16 @@ uss_kib() {
     awk '/^Private_(Clean|Dirty):/ {n += $2} END {print n}' "/proc/$1/smaps_rollup"
 }
 
+# One run: "<ms to map>" of a program that is stopped as soon as it is mapped.
+map_ms() {
+    local out pid
+    out=$("$WATCH" --title "$1" -- "${@:2}" 2>/dev/null)
+    pid=$(awk '/^pid/ {print $2}' <<< "$out")
+    STARTED=$pid
+    awk '/^map_ms/ {print $2}' <<< "$out"
+    stop "$pid"
+}
+
 # One run: "<ms to map> <cpu ms in 8 s> <USS KiB once idle>".
 measure() {
     local program=$1 title=$2 out pid
@@ -137,13 +149,16 @@ ratio() { awk "BEGIN {printf \"%.2f\", $1 / $2}"; }
 
 : > "$WORK/game.txt"
 : > "$WORK/bare.txt"
+: > "$WORK/label.txt"
 for _ in $(seq "$RUNS"); do
     measure "$WORK/kwintessa" Kwintessa >> "$WORK/game.txt"
     measure "$BARE" BareWindow >> "$WORK/bare.txt"
+    map_ms BareWindow "$BARE" --label >> "$WORK/label.txt"
 done
 column() { cut -d' ' -f"$2" "$WORK/$1.txt" | median; }
 game_ms=$(column game 1)
 bare_ms=$(column bare 1)
+label_ms=$(column label 1)
 game_cpu=$(column game 2)
 bare_cpu=$(column bare 2)
 game_uss=$(column game 3)
@@ -170,6 +185,7 @@ jitter_loaded=$(jitter 2)
 echo "runs: $RUNS, interleaved with a bare Qt window (medians); display $DISPLAY"
 echo "processor pressure of the machine (share of time some task waited, last 10 s): ${pressure_start:-unknown} at the start, ${pressure:-unknown} before the jitter runs"
 echo "exec to mapped main window: game ${game_ms} ms, bare ${bare_ms} ms, ratio $(ratio "$game_ms" "$bare_ms")"
+echo "  bare window with a text:  ${label_ms} ms, ratio to bare $(ratio "$label_ms" "$bare_ms"); game to it $(ratio "$game_ms" "$label_ms")"
 echo "USS once idle:              game ${game_uss} KiB, bare ${bare_uss} KiB, ratio $(ratio "$game_uss" "$bare_uss"), $(( (game_uss - bare_uss) / 1024 )) MiB more"
 echo "CPU in the first 8 s:       game ${game_cpu} ms, bare ${bare_cpu} ms, ratio $(ratio "$game_cpu" "$(( bare_cpu > 0 ? bare_cpu : 1 ))")"
 if [ "$bare_wake" -gt 0 ]; then
