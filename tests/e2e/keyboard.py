@@ -370,8 +370,11 @@ def play_turn(table, sheet, turn, log_prefix=""):
         keys("space")
         wait_for("the dice to turn", lambda: table.roll_button() is not None and
                  name_of(table.roll_button()) == s["turning"], 5)
-        if not any(face is None for face, _ in table.heard_dice()):
-            fail("no die is heard rolling")
+        # The dice are heard rolling until the next press stops them. The new
+        # caption may be read before the reader has taken in the dice's new
+        # names, so they are listened to for a while.
+        wait_for("a die heard rolling",
+                 lambda: any(face is None for face, _ in table.heard_dice()), 5)
         keys("space")
         dice_heard = wait_for("the dice to settle", table.settled, 5)
         dice = [face for face, _ in dice_heard]
