@@ -11,9 +11,13 @@ if [ "${1:-}" = --inside ]; then
     GAME_PID=$!
     trap 'kill $GAME_PID 2>/dev/null; wait $GAME_PID 2>/dev/null || true' EXIT
     timeout 60 xdotool search --sync --onlyvisible --name '^Kwintessa$' >/dev/null
-    shown=$SECONDS
-    # The splash screen closes five seconds after start-up.
-    while [ $((SECONDS - shown)) -lt 10 ]; do sleep 0.5; done
+    # The greeting shows and closes by itself: the minute is counted after it.
+    /usr/bin/python3 -c 'import sys; sys.path.insert(0, sys.argv[1])
+from splash import wait_for_greeting
+def fail(what):
+    print("FAIL: " + what)
+    sys.exit(1)
+wait_for_greeting(fail)' "$HERE"
     switches() {
         for task in /proc/$GAME_PID/task/*; do
             echo "$(basename "$task") $(awk '/ctxt_switches/ {n += $2} END {print n}' "$task/status")"
