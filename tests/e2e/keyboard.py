@@ -31,7 +31,7 @@ import tty
 
 import pyatspi
 from gi.repository import GLib
-from splash import wait_for_greeting
+from splash import give_keyboard, main_window_id
 
 GAME = os.environ["KWINTESSA_GAME"]
 ARTIFACTS = os.environ["KWINTESSA_ARTIFACTS"]
@@ -450,9 +450,10 @@ def start_game():
     game_log = open(os.path.join(ARTIFACTS, "keyboard-game-program.log"), "w")
     game = subprocess.Popen([GAME], env=env, cwd=os.path.dirname(GAME),
                             stdout=game_log, stderr=game_log)
-    run("timeout", "60", "xdotool", "search", "--sync", "--onlyvisible",
-        "--name", "^Kwintessa$", timeout=70)
+    window = main_window_id()
     app = find_app()
+    # No window manager gives a new window the keyboard: the test does.
+    give_keyboard(window)
     return game, app
 
 
@@ -488,8 +489,6 @@ def play_game():
     pointer = run("xdotool", "getmouselocation")
     game, app = start_game()
     try:
-        # The greeting shows and goes by itself.
-        wait_for_greeting(fail)
         window = main_window(app)
         wait_for("the keyboard on the roll button",
                  lambda: name_of(focused(app)) == "Roll Dice", 30)
@@ -671,8 +670,9 @@ class OrcaLog:
 
     # Orca 43 and 48 both log what they say as
     #   SPEECH OUTPUT: 'Roll Dice push button.'   (43; "button" in 48)
-    # each line led by a time stamp, and followed by the voice in braces in 43.
-    SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*(\{.*)?$")
+    # each line led by a time stamp, and mostly followed by the voice, whose
+    # wording differs between the two.
+    SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?:\s|$)")
 
     def __init__(self, path):
         master, slave = pty.openpty()

@@ -25,7 +25,9 @@ sandbox() {
     mkdir -m 700 "$WORK/runtime"
     cp "$1" "$WORK/program/kwintessa"
     printf '%s' "$2" >"$WORK/program/highscore.txt"
+    # PYTHONDONTWRITEBYTECODE: the scripts' shared module leaves no cache in
+    # the source tree.
     export WORK HOME="$WORK/home" XDG_RUNTIME_DIR="$WORK/runtime" \
-        KWINTESSA_GAME="$WORK/program/kwintessa"
+        KWINTESSA_GAME="$WORK/program/kwintessa" PYTHONDONTWRITEBYTECODE=1
     unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
 }

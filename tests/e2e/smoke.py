@@ -8,7 +8,7 @@ import sys
 import time
 
 import pyatspi
-from splash import splash_shown, wait_for_greeting
+from splash import give_keyboard, greeting_over, main_window_id, splash_shown
 
 GAME = os.environ["KWINTESSA_GAME"]
 ARTIFACTS = os.environ["KWINTESSA_ARTIFACTS"]
@@ -112,13 +112,14 @@ def main():
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
     game = subprocess.Popen([GAME], env=env, cwd=os.path.dirname(GAME))
     try:
-        run("timeout", "60", "xdotool", "search", "--sync", "--onlyvisible",
-            "--name", "^Kwintessa$", timeout=70)
+        window = main_window_id()
         app = find_app("Kwintessa")
-        wait_for("the splash screen", splash_shown, 60)
+        give_keyboard(window)
+        # The greeting shows over the roll button, and closes by itself.
+        wait_for("the greeting to show", lambda: splash_shown(app) or greeting_over(app), 60)
         screenshot("start-with-splash.png")
-        # It closes itself a few seconds after it showed.
-        wait_for_greeting(fail)
+        wait_for("the greeting to close over the active main window",
+                 lambda: greeting_over(app), 120)
         label4 = value_of(app, "Roll N° :")
         if label_text(label4) != "0":
             fail(f"roll counter starts at {label_text(label4)!r}")
