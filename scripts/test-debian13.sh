@@ -96,12 +96,14 @@ mkdir -p "$CACHE" "$ARCHIVES"
 exec 9>"$CACHE/$SUITE.lock"
 
 # --- The cached root -----------------------------------------------------------
+# Sound: made less than a day ago, of Debian 13, its programs running and its
+# package database whole (dpkg --audit finds nothing half installed).
 root_is_sound() {
     [ -f "$STAMP" ] && [ -x "$PRISTINE/usr/bin/apt-get" ] &&
         [ -z "$(find "$STAMP" -mmin +"$MAX_AGE_MINUTES")" ] &&
         grep -q '^VERSION_ID="13"' "$PRISTINE/etc/os-release" &&
-        chroot "$PRISTINE" /usr/bin/dpkg --audit >/dev/null 2>&1 &&
-        [ -z "$(chroot "$PRISTINE" /usr/bin/dpkg --audit 2>/dev/null)" ]
+        chroot "$PRISTINE" /bin/true &&
+        audit=$(chroot "$PRISTINE" /usr/bin/dpkg --audit 2>&1) && [ -z "$audit" ]
 }
 flock 9
 if root_is_sound; then

@@ -671,8 +671,9 @@ class OrcaLog:
     # Orca 43 and 48 both log what they say as
     #   SPEECH OUTPUT: 'Roll Dice push button.'   (43; "button" in 48)
     # each line led by a time stamp, and mostly followed by the voice, whose
-    # wording differs between the two.
-    SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?:\s|$)")
+    # wording differs between the two ("'{'established'..." in 43, after a
+    # space in 48).
+    SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?:\s|\{|$)")
 
     def __init__(self, path):
         master, slave = pty.openpty()
@@ -832,7 +833,7 @@ def orca_transcript():
         say("A turn of Kwintessa as Orca speaks it (from its debug log), with the keys "
             "pressed; seconds from the start of the game.")
         heard = [(t, "Orca: " + text) for t, text in log.spoken(started)]
-        for t, what in sorted(heard + events):
+        for t, what in sorted(heard + events, key=lambda line: line[0]):
             say(f"{t - started:7.2f}  {what}")
         say(f"Orca dropped {log.dropped()} name or description changes it could not speak.")
         if ANNOUNCES:
