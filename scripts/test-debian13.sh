@@ -141,6 +141,9 @@ trap 'exit 130' INT TERM
 cp -a "$PRISTINE/." "$RUN/"
 flock -u 9
 cp /etc/resolv.conf "$RUN/etc/resolv.conf"
+# The copy is thrown away after the run: dpkg need not wait for each file it
+# installs there to reach the disk.
+echo force-unsafe-io >"$RUN/etc/dpkg/dpkg.cfg.d/kwintessa-throwaway-root"
 for point in proc sys dev dev/pts var/cache/apt/archives; do
     mkdir -p "$RUN/$point"
 done
