@@ -41,10 +41,10 @@ int main(int argc, char *argv[])
     // screen's) with the help of a thread pool, whose threads would end, and
     // wake the game, half a minute later: they stay parked. Up to Qt 6.7 that
     // is the global pool; Qt 6.8 has a pool of QtGui's own, reached only
-    // through Qt's private interface. Qt's
-    // pixmap cache tidies itself half a minute after anything was put in it:
-    // the game does without it (it repaints little, and what the style and
-    // the icons would keep there, up to 10 MB, stays out of its memory).
+    // through Qt's private interface. Qt's pixmap cache tidies itself half a
+    // minute after anything was put in it: the game does without it (it
+    // repaints little, and what the style and the icons would keep there, up
+    // to 10 MB, stays out of its memory).
     QThreadPool::globalInstance()->setExpiryTimeout(-1);
 #if KWINTESSA_QTGUI_POOL
     if (QThreadPool *gui = QThreadPoolPrivate::qtGuiInstance())
