@@ -27,12 +27,14 @@ STAGES=${STAGES//,/ }
 TIMES=()
 STAGE=""
 STAGE_BEGAN=0
-ALL_BEGAN=$SECONDS
+# Times from the clock, in seconds.
+now() { date +%s; }
+ALL_BEGAN=$(now)
 
 duration() { printf '%d min %02d s' $(($1 / 60)) $(($1 % 60)); }
 end_stage() {
     [ -n "$STAGE" ] || return 0
-    local took=$((SECONDS - STAGE_BEGAN))
+    local took=$(($(now) - STAGE_BEGAN))
     TIMES+=("$(printf '%-10s %s%s' "$STAGE" "$(duration "$took")" "${1:+ ($1)}")")
     echo "-- $STAGE: $(duration "$took")${1:+ ($1)}"
     STAGE=""
@@ -43,7 +45,7 @@ stage() {
     end_stage
     [[ "$1" == deps || "$STAGES" == *" $1 "* ]] || return 1
     STAGE=$1
-    STAGE_BEGAN=$SECONDS
+    STAGE_BEGAN=$(now)
     echo "== $1: $2 ($(date '+%H:%M:%S'))"
 }
 summary() {
@@ -51,7 +53,7 @@ summary() {
     end_stage "$([ "$status" -eq 0 ] || echo "failed, exit code $status")"
     echo "== times of the stages"
     printf '   %s\n' "${TIMES[@]}"
-    echo "   all        $(duration $((SECONDS - ALL_BEGAN)))"
+    echo "   all        $(duration $(($(now) - ALL_BEGAN)))"
 }
 trap summary EXIT
 
