@@ -11,6 +11,9 @@
 #include <QIcon>
 #include <QPixmapCache>
 #include <QThreadPool>
+#if KWINTESSA_QTGUI_POOL
+#include <private/qthreadpool_p.h>
+#endif
 
 #if KWINTESSA_WARM_FONTS
 #include <fontconfig/fontconfig.h>
@@ -35,12 +38,18 @@ int main(int argc, char *argv[])
     QApplication::setFont(kwintessa::windowFont());
     QApplication::setQuitOnLastWindowClosed(false);
     // An idle game never wakes up. Qt paints large pictures (the splash
-    // screen's) with the help of the global thread pool, whose threads would
-    // end, and wake the game, half a minute later: they stay parked. Qt's
-    // pixmap cache tidies itself half a minute after anything was put in it:
-    // the game does without it (it repaints little, and what the style and
-    // the icons would keep there, up to 10 MB, stays out of its memory).
+    // screen's) with the help of a thread pool, whose threads would end, and
+    // wake the game, half a minute later: they stay parked. Up to Qt 6.7 that
+    // is the global pool; Qt 6.8 has a pool of QtGui's own, reached only
+    // through Qt's private interface. Qt's pixmap cache tidies itself half a
+    // minute after anything was put in it: the game does without it (it
+    // repaints little, and what the style and the icons would keep there, up
+    // to 10 MB, stays out of its memory).
     QThreadPool::globalInstance()->setExpiryTimeout(-1);
+#if KWINTESSA_QTGUI_POOL
+    if (QThreadPool *gui = QThreadPoolPrivate::qtGuiInstance())
+        gui->setExpiryTimeout(-1);
+#endif
     QPixmapCache::setCacheLimit(0);
 
     kwintessa::ProgramWindows windows;

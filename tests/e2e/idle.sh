@@ -7,13 +7,36 @@ set -euo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
 
 if [ "${1:-}" = --inside ]; then
+    # The top-level windows mapped and unmapped, as the X server tells them.
+    xev -root -event substructure >"$WORK/xev" 2>&1 &
+    XEV_PID=$!
     QT_QPA_PLATFORM=xcb "$KWINTESSA_GAME" 2>/dev/null &
     GAME_PID=$!
-    trap 'kill $GAME_PID 2>/dev/null; wait $GAME_PID 2>/dev/null || true' EXIT
-    timeout 60 xdotool search --sync --onlyvisible --name '^Kwintessa$' >/dev/null
-    shown=$SECONDS
-    # The splash screen closes five seconds after start-up.
-    while [ $((SECONDS - shown)) -lt 10 ]; do sleep 0.5; done
+    trap 'kill $GAME_PID $XEV_PID 2>/dev/null; wait $GAME_PID 2>/dev/null || true' EXIT
+    MAIN=$(timeout 60 xdotool search --sync --onlyvisible --name '^Kwintessa$' | head -n 1)
+    MAIN_HEX=$(printf '0x%x' "$MAIN")
+    # No window manager gives the new window the keyboard: the test does. Its
+    # first activation shows the greeting, which closes by itself: the minute
+    # is counted after that, once another top-level window than the main one
+    # was mapped and unmapped again.
+    xdotool windowfocus --sync "$MAIN"
+    greeted() {
+        awk -v main="$MAIN_HEX" '
+            /^(Map|Unmap)Notify event/ { kind = $1; next }
+            kind != "" && /window 0x/ {
+                match($0, /window 0x[0-9a-f]+/); w = substr($0, RSTART + 7, RLENGTH - 7)
+                if (w != main) { if (kind == "MapNotify") mapped[w] = 1; else if (mapped[w]) done = 1 }
+                kind = "" }
+            END { exit !done }' "$WORK/xev"
+    }
+    began=$SECONDS
+    until greeted; do
+        if [ $((SECONDS - began)) -ge 120 ]; then
+            echo "FAIL: waited 120 s for the greeting to show and close"
+            exit 1
+        fi
+        sleep 0.2
+    done
     switches() {
         for task in /proc/$GAME_PID/task/*; do
             echo "$(basename "$task") $(awk '/ctxt_switches/ {n += $2} END {print n}' "$task/status")"
@@ -39,6 +62,6 @@ fi
 
 GAME=$1
 source "$HERE/sandbox.sh"
-need_tools xvfb-run dbus-run-session xdotool
+need_tools xvfb-run dbus-run-session xdotool xev
 sandbox "$GAME" $'Ada\r\n250\r\nBob\r\n200\r\nCleo\r\n150\r\nDan\r\n100\r\nEve\r\n50\r\n'
 xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- "$HERE/idle.sh" --inside

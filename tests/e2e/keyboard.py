@@ -20,14 +20,18 @@ Two scenarios, chosen by the first argument:
 """
 
 import os
+import pty
 import re
 import shutil
 import subprocess
 import sys
+import threading
 import time
+import tty
 
 import pyatspi
 from gi.repository import GLib
+from splash import give_keyboard, main_window_id
 
 GAME = os.environ["KWINTESSA_GAME"]
 ARTIFACTS = os.environ["KWINTESSA_ARTIFACTS"]
@@ -111,7 +115,7 @@ def pump(seconds=0.0):
         time.sleep(0.02)
 
 
-def wait_for(what, probe, seconds=10.0):
+def wait_for(what, probe, seconds=30.0):
     deadline = time.time() + seconds
     while True:
         value = probe()
@@ -159,7 +163,7 @@ def walk(root):
             continue
 
 
-def find_app(seconds=30):
+def find_app(seconds=60):
     def app():
         for a in pyatspi.Registry.getDesktop(0):
             if a is not None and name_of(a).lower() == "kwintessa":
@@ -175,7 +179,7 @@ def find(root, match, role=None):
     return None
 
 
-def need(root, match, role=None, what=None, seconds=10.0):
+def need(root, match, role=None, what=None, seconds=30.0):
     if isinstance(match, str):
         text = match
         match = lambda n: n == text  # noqa: E731
@@ -366,17 +370,17 @@ def play_turn(table, sheet, turn, log_prefix=""):
     lines = []
     for roll in (1, 2, 3):
         wait_for("the keyboard on the roll button",
-                 lambda: table.focus_name() == s["ready"], 5)
+                 lambda: table.focus_name() == s["ready"], 20)
         keys("space")
         wait_for("the dice to turn", lambda: table.roll_button() is not None and
-                 name_of(table.roll_button()) == s["turning"], 5)
+                 name_of(table.roll_button()) == s["turning"], 20)
         # The dice are heard rolling until the next press stops them. The new
         # caption may be read before the reader has taken in the dice's new
         # names, so they are listened to for a while.
         wait_for("a die heard rolling",
-                 lambda: any(face is None for face, _ in table.heard_dice()), 5)
+                 lambda: any(face is None for face, _ in table.heard_dice()), 20)
         keys("space")
-        dice_heard = wait_for("the dice to settle", table.settled, 5)
+        dice_heard = wait_for("the dice to settle", table.settled, 20)
         dice = [face for face, _ in dice_heard]
         need(table.app, s["rolls"].format(roll), pyatspi.ROLE_LABEL)
         held = "".join(str(i + 1) for i, (_, h) in enumerate(dice_heard) if h)
@@ -396,7 +400,7 @@ def play_turn(table, sheet, turn, log_prefix=""):
         if toggle:
             keys(*toggle)
             wait_for(f"holds {''.join(toggle)} toggled",
-                     lambda: [h for _, h in table.heard_dice()] == wanted, 5)
+                     lambda: [h for _, h in table.heard_dice()] == wanted, 20)
             for i in range(5):
                 if has_state(table.holds[i], pyatspi.STATE_CHECKED) != wanted[i]:
                     fail(f"hold box {i + 1} is heard {'un' if wanted[i] else ''}ticked")
@@ -411,7 +415,7 @@ def play_turn(table, sheet, turn, log_prefix=""):
         keys("Tab")  # into the score sheet, at its first open category
         pressed.append("Tab")
     for _ in range(13):
-        name = wait_for("the keyboard in the score sheet", table.focus_name, 5)
+        name = wait_for("the keyboard in the score sheet", table.focus_name, 20)
         if name == target:
             break
         keys("Down")
@@ -424,14 +428,14 @@ def play_turn(table, sheet, turn, log_prefix=""):
     pressed.append("Return")
     entered = s["entered"].format(caption, points)
     wait_for(f"{entered!r} on the sheet", lambda: name_of(table.categories[category - 1])
-             == entered, 5)
-    wait_for(f"the final score {total}", lambda: table.final_score() == total, 5)
+             == entered, 20)
+    wait_for(f"the final score {total}", lambda: table.final_score() == total, 20)
     lines.append(f"keys {' '.join(pressed)}: {entered}; {name_of(table.final)}")
     if turn < 13:
         news = s["news"].format(caption, points, total)
         roll_button = wait_for("the keyboard back on the roll button",
                                lambda: table.roll_button() if table.focus_name() == s["ready"]
-                               else None, 5)
+                               else None, 20)
         description = roll_button.description
         if not description.startswith(news.split(". ")[0]) or not description.endswith(
                 news.split(". ")[-1]):
@@ -446,9 +450,10 @@ def start_game():
     game_log = open(os.path.join(ARTIFACTS, "keyboard-game-program.log"), "w")
     game = subprocess.Popen([GAME], env=env, cwd=os.path.dirname(GAME),
                             stdout=game_log, stderr=game_log)
-    run("timeout", "30", "xdotool", "search", "--sync", "--onlyvisible",
-        "--name", "^Kwintessa$", timeout=40)
+    window = main_window_id()
     app = find_app()
+    # No window manager gives a new window the keyboard: the test does.
+    give_keyboard(window)
     return game, app
 
 
@@ -484,11 +489,9 @@ def play_game():
     pointer = run("xdotool", "getmouselocation")
     game, app = start_game()
     try:
-        # The splash screen closes itself five seconds after start-up.
-        time.sleep(6.0)
         window = main_window(app)
         wait_for("the keyboard on the roll button",
-                 lambda: name_of(focused(app)) == "Roll Dice", 10)
+                 lambda: name_of(focused(app)) == "Roll Dice", 30)
         dump(window, os.path.join(ARTIFACTS, "a11y-tree-en.txt"),
              "The main window at start, in English: [role] name (description) {states}")
         table = Table(app, "en")
@@ -499,9 +502,9 @@ def play_game():
 
         # The hall of fame takes the screen and the keyboard, name field first.
         edit = wait_for("the name field with the keyboard",
-                        lambda: find(app, lambda n: n == "NAME", pyatspi.ROLE_TEXT), 10)
+                        lambda: find(app, lambda n: n == "NAME", pyatspi.ROLE_TEXT), 30)
         wait_for("the keyboard in the name field",
-                 lambda: has_state(edit, pyatspi.STATE_FOCUSED), 5)
+                 lambda: has_state(edit, pyatspi.STATE_FOCUSED), 20)
         line = need(app, lambda n: n.startswith("Your final score is : "), pyatspi.ROLE_LABEL,
                     "the final score line")
         say(f"hall of fame: {name_of(line)!r}")
@@ -519,15 +522,15 @@ def play_game():
             fail(f"recorded as {place!r}, not in place {expected_place}")
         keys("Escape")  # closes the hall of fame as Close does
         wait_for("the main window back, the keyboard on New Game",
-                 lambda: name_of(focused(app)) == "New Game", 10)
+                 lambda: name_of(focused(app)) == "New Game", 30)
         say("keys Escape: the hall of fame closed; the keyboard is on 'New Game'")
 
         # A few turns in French.
         keys("ctrl+f")
-        wait_for("the French table", lambda: name_of(focused(app)) == "Nouveau Jeu", 5)
+        wait_for("the French table", lambda: name_of(focused(app)) == "Nouveau Jeu", 20)
         say("keys ctrl+f: French; the keyboard is on 'Nouveau Jeu'")
         keys("Return")
-        wait_for("a new game", lambda: name_of(focused(app)) == "Lancer les dés", 5)
+        wait_for("a new game", lambda: name_of(focused(app)) == "Lancer les dés", 20)
         say("keys Return: a new game; the keyboard is on 'Lancer les dés'")
         dump(main_window(app), os.path.join(ARTIFACTS, "a11y-tree-fr.txt"),
              "The main window in French at a new game: [role] name (description) {states}")
@@ -561,36 +564,42 @@ def listen_to_events():
     heard = []
 
     def on_event(event):
-        # What the event is about is read from its source: this Qt sends the
+        # What the event is about is read from its source: Qt 6.4 sends the
         # source itself as the data of a name or description change, not the
-        # new text.
+        # new text. An announcement's data is its message.
         try:
             source = event.source
-            heard.append((event.type, source.getRoleName(), name_of(source),
-                          source.description or "", event.detail1))
+            data = event.any_data if isinstance(event.any_data, str) else ""
+            heard.append((event.type, source.getRole(), name_of(source),
+                          data or source.description or "", event.detail1,
+                          source.getRoleName()))
         except Exception:
             pass
 
     kinds = ["object:property-change:accessible-name",
              "object:property-change:accessible-description",
              "object:state-changed:focused"]
+    if ANNOUNCES:
+        kinds.append("object:announcement")
     pyatspi.Registry.registerEventListener(on_event, *kinds)
     game, app = start_game()
     try:
-        time.sleep(6.0)
         wait_for("the keyboard on the roll button",
-                 lambda: name_of(focused(app)) == "Roll Dice", 10)
+                 lambda: name_of(focused(app)) == "Roll Dice", 30)
         table = Table(app, "en")
         pump(0.5)
 
-        def expect(what, match, seconds=5):
+        def expect(what, match, seconds=30):
             def seen():
                 for h in heard:
-                    if match(*h):
+                    if match(*h[:5]):
                         return h
                 return None
             found = wait_for(what, seen, seconds)
-            say(f"heard {what}: {found[0]} on [{found[1]}] {found[2]!r}"
+            # The role's printed name is for the log only: roles are compared
+            # by their constants (at-spi2-core 2.46 prints "push button" where
+            # 2.56 prints "button").
+            say(f"heard {what}: {found[0]} on [{found[5]}] {found[2]!r}"
                 + (f" ({found[3]!r})" if found[3] else ""))
 
         heard.clear()
@@ -600,9 +609,9 @@ def listen_to_events():
         heard.clear()
         keys("space")
         expect("the roll button renamed 'Roll Dice'",
-               lambda t, r, n, d, _: t.endswith("accessible-name") and r == "push button"
-               and n == "Roll Dice")
-        dice = wait_for("the dice to settle", table.settled, 5)
+               lambda t, r, n, d, _: t.endswith("accessible-name")
+               and r == pyatspi.ROLE_PUSH_BUTTON and n == "Roll Dice")
+        dice = wait_for("the dice to settle", table.settled, 20)
         summary = "Dice: " + ", ".join(str(f) for f, _ in dice)
         expect("the dice told on the focused roll button",
                lambda t, r, n, d, _: t.endswith("accessible-description") and n == "Roll Dice"
@@ -612,6 +621,16 @@ def listen_to_events():
             expect(f"die {i} renamed by its face",
                    lambda t, r, n, d, _, i=i, w=word: t.endswith("accessible-name")
                    and n == f"Die {i}: {w}")
+        if ANNOUNCES:
+            expect("the dice announced",
+                   lambda t, r, n, d, _: t == "object:announcement" and d == summary)
+            heard.clear()
+            keys("3")
+            expect("the hold of die 3 announced",
+                   lambda t, r, n, d, _: t == "object:announcement" and d == "Die 3 held")
+            keys("3")
+            expect("the release of die 3 announced",
+                   lambda t, r, n, d, _: t == "object:announcement" and d == "Die 3 released")
 
         heard.clear()
         keys("Tab")
@@ -624,10 +643,15 @@ def listen_to_events():
                lambda t, r, n, d, _: t.endswith("accessible-name") and n == f"Ace: {aces}")
         expect("the keyboard back on the roll button",
                lambda t, r, n, d, f: t.endswith("focused") and f == 1 and n == "Roll Dice")
+        news = f"Ace: {aces}. FINAL SCORE: {aces}"
         expect("the entry told on the roll button",
                lambda t, r, n, d, _: t.endswith("accessible-description") and n == "Roll Dice"
-               and d == f"Ace: {aces}. FINAL SCORE: {aces}")
-        say("PASS: a roll's stop and an entry raise the events a screen reader announces")
+               and d == news)
+        if ANNOUNCES:
+            expect("the entry announced",
+                   lambda t, r, n, d, _: t == "object:announcement" and d == news)
+        say("PASS: a roll's stop and an entry raise the events a screen reader announces"
+            + (", and what no focus carries is announced" if ANNOUNCES else ""))
     finally:
         pyatspi.Registry.deregisterEventListener(on_event, *kinds)
         stop_game(game)
@@ -636,100 +660,187 @@ def listen_to_events():
 
 # --- A turn as Orca speaks it ---------------------------------------------------
 
+class OrcaLog:
+    """Orca's debug log, read line by line as Orca writes it. Orca writes the
+    log through Python, which holds what it writes to a file back in blocks
+    (so a line such as "Screen reader on." may not reach the file for
+    minutes) but writes a terminal line by line: Orca is given a
+    pseudo-terminal of ours as its log file. Each line is taken with the time
+    it arrived and kept, and copied to `path`."""
+
+    # Orca 43 and 48 both log what they say as
+    #   SPEECH OUTPUT: 'Roll Dice push button.'   (43; "button" in 48)
+    # each line led by a time stamp, and mostly followed by the voice, whose
+    # wording differs between the two ("'{'established'..." in 43, after a
+    # space in 48).
+    SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?:\s|\{|$)")
+
+    def __init__(self, path):
+        master, slave = pty.openpty()
+        tty.setraw(slave)
+        self.path = os.ttyname(slave)
+        self._slave = slave  # held open: the log never ends while Orca restarts it
+        self._lines = []
+        self._lock = threading.Lock()
+        self._copy = open(path, "w")
+        threading.Thread(target=self._read, args=(master,), daemon=True).start()
+
+    def _read(self, master):
+        pending = b""
+        while True:
+            try:
+                chunk = os.read(master, 65536)
+            except OSError:
+                return
+            if not chunk:
+                return
+            pending += chunk
+            *whole, pending = pending.split(b"\n")
+            now = time.time()
+            with self._lock:
+                for raw in whole:
+                    line = raw.decode("utf-8", "replace").rstrip("\r")
+                    self._lines.append((now, line))
+                    self._copy.write(line + "\n")
+                self._copy.flush()
+
+    def lines(self):
+        with self._lock:
+            return list(self._lines)
+
+    def spoken(self, since=0.0):
+        """What Orca said from `since` on: [(time, text)]."""
+        said = []
+        for t, line in self.lines():
+            m = self.SPOKEN.search(line)
+            if m and t >= since:
+                said.append((t, m.group(1).strip()))
+        return said
+
+    def dropped(self):
+        # "SPEECH: bad content sent to speak()" in Orca 43, "Bad content" in 48.
+        return sum(1 for _, line in self.lines()
+                   if "bad content sent to speak()" in line.lower())
+
+
 def orca_transcript():
     orca = shutil.which("orca")
     if orca is None:
-        print("SKIP: orca is not installed")
-        sys.exit(77)
+        fail("orca is not installed (scripts/install-deps.sh installs it)")
     global log_file
     log_file = open(os.path.join(ARTIFACTS, "orca-transcript.txt"), "w")
-    debug_log = os.path.join(os.environ["HOME"], "orca-debug.log")
-    spoken = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*?)' ?\{")
-    events = []  # (seconds of the day, what)
-
-    def now():
-        t = time.localtime()
-        return t.tm_hour * 3600 + t.tm_min * 60 + t.tm_sec + (time.time() % 1)
-
-    def speech():
-        lines = []
-        try:
-            with open(debug_log, errors="replace") as f:
-                for line in f:
-                    m = spoken.match(line)
-                    if m:
-                        seconds = int(m.group(1)) * 3600 + int(m.group(2)) * 60 + float(m.group(3))
-                        lines.append((seconds, m.group(4).strip()))
-        except FileNotFoundError:
-            pass
-        return lines
+    log = OrcaLog(os.path.join(ARTIFACTS, "orca-debug.log"))
+    events = []  # (time, what)
+    patience = 90  # seconds for Orca to say a thing, on a busy machine
 
     def press(*names):
-        events.append((now(), "keys: " + " ".join(names)))
+        events.append((time.time(), "keys: " + " ".join(names)))
         keys(*names)
 
+    def hear(what, match, since):
+        """Waits for Orca to say a line that `match`es, from `since` on."""
+        def said():
+            for t, text in log.spoken(since):
+                if match(text):
+                    return t, text
+            return None
+        return wait_for(f"Orca to speak {what}", said, patience)
+
+    def hear_after(first, then, since):
+        """A line that matches `first` directly followed by one that matches
+        `then`: a control and its description."""
+        def said():
+            lines = log.spoken(since)
+            for (t, a), (_, b) in zip(lines, lines[1:]):
+                if first(a) and then(b):
+                    return t, f"{a} / {b}"
+            return None
+        return said
+
+    def dice_line(dice):
+        return "Dice: " + ", ".join(f"{face} held" if held else str(face) for face, held in dice)
+
+    # SPEECHD_CMD: speech stays on without a synthesiser (none could sound
+    # here, and a real one without a sound device can stall Orca), so every
+    # line Orca would say reaches its log.
+    env = dict(os.environ, SPEECHD_CMD="/usr/bin/false")
     reader_log = open(os.path.join(ARTIFACTS, "orca-output.log"), "w")
-    reader = subprocess.Popen([orca, "--replace", "--debug-file", debug_log],
-                              stdout=reader_log, stderr=reader_log)
+    started = time.time()
+    reader = subprocess.Popen([orca, "--replace", "--debug-file", log.path],
+                              env=env, stdout=reader_log, stderr=reader_log)
     game = None
     try:
-        # Orca writes its log in blocks: what it said is read once it has
-        # ended. It is ready to listen within a few seconds.
-        time.sleep(8.0)
-        if reader.poll() is not None:
-            fail(f"Orca ended at once (exit code {reader.returncode})")
-        started = now()
+        def ready():
+            if reader.poll() is not None:
+                fail(f"Orca ended (exit code {reader.returncode}); see orca-output.log")
+            return any(text == "Screen reader on." for _, text in log.spoken())
+        wait_for("Orca to say \"Screen reader on.\" (its debug log)", ready, patience)
+        say(f"Orca ready after {time.time() - started:.1f} s")
+        started = time.time()
         game, app = start_game()
         wait_for("the keyboard on the roll button",
-                 lambda: name_of(focused(app)) == "Roll Dice", 15)
-        time.sleep(6.0)  # the splash screen's five seconds
+                 lambda: name_of(focused(app)) == "Roll Dice", 30)
+        hear("the roll button, where the keyboard starts",
+             lambda text: text.startswith("Roll Dice "), started)
         table = Table(app, "en")
+        heard_dice = {}
         for roll in (1, 2, 3):
             press("space")
-            wait_for("the dice to turn", lambda: not table.settled(), 5)
-            time.sleep(0.5)
+            wait_for("the dice to turn", lambda: not table.settled(), 20)
             press("space")
-            wait_for("the dice to settle", table.settled, 5)
-            time.sleep(1.5)
+            stopped = time.time()
+            dice = wait_for("the dice to settle", table.settled, 20)
+            need(table.app, SPEECH["en"]["rolls"].format(roll), pyatspi.ROLE_LABEL, seconds=20)
+            if ANNOUNCES:
+                heard_dice[roll] = hear(f"the dice of roll {roll}",
+                                        lambda text, d=dice_line(dice): text.rstrip(".") == d,
+                                        stopped)
             if roll == 1:
+                pressed = time.time()
                 press("1")  # holds the first die
-                time.sleep(1.0)
+                wait_for("die 1 held", lambda: table.heard_dice()[0][1], 20)
+                if ANNOUNCES:
+                    hear("the hold of die 1", lambda text: text.rstrip(".") == "Die 1 held",
+                         pressed)
+        # After the third roll the keyboard goes to the score sheet, which
+        # tells the dice with its category.
+        category_with_dice = hear_after(
+            lambda text: re.match(r"^.+, open\b", text) is not None,
+            lambda text: re.match(r"^Dice: \d( held)?(, \d( held)?){4}\.?$", text) is not None,
+            stopped)
+        wait_for("Orca to speak a category with the dice of the third roll", category_with_dice,
+                 patience)
+        wait_for("the keyboard in the score sheet", lambda: (table.focus_name() or "")
+                 .endswith(", open"), 20)
+        moved = time.time()
         press("Down")
-        time.sleep(1.5)
+        hear("the next category", lambda text: ", open" in text, moved)
+        entered = time.time()
         press("Return")
         wait_for("the keyboard back on the roll button",
-                 lambda: name_of(focused(app)) == "Roll Dice", 5)
-        time.sleep(2.0)
+                 lambda: name_of(focused(app)) == "Roll Dice", 20)
+        hear("the entry's score", lambda text: re.match(r"^.+: \d+\. FINAL SCORE: \d+\.?$", text)
+             is not None, entered)
     finally:
         if game is not None:
             stop_game(game)
         reader.terminate()
         try:
-            reader.wait(timeout=15)
+            reader.wait(timeout=30)
         except subprocess.TimeoutExpired:
             reader.kill()
     try:
-        heard = [(t, "Orca: " + text) for t, text in speech() if t >= started]
         say("A turn of Kwintessa as Orca speaks it (from its debug log), with the keys "
             "pressed; seconds from the start of the game.")
-        for t, what in sorted(heard + events):
+        heard = [(t, "Orca: " + text) for t, text in log.spoken(started)]
+        for t, what in sorted(heard + events, key=lambda line: line[0]):
             say(f"{t - started:7.2f}  {what}")
-        with open(debug_log, errors="replace") as f:
-            dropped = sum(1 for line in f if "SPEECH: bad content sent to speak()" in line)
-        say(f"Orca dropped {dropped} name or description changes: this Qt sends the changed "
-            "object, not its new text, as the data of such an event, which Orca 43 cannot "
-            "speak; what moves the keyboard is spoken with its name and description.")
-        texts = [text for t, text in speech() if t >= started]
-        if "Roll Dice push button." not in texts:
-            fail("Orca never spoke the roll button")
-        for i, text in enumerate(texts):
-            if text.endswith(", open push button.") and i + 1 < len(texts) and re.match(
-                    r"^Dice: \d, \d, \d, \d, \d\.$", texts[i + 1]):
-                break
+        say(f"Orca dropped {log.dropped()} name or description changes it could not speak.")
+        if ANNOUNCES:
+            say("Announced (Qt 6.8 on): the dice after rolls 1, 2 and 3 and the hold by key.")
         else:
-            fail("Orca never spoke a category with the dice of the third roll")
-        if not any(re.match(r"^.+: \d+\. FINAL SCORE: \d+\.$", t) for t in texts):
-            fail("Orca never spoke the entry's score")
+            say("This Qt (before 6.8) announces nothing: Orca speaks what the keyboard moves to, "
+                "with its name and description.")
         say(f"PASS: Orca spoke the turn; transcript in {log_file.name}")
     finally:
         log_file.close()
@@ -737,6 +848,10 @@ def orca_transcript():
 
 # The hall of fame the game starts with (see keyboard.sh).
 TABLE_SCORES = [int(s) for s in os.environ.get("KWINTESSA_TABLE_SCORES", "").split()]
+# The Qt the game was built with; from 6.8 on it announces what no focus
+# carries (the dice after a roll, a hold by key, an entry).
+QT_VERSION = tuple(int(p) for p in os.environ.get("KWINTESSA_QT_VERSION", "0.0").split(".")[:2])
+ANNOUNCES = QT_VERSION >= (6, 8)
 
 if __name__ == "__main__":
     scenarios = {"game": play_game, "events": listen_to_events, "orca": orca_transcript}

@@ -1,17 +1,18 @@
 #!/bin/bash
 # Starts the game under Xvfb inside its own desktop bus and plays it with key
 # events alone, hearing it through the accessibility tree; see keyboard.py.
-# Usage: keyboard.sh <game> <artifacts folder> game|events|orca
+# Usage: keyboard.sh <game> <artifacts folder> game|events|orca <Qt version>
 set -euo pipefail
 GAME=$1
 ARTIFACTS=$2
 SCENARIO=$3
+export KWINTESSA_QT_VERSION=$4
 HERE=$(cd "$(dirname "$0")" && pwd)
 source "$HERE/sandbox.sh"
 need_tools xvfb-run dbus-run-session xdotool
 if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
-    echo "SKIP: python3-pyatspi is not installed"
-    exit 77
+    echo "FAIL: python3-pyatspi is not installed (scripts/install-deps.sh installs it)"
+    exit 1
 fi
 mkdir -p "$ARTIFACTS"
 # Two places a game of a dozen points or more reaches.

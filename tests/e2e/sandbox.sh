@@ -1,12 +1,13 @@
 # Sourced by the end-to-end scripts: what they need before the game starts.
 
-# need_tools TOOL...: skips the test (exit code 77) when one is missing.
+# need_tools TOOL...: fails the test when one is missing: the install script
+# brings every one of them.
 need_tools() {
     local tool
     for tool in "$@"; do
         if ! command -v "$tool" >/dev/null; then
-            echo "SKIP: $tool is not installed"
-            exit 77
+            echo "FAIL: $tool is not installed (scripts/install-deps.sh installs it)"
+            exit 1
         fi
     done
 }
@@ -24,7 +25,9 @@ sandbox() {
     mkdir -m 700 "$WORK/runtime"
     cp "$1" "$WORK/program/kwintessa"
     printf '%s' "$2" >"$WORK/program/highscore.txt"
+    # PYTHONDONTWRITEBYTECODE: the scripts' shared module leaves no cache in
+    # the source tree.
     export WORK HOME="$WORK/home" XDG_RUNTIME_DIR="$WORK/runtime" \
-        KWINTESSA_GAME="$WORK/program/kwintessa"
+        KWINTESSA_GAME="$WORK/program/kwintessa" PYTHONDONTWRITEBYTECODE=1
     unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
 }

@@ -8,6 +8,7 @@ import sys
 import time
 
 import pyatspi
+from splash import give_keyboard, greeting_over, main_window_id, splash_shown
 
 GAME = os.environ["KWINTESSA_GAME"]
 ARTIFACTS = os.environ["KWINTESSA_ARTIFACTS"]
@@ -23,14 +24,24 @@ def run(*args, timeout=20):
                           timeout=timeout).stdout.strip()
 
 
-def find_app(name, deadline):
-    while time.time() < deadline:
-        desktop = pyatspi.Registry.getDesktop(0)
-        for app in desktop:
-            if app is not None and (app.name or "").lower() == name.lower():
-                return app
-        time.sleep(0.2)
-    fail(f"no accessible application named {name}")
+def wait_for(what, probe, seconds=30.0):
+    deadline = time.time() + seconds
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.time() > deadline:
+            fail(f"waited {seconds:.0f} s for {what}")
+        time.sleep(0.1)
+
+
+def find_app(name):
+    def app():
+        for a in pyatspi.Registry.getDesktop(0):
+            if a is not None and (a.name or "").lower() == name.lower():
+                return a
+        return None
+    return wait_for(f"the accessible application {name}", app, 60)
 
 
 def find(root, name, role=None):
@@ -63,6 +74,28 @@ def label_text(node):
         return re.split(r"\s*:\s*", node.name or "")[-1]
 
 
+def showing(node):
+    try:
+        return node.getState().contains(pyatspi.STATE_SHOWING)
+    except Exception:  # an object that went away
+        return False
+
+
+def find_dice_settled(app):
+    """True once no die is heard rolling ("Die 3: rolling")."""
+    dice = []
+    queue = [app]
+    while queue:
+        node = queue.pop(0)
+        if node is None:
+            continue
+        name = node.name or ""
+        if re.match(r"^Die \d: ", name):
+            dice.append(name)
+        queue.extend(node[i] for i in range(node.childCount))
+    return len(dice) == 5 and not any(d.endswith("rolling") for d in dice)
+
+
 def click_at_centre(node):
     ext = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     x, y = ext.x + ext.width // 2, ext.y + ext.height // 2
@@ -79,34 +112,32 @@ def main():
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
     game = subprocess.Popen([GAME], env=env, cwd=os.path.dirname(GAME))
     try:
-        deadline = time.time() + 30
-        run("timeout", "30", "xdotool", "search", "--sync", "--onlyvisible",
-            "--name", "^Kwintessa$", timeout=40)
-        app = find_app("Kwintessa", deadline)
-        time.sleep(1.0)
+        window = main_window_id()
+        app = find_app("Kwintessa")
+        give_keyboard(window)
+        # The greeting shows over the roll button, and closes by itself.
+        wait_for("the greeting to show", lambda: splash_shown(app) or greeting_over(app), 60)
         screenshot("start-with-splash.png")
-
-        # The splash screen closes itself about five seconds after start-up.
-        time.sleep(5.0)
+        wait_for("the greeting to close over the active main window",
+                 lambda: greeting_over(app), 120)
         label4 = value_of(app, "Roll N° :")
         if label_text(label4) != "0":
             fail(f"roll counter starts at {label_text(label4)!r}")
 
         roll = find(app, "Roll Dice", pyatspi.ROLE_PUSH_BUTTON)
         click_at_centre(roll)   # start the dice
-        time.sleep(0.5)
+        wait_for("the dice to turn", lambda: roll.name == "Stop Dice")
         click_at_centre(roll)   # stop them: one roll
-        for _ in range(50):
-            if label_text(label4) == "1":
-                break
-            time.sleep(0.1)
-        if label_text(label4) != "1":
-            fail(f"roll counter shows {label_text(label4)!r} after two presses")
-        time.sleep(0.5)
+        wait_for("the roll counter to show 1 after two presses",
+                 lambda: label_text(label4) == "1")
+        wait_for("the dice to settle", lambda: find_dice_settled(app))
         screenshot("main-window.png")
 
         run("xdotool", "key", "F1")   # About ...
-        time.sleep(1.5)
+        run("timeout", "60", "xdotool", "search", "--sync", "--onlyvisible",
+            "--name", "^About", timeout=70)
+        wait_for("the about box on the accessibility bus",
+                 lambda: any(showing(w) and w.name == "About" for w in app), 60)
         screenshot("about-box.png")
         print("PASS: the roll counter shows 1 after two presses of Roll")
     finally:

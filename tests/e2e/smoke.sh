@@ -6,7 +6,7 @@ GAME=$1
 ARTIFACTS=$2
 HERE=$(cd "$(dirname "$0")" && pwd)
 source "$HERE/sandbox.sh"
-need_tools xvfb-run dbus-run-session xdotool import
+need_tools xvfb-run dbus-run-session xdotool xprop import
 mkdir -p "$ARTIFACTS"
 sandbox "$GAME" $'Ada\r\n250\r\nBob\r\n200\r\nCleo\r\n150\r\nDan\r\n100\r\nEve\r\n50\r\n'
 export KWINTESSA_ARTIFACTS="$ARTIFACTS"

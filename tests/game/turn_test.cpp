@@ -402,46 +402,58 @@ TEST_P(NewGame, StartsAfreshButKeepsTheRollState)
     EXPECT_EQ(test::diff(expected, State::of(g)), "");
 }
 
+// The states a new game is started from, each set up by a function of its
+// own.
+void betweenTurns(Game &g)
+{
+    rollAndEnter(g, Quintak, fiveOf(2));
+    rollAndEnter(g, Two, fiveOf(2));
+    g.setHold(3, true);
+}
+void rolling(Game &g)
+{
+    rollAndEnter(g, LargeStraight, {1, 2, 3, 4, 5});
+    test::roll(g);
+    test::roll(g);
+    g.setHold(1, true);
+}
+void mustScore(Game &g)
+{
+    test::roll(g);
+    test::roll(g);
+    test::roll(g);
+}
+void whileTurningWithHolds(Game &g)
+{
+    rollAndEnter(g, Three, {3, 3, 3, 1, 1});
+    g.setHold(0, true);
+    g.pressRoll();
+    g.tickDice();
+}
+void justAfterAStop(Game &g)
+{
+    g.pressRoll();
+    g.tickDice();
+    g.pressRoll();
+}
+void gameOver(Game &g)
+{
+    playToTheEnd(g);
+}
+void gameOverUndone(Game &g)
+{
+    playToTheEnd(g);
+    g.undoLastEntry();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     FromEveryState, NewGame,
-    ::testing::Values(NewGameCase{"BetweenTurns",
-                                  [](Game &g) {
-                                      rollAndEnter(g, Quintak, fiveOf(2));
-                                      rollAndEnter(g, Two, fiveOf(2));
-                                      g.setHold(3, true);
-                                  }},
-                      NewGameCase{"Rolling",
-                                  [](Game &g) {
-                                      rollAndEnter(g, LargeStraight, {1, 2, 3, 4, 5});
-                                      test::roll(g);
-                                      test::roll(g);
-                                      g.setHold(1, true);
-                                  }},
-                      NewGameCase{"MustScore",
-                                  [](Game &g) {
-                                      test::roll(g);
-                                      test::roll(g);
-                                      test::roll(g);
-                                  }},
-                      NewGameCase{"WhileTurningWithHolds",
-                                  [](Game &g) {
-                                      rollAndEnter(g, Three, {3, 3, 3, 1, 1});
-                                      g.setHold(0, true);
-                                      g.pressRoll();
-                                      g.tickDice();
-                                  }},
-                      NewGameCase{"JustAfterAStop",
-                                  [](Game &g) {
-                                      g.pressRoll();
-                                      g.tickDice();
-                                      g.pressRoll();
-                                  }},
-                      NewGameCase{"GameOver", [](Game &g) { playToTheEnd(g); }},
-                      NewGameCase{"GameOverUndone",
-                                  [](Game &g) {
-                                      playToTheEnd(g);
-                                      g.undoLastEntry();
-                                  }}),
+    ::testing::Values(NewGameCase{"BetweenTurns", betweenTurns}, NewGameCase{"Rolling", rolling},
+                      NewGameCase{"MustScore", mustScore},
+                      NewGameCase{"WhileTurningWithHolds", whileTurningWithHolds},
+                      NewGameCase{"JustAfterAStop", justAfterAStop},
+                      NewGameCase{"GameOver", gameOver},
+                      NewGameCase{"GameOverUndone", gameOverUndone}),
     test::CaseName());
 
 // A new game started while the dice turn leaves them turning; the next

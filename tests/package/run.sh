@@ -7,12 +7,22 @@
 # written to the user's configuration folder, and after apt-get purge nothing
 # of the package may be left.
 #   run.sh [artifacts folder]   (default: build-release/artifacts/package)
+#   run.sh --package FILE.deb [artifacts folder]
+# The second form takes a package made elsewhere, such as on an older Debian
+# release, instead of building one: it is installed, played and purged the
+# same way (lintian judges a package on the release it was made for, so it
+# is left out).
 # Needs root and a Debian system (apt-get, dpkg); skips with exit code 77
 # otherwise. The user, its files, the X server and the package are removed
 # however the test ends.
 set -euo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
 ROOT=$(cd "$HERE/../.." && pwd)
+GIVEN=""
+if [ "${1:-}" = --package ]; then
+    GIVEN=$(realpath "$2")
+    shift 2
+fi
 ARTIFACTS=$(realpath -m "${1:-$ROOT/build-release/artifacts/package}")
 PACKAGE=kwintessa
 GAME=/usr/games/kwintessa
@@ -62,30 +72,48 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-echo "== building the package"
 cd "$ROOT"
-bash scripts/package.sh
-DEB=$(ls -t "$ROOT"/dist/${PACKAGE}_*.deb | head -n 1)
+# shellcheck disable=SC1091
+. /etc/os-release
+if [ -n "$GIVEN" ]; then
+    DEB=$GIVEN
+    [ -f "$DEB" ] || fail "no package $DEB"
+    echo "== the package given: $(basename "$DEB"), on ${PRETTY_NAME:-this system}"
+else
+    echo "== building the package"
+    bash scripts/package.sh
+    DEB=$(ls -t "$ROOT"/dist/${PACKAGE}_*.deb | head -n 1)
+fi
 mkdir -p "$ARTIFACTS"
 dpkg-deb --contents "$DEB" | tee "$ARTIFACTS/dpkg-contents.txt"
+dpkg-deb --field "$DEB" Version Depends | tee "$ARTIFACTS/dpkg-fields.txt"
+# The version names the Debian release the package was made on, so that the
+# packages of two releases never collide.
+VERSION=$(dpkg-deb --field "$DEB" Version)
+[[ "$VERSION" =~ ^1\.0\.0\.1\+deb[0-9]+$ ]] || fail "version $VERSION does not name its Debian release"
+if [ -z "$GIVEN" ]; then
+    [ "$VERSION" = "1.0.0.1+deb${VERSION_ID:-}" ] ||
+        fail "the package made on Debian ${VERSION_ID:-?} has the version $VERSION"
 
-echo "== lintian"
-set +e
-# lintian leaves a cache file in its temporary folder: give it ours.
-TMPDIR="$WORK" lintian -I --show-overrides "$DEB" >"$ARTIFACTS/lintian.txt" 2>&1
-LINTIAN=$?
-set -e
-grep -v '^running with root privileges' "$ARTIFACTS/lintian.txt" || true
-grep -q '^E: ' "$ARTIFACTS/lintian.txt" && fail "lintian reports errors"
-[ "$LINTIAN" -eq 0 ] || fail "lintian ended with exit code $LINTIAN"
-echo "lintian: no error"
+    echo "== lintian $(dpkg-query -W -f='${Version}' lintian)"
+    set +e
+    # lintian leaves a cache file in its temporary folder: give it ours.
+    TMPDIR="$WORK" lintian -I --show-overrides "$DEB" >"$ARTIFACTS/lintian.txt" 2>&1
+    LINTIAN=$?
+    set -e
+    grep -v '^running with root privileges' "$ARTIFACTS/lintian.txt" || true
+    grep -q '^E: ' "$ARTIFACTS/lintian.txt" && fail "lintian reports errors"
+    grep -q '^W: ' "$ARTIFACTS/lintian.txt" && fail "lintian reports warnings"
+    [ "$LINTIAN" -eq 0 ] || fail "lintian ended with exit code $LINTIAN"
+    echo "lintian: no error, no warning"
+fi
 
 echo "== installing $(basename "$DEB")"
 INSTALLED=1
 DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
     -o DPkg::Lock::Timeout=300 "$DEB"
 [ "$(installed_state)" = installed ] || fail "the package is not installed after apt-get install"
-[ "$(dpkg-query -W -f='${Version}' "$PACKAGE")" = 1.0.0.1 ] || fail "not version 1.0.0.1"
+[ "$(dpkg-query -W -f='${Version}' "$PACKAGE")" = "$VERSION" ] || fail "not version $VERSION"
 [ "$(dpkg-query -W -f='${Section}' "$PACKAGE")" = games ] || fail "not in the section games"
 dpkg-query -W -f='${Depends}' "$PACKAGE" | grep -q 'fonts-liberation2' ||
     fail "the package does not depend on fonts-liberation2"
@@ -159,4 +187,8 @@ done <"$WORK/files"
 LEFT+=$(find /usr -iname "*kwintessa*" 2>/dev/null)
 [ -z "${LEFT//$'\n'/}" ] || fail "left after the purge: $LEFT"
 echo "nothing of the package is left"
-echo "PASS: package built, lintian clean of errors, installed, played, recorded and purged"
+if [ -n "$GIVEN" ]; then
+    echo "PASS: the package $VERSION installed on ${PRETTY_NAME:-this system}, played, recorded and purged"
+else
+    echo "PASS: package $VERSION built, lintian clean, installed, played, recorded and purged"
+fi

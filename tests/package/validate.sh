@@ -120,6 +120,11 @@ for tag in ("summary", "description/p"):
     assert {None, "fr"} <= langs, f"{tag} not in English and French: {langs}"
 for binary in root.findall("provides/binary"):
     assert os.access(os.path.join(usr, "games", binary.text), os.X_OK), binary.text
+# Named as the release's AppStream tools read it (<developer> from 1.0 on).
+developer = root.find("developer/name")
+if developer is None:
+    developer = root.find("developer_name")
+assert developer is not None and developer.text == "Remy Quillon", "no developer named"
 releases = [r.get("version") for r in root.findall("releases/release")]
 assert releases[:1] == ["1.0.0.1"], f"latest release {releases}"
 shots = [i.text for i in root.findall("screenshots/screenshot/image")]

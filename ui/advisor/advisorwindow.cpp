@@ -98,8 +98,8 @@ void AdvisorWindow::startComputing()
         auto table = std::make_shared<const advisor::ValueTable>(advisor::Rules::Ours, options);
         if (!table->complete())
             return;
-        QMetaObject::invokeMethod(
-            this, [this, table] { tableReady(table); }, Qt::QueuedConnection);
+        const auto deliver = [this, table] { tableReady(table); };
+        QMetaObject::invokeMethod(this, deliver, Qt::QueuedConnection);
     });
     refresh();
 }

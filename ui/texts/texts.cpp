@@ -148,6 +148,12 @@ constexpr Entry kTexts[] = {
     {TextId::Dice, {"Dice", "Dés"}},
     {TextId::TitleDescription, {"Double click or Enter: the cheat box",
                                 "Double clic ou Entrée : la boîte à triche"}},
+    {TextId::DiceFaceHeld, {"%1 held", "%1 tenu"}},
+    {TextId::DieHeldNews, {"Die %1 held", "Dé %1 tenu"}},
+    {TextId::DieReleasedNews, {"Die %1 released", "Dé %1 relâché"}},
+    {TextId::UndoneNews, {"Undone: %1", "Annulé : %1"}},
+    {TextId::NewGameNews, {"New game", "Nouvelle partie"}},
+    {TextId::LanguageNews, {"English", "Français"}},
 
     {TextId::ProgramName, {"Kwintessa", "Kwintessa"}},
     {TextId::RollReady, {"Roll Dice", "Lancer les dés"}},

@@ -128,6 +128,16 @@ enum class TextId : int
     Dice,             // the five dice together
     TitleDescription, // the score sheet's title: what opens the cheat box
 
+    // --- What the main window announces where neither the focus nor a name
+    // on the screen carries it: the dice after a roll, a hold by its key, an
+    // undo, a new game, the language switched to.
+    DiceFaceHeld,    // "%1": the face of a held die, among the dice told
+    DieHeldNews,     // "%1": the die's number
+    DieReleasedNews, // "%1": the die's number
+    UndoneNews,      // "%1": the category taken back
+    NewGameNews,
+    LanguageNews, // the language switched to, in that language
+
     // --- The main window's other texts.
     ProgramName,       // its caption, and the caption of the program's message boxes
     RollReady,         // the roll button while a press starts the dice

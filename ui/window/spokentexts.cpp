@@ -90,4 +90,28 @@ QString tableNews(const Game &game, Language language)
     return news.join(QLatin1String(". "));
 }
 
+QString diceNews(const Game &game, Language language)
+{
+    QStringList faces;
+    for (int i = 0; i < 5; ++i) {
+        const QString face = QString::number(game.die(i).face());
+        faces << (game.hold(i).ticked ? textOf(TextId::DiceFaceHeld, language).arg(face) : face);
+    }
+    return namedValue(textOf(TextId::Dice, language), faces.join(QLatin1String(", ")), language);
+}
+
+QString holdNews(const Game &game, int index, Language language)
+{
+    return textOf(game.hold(index).ticked ? TextId::DieHeldNews : TextId::DieReleasedNews, language)
+        .arg(index + 1);
+}
+
+QString undoNews(const Game &game, int id, Language language)
+{
+    return textOf(TextId::UndoneNews, language).arg(textOf(texts::categoryCaption(id), language)) +
+           QLatin1String(". ") +
+           namedValue(textOf(TextId::FinalScore, language),
+                      QString::number(game.fields().finalscore), language);
+}
+
 } // namespace kwintessa::spoken

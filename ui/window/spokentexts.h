@@ -41,4 +41,13 @@ QString diceSummary(const Game &game, Language language);
 // when the entry counted one; otherwise the dice.
 QString tableNews(const Game &game, Language language);
 
+// What the window announces, for a reader to say without a move of the focus.
+// The dice once they settle, each held one said so: "Dice: 2 held, 3, 3, 5, 6".
+QString diceNews(const Game &game, Language language);
+// The hold of die `index` (0..4) as it is now: "Die 3 held" or "Die 3 released".
+QString holdNews(const Game &game, int index, Language language);
+// Category `id` (1..13) taken back by undo, and the final score without it:
+// "Undone: Full House. FINAL SCORE: 100".
+QString undoNews(const Game &game, int id, Language language);
+
 } // namespace kwintessa::spoken

@@ -1,11 +1,13 @@
 #include "tform1.h"
 
+#include "announcer.h"
 #include "centreonscreen.h"
 #include "cheatbox.h"
 #include "controltexts.h"
 #include "dicetray.h"
 #include "hintrouter.h"
 #include "scoresheet.h"
+#include "spokentexts.h"
 #include "svgart.h"
 #include "tablecolour.h"
 #include "texts.h"
@@ -90,6 +92,9 @@ TForm1::TForm1(std::unique_ptr<Game> game, QWidget *parent)
     m_statusBar1->hide();
 
     applyTexts(English);
+
+    m_announcer = new Announcer(this);
+    m_announcer->setObjectName(QStringLiteral("Announcer"));
 
     m_diceClock = new QTimer(this);
     m_diceClock->setObjectName(QStringLiteral("DiceClock"));
@@ -306,6 +311,8 @@ void TForm1::scoreEntry(int id)
         m_tray->focusPressButton(*m_game);
     }
     refresh();
+    if (outcome == EntryOutcome::Entered || outcome == EntryOutcome::GameOver)
+        m_announcer->announce(spoken::tableNews(*m_game, m_language));
     switch (outcome) {
     case EntryOutcome::Refused: {
         QMessageBox box(QMessageBox::NoIcon, texts::text(texts::TextId::ProgramName, language()),
@@ -332,6 +339,7 @@ void TForm1::newgameclick()
         m_form2->scoresaved = false;
     m_game->newGame();
     refresh();
+    m_announcer->announce(texts::text(texts::TextId::NewGameNews, m_language));
 }
 
 void TForm1::Exit1Click()
@@ -341,8 +349,11 @@ void TForm1::Exit1Click()
 
 void TForm1::Undo2Click()
 {
-    m_game->undoLastEntry();
+    const int category = m_game->fields().scoretype;
+    const bool undone = m_game->undoLastEntry();
     refresh();
+    if (undone)
+        m_announcer->announce(spoken::undoNews(*m_game, category, m_language));
 }
 
 void TForm1::tick()
@@ -360,6 +371,8 @@ void TForm1::tick()
     if (!m_game->anyDieMoving()) {
         m_diceClock->stop();
         observeForAdvisor();
+        // The dice have settled: a reader hears them wherever the focus is.
+        m_announcer->announce(spoken::diceNews(*m_game, m_language));
     }
 }
 
@@ -465,6 +478,7 @@ void TForm1::switchLanguage(Language target)
     }
     if (m_follow)
         m_follow(target);
+    m_announcer->announce(texts::text(texts::TextId::LanguageNews, target));
 }
 
 // --- Display options -----------------------------------------------------
@@ -611,10 +625,15 @@ void TForm1::keyPressEvent(QKeyEvent *event)
         // The die of that number: stopped while the dice turn, otherwise its
         // hold toggled.
         const int index = key - Qt::Key_1;
-        if (m_game->rollState() == RollState::Turning)
+        if (m_game->rollState() == RollState::Turning) {
             diceClick(index);
-        else
+        } else {
+            // A hold box that is not the focus is not heard changing.
+            const bool held = m_game->hold(index).ticked;
             holdClick(index);
+            if (m_game->hold(index).ticked != held)
+                m_announcer->announce(spoken::holdNews(*m_game, index, m_language));
+        }
     } else {
         QMainWindow::keyPressEvent(event);
         return;

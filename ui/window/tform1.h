@@ -18,6 +18,7 @@ class QTimer;
 
 namespace kwintessa {
 
+class Announcer;
 class CheatBox;
 class DiceTray;
 class HintRouter;
@@ -141,6 +142,10 @@ private:
 
     std::unique_ptr<Game> m_game;
     HintRouter *m_hints = nullptr;
+    // Tells a screen reader what neither the focus nor a control's name
+    // carries: the dice settled, a hold by its key, an entry, an undo, a new
+    // game, the language switched to.
+    Announcer *m_announcer = nullptr;
     QTimer *m_diceClock = nullptr;
     bool m_centred = false;
 

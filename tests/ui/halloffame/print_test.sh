@@ -45,13 +45,28 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
+# wait_until SECONDS WHAT COMMAND...: runs COMMAND until it succeeds; fails
+# naming WHAT when it has not within SECONDS (generous: a busy machine is slow).
+# poll_until SECONDS COMMAND...: the same, false once the time is up.
+poll_until() {
+    local seconds=$1 began=$SECONDS
+    shift
+    until "$@"; do
+        [ $((SECONDS - began)) -lt "$seconds" ] || return 1
+        sleep 0.2
+    done
+}
+wait_until() {
+    local seconds=$1 what=$2
+    shift 2
+    poll_until "$seconds" "$@" || fail "waited $seconds s for $what"
+}
 scheduler_up() { [ "$(lpstat -r 2>/dev/null)" = "scheduler is running" ]; }
 
 if ! scheduler_up; then
     cupsd -f &
     CUPSD_PID=$!
-    for _ in $(seq 100); do scheduler_up && break; sleep 0.1; done
-    scheduler_up || fail "the print service did not start"
+    wait_until 120 "the print service to start" scheduler_up
 fi
 # The machine's own settings of the PDF printer, with another output folder.
 sed 's|^Out .*|Out '"$WORK/PDF"'|' /etc/cups/cups-pdf.conf >"$INSTANCE_CONF"
@@ -62,19 +77,16 @@ lpadmin -d "$PRINTER"
 # A table with a Windows-1252 name; the file is 8-bit text.
 printf 'Zo\xe9\r\n254\r\nAnn\r\n100\r\nBob\r\n90\r\nCid\r\n80\r\nDee\r\n70\r\n' \
     >"$WORK/highscore.txt"
-touch "$WORK/marker"
-sleep 1 # output files must be newer than the marker
+# Output files must be newer than the marker, whatever the clock's grain.
+touch -d "@$(($(date +%s) - 2))" "$WORK/marker"
 
 export QT_QPA_PLATFORM=offscreen
 OUT=$("$PROBE" "$WORK")
 echo "$OUT"
 if grep -q '^MESSAGE:' <<<"$OUT"; then fail "the print reported a failure"; fi
 
-for _ in $(seq 300); do
-    [ -z "$(lpstat -o "$PRINTER" 2>/dev/null)" ] && break
-    sleep 0.1
-done
-[ -z "$(lpstat -o "$PRINTER" 2>/dev/null)" ] || fail "the job did not finish"
+queue_empty() { [ -z "$(lpstat -o "$PRINTER" 2>/dev/null)" ]; }
+wait_until 300 "the print job to leave the queue" queue_empty
 
 cat >"$WORK/jobs.test" <<'TEST'
 {
@@ -94,30 +106,32 @@ cat >"$WORK/jobs.test" <<'TEST'
 TEST
 # A job can leave the queue a moment before the service lists it as
 # completed, most of all on a busy machine: ask until it is listed.
-for _ in $(seq 150); do
+completed_listed() {
     JOBS=$(ipptool -c -d user=root "ipp://localhost/printers/$PRINTER" "$WORK/jobs.test" | tail -n +2 || true)
-    [ -n "$JOBS" ] && break
-    sleep 0.2
-done
+    [ -n "$JOBS" ]
+}
+wait_until 120 "the service to list the job as completed" completed_listed
 echo "completed jobs (id,name): $JOBS"
 [ "$(grep -c . <<<"$JOBS")" -eq 1 ] || fail "expected exactly one completed job, found: $JOBS"
 JOB_ID=${JOBS%%,*}
 JOB_NAME=${JOBS#*,}
 
 PDF=""
-for _ in $(seq 100); do
+pdf_written() {
     PDF=$(find "$WORK/PDF" -name '*.pdf' -newer "$WORK/marker" 2>/dev/null || true)
-    [ -n "$PDF" ] && break
-    sleep 0.1
-done
+    [ -n "$PDF" ]
+}
+wait_until 120 "the printer's PDF file" pdf_written
 [ "$(grep -c . <<<"$PDF")" -eq 1 ] || fail "expected one new PDF, found: $PDF"
 # The backend may still be writing the file: read it until it is whole.
 EXPECTED="Quintak Hall Of Fame|Zoé 254|Ann 100|Bob 90|Cid 80|Dee 70|"
-for _ in $(seq 50); do
+pdf_whole() {
     TEXT=$(pdftotext "$PDF" - 2>/dev/null | sed 's/[[:space:]]*$//' || true)
-    [ "$(grep -v '^$' <<<"$TEXT" | tr '\n' '|')" = "$EXPECTED" ] && break
-    sleep 0.2
-done
+    [ "$(grep -v '^$' <<<"$TEXT" | tr '\n' '|')" = "$EXPECTED" ]
+}
+# Past the deadline the lines are checked one by one below, for a message
+# that says which is missing.
+poll_until 60 pdf_whole || true
 # The service sometimes withholds a finished job's name from an
 # unauthenticated query; the document then tells the same: the program names
 # the job and the document from the one text, which the PDF keeps as its title.

@@ -72,8 +72,8 @@ int main(int argc, char *argv[])
     std::shared_ptr<const advisor::ValueTable> table;
     std::thread worker([&table] {
         auto t = std::make_shared<const advisor::ValueTable>(advisor::Rules::Ours);
-        QMetaObject::invokeMethod(
-            qApp, [&table, t] { table = t; }, Qt::QueuedConnection);
+        const auto deliver = [&table, t] { table = t; };
+        QMetaObject::invokeMethod(qApp, deliver, Qt::QueuedConnection);
     });
 
     advisor::GameRecord record;

@@ -20,8 +20,8 @@ if [ "${1:-}" = --inside ]; then
 fi
 for tool in xvfb-run dbus-run-session dbus-send; do
     if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed"
-        exit 77
+        echo "FAIL: $tool is not installed (scripts/install-deps.sh installs it)"
+        exit 1
     fi
 done
 WORK=$(mktemp -d)

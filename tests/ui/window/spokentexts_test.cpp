@@ -92,6 +92,18 @@ auto category(int id)
 }
 const auto summary = [](const Game &g, Language l) { return spoken::diceSummary(g, l); };
 const auto news = [](const Game &g, Language l) { return spoken::tableNews(g, l); };
+const auto diceNews = [](const Game &g, Language l) { return spoken::diceNews(g, l); };
+auto holdNews(int index)
+{
+    return [index](const Game &g, Language l) { return spoken::holdNews(g, index, l); };
+}
+const auto fullHouseUndone = [](Game &g) {
+    fullHouseEntered(g);
+    g.undoLastEntry();
+};
+const auto undoneFullHouse = [](const Game &g, Language l) {
+    return spoken::undoNews(g, FullHouse, l);
+};
 auto captioned(const char *caption, const char *value)
 {
     return [caption, value](const Game &, Language l) {
@@ -133,7 +145,17 @@ INSTANTIATE_TEST_SUITE_P(
                    "Full : 25. SCORE FINAL : 25"},
         SpokenCase{"the news after an extra", English, extraFiveOfAKind, news,
                    "Chance: 30. EXTRA QUINTAK: 1. FINAL SCORE: 180"},
-        SpokenCase{"the news after a roll", English, heldThree, news, "Dice: 2, 3, 3, 5, 6"}));
+        SpokenCase{"the news after a roll", English, heldThree, news, "Dice: 2, 3, 3, 5, 6"},
+        SpokenCase{"the dice announced", English, heldThree, diceNews, "Dice: 2, 3, 3 held, 5, 6"},
+        SpokenCase{"the dice announced", French, heldThree, diceNews, "Dés : 2, 3, 3 tenu, 5, 6"},
+        SpokenCase{"a hold announced", English, heldThree, holdNews(2), "Die 3 held"},
+        SpokenCase{"a hold announced", French, heldThree, holdNews(2), "Dé 3 tenu"},
+        SpokenCase{"a release announced", English, heldThree, holdNews(0), "Die 1 released"},
+        SpokenCase{"a release announced", French, heldThree, holdNews(0), "Dé 1 relâché"},
+        SpokenCase{"an undo announced", English, fullHouseUndone, undoneFullHouse,
+                   "Undone: Full House. FINAL SCORE: 0"},
+        SpokenCase{"an undo announced", French, fullHouseUndone, undoneFullHouse,
+                   "Annulé : Full. SCORE FINAL : 0"}));
 
 // The news of an entry lasts until the next press of Roll, and an undo takes
 // it back.

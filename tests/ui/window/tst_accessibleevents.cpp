@@ -1,8 +1,10 @@
 // What the main window tells a screen reader as the game goes: the
 // accessibility events of a roll, an entry, an extra five-of-a-kind and a
-// language switch. Run on a real accessibility bus (on_accessibility_bus.sh):
-// only there does Qt send accessibility events at all.
+// language switch, and what it announces. Run on a real accessibility bus
+// (on_accessibility_bus.sh): only there does Qt send accessibility events at
+// all.
 
+#include "announcer.h"
 #include "imagebutton.h"
 #include "mainwindowfixture.h"
 #include "roundedbutton.h"
@@ -26,9 +28,23 @@ struct Heard
 };
 
 QList<Heard> heard;
+// The announcements that reached the bridge to the accessibility bus, with
+// what they were about and whether they were polite.
+QStringList announcements;
 
 void listen(QAccessibleEvent *event)
 {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement) {
+        const auto *announcement = static_cast<QAccessibleAnnouncementEvent *>(event);
+        const bool polite =
+            announcement->politeness() == QAccessible::AnnouncementPoliteness::Polite;
+        announcements << QStringLiteral("%1 on %2%3")
+                             .arg(announcement->message(), event->object()->objectName(),
+                                  polite ? QString() : QStringLiteral(" (assertive)"));
+        return;
+    }
+#endif
     QObject *object = event->object();
     if (!object || object->objectName().isEmpty())
         return;
@@ -66,6 +82,7 @@ private:
         auto w = makeActiveWindow(seed);
         QTest::qWait(50);
         heard.clear();
+        announcements.clear();
         return w;
     }
     static QString faceWord(int face)
@@ -187,6 +204,75 @@ private slots:
         QCOMPARE(heardOf("Roll", QAccessible::NameChanged),
                  QStringList{QString::fromUtf8("Lancer les dés")});
         QCOMPARE(heardOf("TOT4", QAccessible::NameChanged), QStringList{"SCORE FINAL : 0"});
+    }
+
+    // What no focus change or name carries is announced, politely, in the
+    // language in use: the dice once settled (the held ones said), a hold or
+    // release by its key, an entry, an undo, a new game, the language
+    // switched to. The window says it with a Qt of any version; a Qt that
+    // can (6.8 on) takes each to the accessibility bus, about the window.
+    void whatIsAnnounced()
+    {
+        auto w = listenedWindow();
+        QStringList said;
+        connect(child<Announcer>(*w, QStringLiteral("Announcer")), &Announcer::announced,
+                [&said](const QString &message) { said << message; });
+        const auto dice = [&w](const char *heldWord) {
+            QStringList faces;
+            for (int i = 0; i < 5; ++i) {
+                const QString face = QString::number(w->game().die(i).face());
+                faces << (w->game().hold(i).ticked
+                              ? QStringLiteral("%1 %2").arg(face, QLatin1String(heldWord))
+                              : face);
+            }
+            return QStringLiteral("Dice: ") + faces.join(QStringLiteral(", "));
+        };
+        QStringList expected;
+
+        press(*w, Qt::Key_Space);
+        press(*w, Qt::Key_Space);
+        settle(*w);
+        QTRY_COMPARE(said.size(), 1);
+        expected << dice("held");
+        for (const auto &[key, news] :
+             {std::pair{Qt::Key_2, "Die 2 held"}, std::pair{Qt::Key_4, "Die 4 held"},
+              std::pair{Qt::Key_2, "Die 2 released"}}) {
+            press(*w, key);
+            expected << QLatin1String(news);
+        }
+        press(*w, Qt::Key_Space);
+        press(*w, Qt::Key_Space);
+        settle(*w);
+        QTRY_COMPARE(said.size(), expected.size() + 1);
+        expected << dice("held");
+        QVERIFY2(expected.last().contains(QLatin1String(" held")), qPrintable(expected.last()));
+
+        press(*w, Qt::Key_Tab);
+        press(*w, Qt::Key_End);
+        press(*w, Qt::Key_Return); // Chance
+        const int chance = w->game().category(Chance).score;
+        expected << QStringLiteral("Chance: %1. FINAL SCORE: %1").arg(chance);
+        w->Undo2Click();
+        expected << QStringLiteral("Undone: Chance. FINAL SCORE: 0");
+        w->NewGame1Click();
+        expected << QStringLiteral("New game");
+        w->French1Click();
+        expected << QString::fromUtf8("Français");
+        press(*w, Qt::Key_Space);
+        press(*w, Qt::Key_Space);
+        settle(*w);
+        QTRY_COMPARE(said.size(), expected.size() + 1);
+        expected << QString::fromUtf8("Dés : ") + dice("tenu").mid(QStringLiteral("Dice: ").size());
+        QCOMPARE(said, expected);
+
+        if (!Announcer::reachesScreenReaders()) {
+            QVERIFY2(announcements.isEmpty(), qPrintable(announcements.join('\n')));
+            return;
+        }
+        QStringList onTheBus;
+        for (const QString &news : expected)
+            onTheBus << news + QStringLiteral(" on Form1");
+        QCOMPARE(announcements, onTheBus);
     }
 };
 
