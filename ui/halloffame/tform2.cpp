@@ -266,6 +266,12 @@ void TForm2::nameTable(Language language)
 
 void TForm2::showPanel(bool visible)
 {
+    // The panel had the keyboard: it goes to Close, the most harmless
+    // button, before the panel hides (which would hand it to Reset scores),
+    // so that Enter pressed once too often closes the window and nothing
+    // else.
+    if (!visible && m_bmpPanel1->isAncestorOf(focusWidget()))
+        m_bitBtn2->setFocus(Qt::OtherFocusReason);
     m_welcomescroll->setVisible(visible);
     m_edit1->setVisible(visible);
     m_bitBtn1->setVisible(visible);
