@@ -375,9 +375,13 @@ int CommandLine::run(const std::vector<std::string> &args, std::ostream &out, st
         if (args.empty())
             throw BadArgument{"MODE", "is missing: value, advise or simulate (see --help)"};
         const std::string &mode = args[0];
-        bool help = mode == "help";
+        const auto isHelp = [](const std::string &a) { return a == "--help" || a == "-h"; };
+        const bool knownMode = mode == "value" || mode == "advise" || mode == "simulate";
+        // Help after a mode is that mode's; after anything else the first
+        // word is still no mode.
+        bool help = mode == "help" || isHelp(mode);
         for (const std::string &a : args)
-            help = help || a == "--help" || a == "-h";
+            help = help || (knownMode && isHelp(a));
         if (help)
             answer << CommandLine::help();
         else if (mode == "value")

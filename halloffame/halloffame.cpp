@@ -1,7 +1,10 @@
 #include "halloffame.h"
 
+#include "filewriter.h"
 #include "halloffamedialogs.h"
 #include "highscorefile.h"
+
+#include <QFile>
 
 #include <algorithm>
 
@@ -93,6 +96,16 @@ void HallOfFame::loadStep()
 {
     QStringList lines;
     if (!HighScoreFile::read(filePath(), &lines)) {
+        // A folder that cannot hold the table makes the reset pointless, and
+        // the same three messages at every showing tell nothing new.
+        const files::FileError folder =
+            files::checkFolder(QFile::encodeName(m_f.exefolder).toStdString());
+        if (folder.failed()) {
+            if (!m_folderReported)
+                m_dialogs->folderUnusable(m_f.exefolder, folder);
+            m_folderReported = true;
+            return;
+        }
         m_dialogs->fileMissing();
         reset();
         return;
@@ -161,8 +174,11 @@ void HallOfFame::record(const QString &nameFieldText)
         m_f.places[m_f.rank - 1].name = name;
 
     bool written = false;
+    bool locked = false;
+    files::FileError error;
     {
         const HighScoreFile::Lock lock(filePath());
+        locked = lock.isLocked();
         // Another game may have saved to the file since this one's table was
         // read. A file that cannot be ranked (or read) is replaced, as always.
         QStringList onDisk;
@@ -177,7 +193,7 @@ void HallOfFame::record(const QString &nameFieldText)
             m_shown[2 * place - 1] = QString::number(m_f.places[place - 1].score);
         }
         m_lines = QStringList(m_shown.begin(), m_shown.end());
-        written = HighScoreFile::write(filePath(), m_lines);
+        written = HighScoreFile::write(filePath(), m_lines, &error);
     }
     if (written)
         m_shownFromFile = m_expectedFile = m_lines;
@@ -188,8 +204,10 @@ void HallOfFame::record(const QString &nameFieldText)
     m_f.scoresaved = true;
     setPanelVisible(false);
     if (!written) {
-        m_dialogs->saveFailed();
+        m_dialogs->saveFailed(error);
         m_dialogs->print();
+    } else if (!locked) {
+        m_dialogs->savedWithoutLock();
     }
 }
 
@@ -199,16 +217,21 @@ void HallOfFame::reset()
         return;
     m_lines = defaultTable();
     bool written = false;
+    bool locked = false;
+    files::FileError error;
     {
         const HighScoreFile::Lock lock(filePath());
-        written = HighScoreFile::write(filePath(), m_lines);
+        locked = lock.isLocked();
+        written = HighScoreFile::write(filePath(), m_lines, &error);
     }
     if (!written) {
-        m_dialogs->cannotCreate(filePath());
+        m_dialogs->cannotCreate(filePath(), error);
         return;
     }
     m_shownFromFile = m_expectedFile = m_lines;
     setShownFromLines();
+    if (!locked)
+        m_dialogs->savedWithoutLock();
 }
 
 QStringList HallOfFame::printLines(const QString &title) const

@@ -98,7 +98,8 @@ public:
     // Creation of the window: scoresaved cleared, the file located and loaded.
     void create(const QString &folder);
     // Reads the file into the line buffer and the shown table; when it is
-    // missing or unreadable, says so and offers the reset.
+    // missing or unreadable, says so and offers the reset. When its folder
+    // cannot hold it at all, says that instead, once per run.
     void loadStep();
     void hidePanel();
     // The rank search on the shown table and the insertion into the working
@@ -113,7 +114,8 @@ public:
     // built, the entry is ranked into the table on disk instead, by the same
     // rule, and that table is shown and written: two games open at once
     // never drop each other's entries. OK and the reset hold the file's lock
-    // (HighScoreFile::Lock) while they save.
+    // (HighScoreFile::Lock) while they save, and say so when they saved
+    // without it.
     void record(const QString &nameFieldText);
     // After the question, writes the default table and shows it; the working
     // copy, rank and scoresaved stay as they are.
@@ -140,6 +142,7 @@ private:
     QStringList m_lines;
     std::array<QString, kShownTexts> m_shown;
     bool m_panelVisible = false;
+    bool m_folderReported = false; // the folder's failure was told this run
     // The file as the shown table was last read from it or written to it by
     // this store; none when the shown table is not known to be on disk.
     std::optional<QStringList> m_shownFromFile;

@@ -1,22 +1,13 @@
 #include "highscorefile.h"
 
-#include <QElapsedTimer>
+#include "filereader.h"
+#include "filewriter.h"
+
 #include <QFile>
-#include <QFileInfo>
-#include <QRandomGenerator>
-#include <QThread>
 
-#include <algorithm>
 #include <array>
-#include <cerrno>
-#include <cstring>
 #include <limits>
-
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <string>
 
 namespace kwintessa {
 
@@ -62,150 +53,6 @@ QString decodeRange(const char *data, qsizetype size)
     for (qsizetype i = 0; i < size; ++i)
         out[i] = decodeByte(static_cast<unsigned char>(data[i]));
     return text;
-}
-
-// Writes all of `bytes` to `fd`; false on the first error (a full disk, a
-// size limit).
-bool writeAll(int fd, const QByteArray &bytes)
-{
-    const char *data = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, data, static_cast<size_t>(left));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        left -= n;
-    }
-    return true;
-}
-
-// The temporary files of a save are named "<name>.XXXXXX", six random
-// letters and digits, as those of earlier versions of the game were. Ours
-// always hold a capital letter and a digit, and only such names are taken
-// for leftovers: a player's own "highscore.txt.backup" or ".202612" is not.
-constexpr int kTemporaryLetters = 6;
-constexpr char kTemporaryChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-constexpr char kCapitals[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-constexpr char kDigits[] = "0123456789";
-
-bool isCapital(char c)
-{
-    return c >= 'A' && c <= 'Z';
-}
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-bool isTemporaryName(const char *entry, const QByteArray &prefix)
-{
-    const qsizetype size = qsizetype(std::strlen(entry));
-    if (size != prefix.size() + kTemporaryLetters ||
-        std::strncmp(entry, prefix.constData(), size_t(prefix.size())) != 0)
-        return false;
-    const char *letters = entry + prefix.size();
-    const char *end = entry + size;
-    return std::all_of(letters, end,
-                       [](char c) { return c != '\0' && std::strchr(kTemporaryChars, c); }) &&
-           std::any_of(letters, end, isCapital) && std::any_of(letters, end, isDigit);
-}
-
-// A save holds a lock (flock) on its temporary file for as long as it has it
-// open; a killed save loses it. So a temporary file of ours that nobody holds
-// is a leftover: removed, unless it is a link or anything but a regular file,
-// or belongs to someone else.
-void removeIfStale(const QByteArray &name)
-{
-    const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    struct stat held = {};
-    struct stat now = {};
-    if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && held.st_uid == ::geteuid() &&
-        ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(name.constData(), &now) == 0 &&
-        now.st_dev == held.st_dev && now.st_ino == held.st_ino)
-        ::unlink(name.constData());
-    ::close(fd);
-}
-
-void removeStaleTemporaries(const QByteArray &name)
-{
-    const qsizetype slash = name.lastIndexOf('/');
-    const QByteArray folder =
-        slash < 0 ? QByteArray(".") : name.left(std::max<qsizetype>(slash, 1));
-    const QByteArray prefix = name.mid(slash + 1) + '.';
-    DIR *dir = ::opendir(folder.constData());
-    if (!dir)
-        return;
-    while (const dirent *entry = ::readdir(dir)) {
-        if (isTemporaryName(entry->d_name, prefix))
-            removeIfStale(folder + '/' + entry->d_name);
-    }
-    ::closedir(dir);
-}
-
-// A new temporary file beside `name`, open for writing and locked until it
-// is closed.
-struct Temporary
-{
-    int fd = -1;
-    QByteArray name;
-};
-
-Temporary createTemporary(const QByteArray &name, mode_t mode)
-{
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        auto pick = [](const char *chars, std::size_t count) {
-            return chars[QRandomGenerator::global()->bounded(int(count) - 1)];
-        };
-        QByteArray letters;
-        letters += pick(kCapitals, sizeof kCapitals);
-        letters += pick(kDigits, sizeof kDigits);
-        while (letters.size() < kTemporaryLetters)
-            letters += pick(kTemporaryChars, sizeof kTemporaryChars);
-        std::shuffle(letters.begin(), letters.end(), *QRandomGenerator::global());
-        const QByteArray candidate = name + '.' + letters;
-        // O_EXCL makes a new file or nothing, and follows no link.
-        const int fd = ::open(candidate.constData(),
-                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-        if (fd < 0) {
-            if (errno == EEXIST)
-                continue;
-            return {};
-        }
-        // Another save's clean-up may take the file for a leftover between
-        // its creation and the lock: then it is gone or going, make another.
-        // A file system without locks has no clean-up either.
-        const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-        if (!locked && errno != EWOULDBLOCK)
-            return {fd, candidate};
-        struct stat st = {};
-        if (locked && ::fstat(fd, &st) == 0 && st.st_nlink > 0)
-            return {fd, candidate};
-        if (!locked)
-            ::unlink(candidate.constData());
-        ::close(fd);
-    }
-    errno = EEXIST;
-    return {};
-}
-
-// The folder takes no new file: the regular file at `name` is rewritten
-// where it lies. It is opened without following a link and checked before a
-// byte is changed.
-bool rewriteInPlace(const QByteArray &name, const QByteArray &bytes)
-{
-    const int fd = ::open(name.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat st = {};
-    const bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::ftruncate(fd, 0) == 0 &&
-                    writeAll(fd, bytes) && ::fsync(fd) == 0;
-    return ::close(fd) == 0 && ok;
 }
 
 } // namespace
@@ -269,97 +116,38 @@ QByteArray HighScoreFile::encode(const QStringList &lines)
     return bytes;
 }
 
-bool HighScoreFile::read(const QString &path, QStringList *lines)
+bool HighScoreFile::read(const QString &path, QStringList *lines, files::FileError *error)
 {
-    // Only a regular file: a folder, a pipe or a device in its place would
-    // fail to open, block, or never end.
-    if (!QFileInfo(path).isFile())
+    std::string bytes;
+    const files::FileError failure =
+        files::readFile(QFile::encodeName(path).toStdString(), std::size_t(kMaxBytes), &bytes);
+    if (error)
+        *error = failure;
+    if (failure.failed())
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    // read() sets aside as much as it is asked for: ask for no more than is there.
-    const QByteArray bytes = file.read(std::min(kMaxBytes, file.size()));
-    if (file.error() != QFileDevice::NoError)
-        return false;
-    *lines = decode(bytes);
+    *lines = decode(QByteArray::fromStdString(bytes));
     return true;
 }
 
-bool HighScoreFile::write(const QString &path, const QStringList &lines)
+bool HighScoreFile::write(const QString &path, const QStringList &lines, files::FileError *error)
 {
-    const QByteArray name = QFile::encodeName(path);
-    struct stat old = {};
-    const bool exists = ::lstat(name.constData(), &old) == 0;
-    if (!exists && errno != ENOENT)
-        return false;
-    // Nothing but a regular file is replaced: not a link, whose target may
-    // be anything anywhere, nor a folder, a pipe or a device.
-    if (exists && (!S_ISREG(old.st_mode) || ::access(name.constData(), W_OK) != 0))
-        return false;
-
-    removeStaleTemporaries(name);
     const QByteArray bytes = encode(lines);
-    // The new table goes to a file of its own, unreadable to others until it
-    // takes over the old file's permissions.
-    const Temporary temp = createTemporary(name, exists ? 0600 : 0666);
-    if (temp.fd < 0) {
-        // A shared game's folder may refuse new files while its table may be
-        // rewritten: then the file itself is written, or nothing could be saved.
-        return exists && errno == EACCES && rewriteInPlace(name, bytes);
-    }
-    bool ok = (!exists || ::fchmod(temp.fd, old.st_mode & 0777) == 0) && writeAll(temp.fd, bytes) &&
-              ::fsync(temp.fd) == 0;
-    // The rename replaces whatever has the name by then, a link included,
-    // and never writes through it.
-    ok = ok && ::rename(temp.name.constData(), name.constData()) == 0;
-    if (!ok)
-        ::unlink(temp.name.constData());
-    return ::close(temp.fd) == 0 && ok;
+    files::WriteOptions options;
+    // A NUL byte ends the table's text: the tail of a longer old table,
+    // overwritten with it, is never read as part of the new one.
+    options.rewriteInPlace = true;
+    options.padding = '\0';
+    const files::FileError failure =
+        files::writeFile(QFile::encodeName(path).toStdString(),
+                         std::string_view(bytes.constData(), std::size_t(bytes.size())), options);
+    if (error)
+        *error = failure;
+    return !failure.failed();
 }
 
 HighScoreFile::Lock::Lock(const QString &path, int waitMs)
-    : m_name(QFile::encodeName(lockPath(path)))
-{
-    QElapsedTimer waited;
-    waited.start();
-    for (;;) {
-        // Readable is enough for a lock: every player of a shared folder
-        // can take it.
-        const int fd =
-            ::open(m_name.constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd < 0)
-            return;
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-            // The holder before may have removed the file between its
-            // opening here and the lock: then the lock is on a file that is
-            // gone, and the next one is made.
-            struct stat held = {};
-            struct stat now = {};
-            if (::fstat(fd, &held) == 0 && ::lstat(m_name.constData(), &now) == 0 &&
-                held.st_dev == now.st_dev && held.st_ino == now.st_ino) {
-                m_fd = fd;
-                return;
-            }
-            ::close(fd);
-            continue;
-        }
-        const bool busy = errno == EWOULDBLOCK;
-        ::close(fd);
-        if (!busy || waited.elapsed() >= waitMs)
-            return;
-        QThread::msleep(10);
-    }
-}
-
-HighScoreFile::Lock::~Lock()
-{
-    if (m_fd < 0)
-        return;
-    // Removed while still held, so that nobody takes a lock on it meanwhile.
-    ::unlink(m_name.constData());
-    ::close(m_fd);
-}
+    : m_lock(QFile::encodeName(path).toStdString(), waitMs)
+{}
 
 bool HighScoreFile::toScore(const QString &text, std::int32_t *value)
 {

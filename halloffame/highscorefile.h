@@ -1,5 +1,8 @@
 #pragma once
 
+#include "fileerror.h"
+#include "filelock.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -52,14 +55,16 @@ public:
     // Every line followed by CR LF.
     static QByteArray encode(const QStringList &lines);
 
-    // Reads the file at `path` into `lines`. False, with `lines` untouched,
-    // when there is no regular file there or it cannot be opened or read.
-    static bool read(const QString &path, QStringList *lines);
-    // Replaces the file at `path` with `lines`. False when the new file could
-    // not be written in full, or when something other than a regular file is
-    // in its place; the old file, if any, is then left as it was (unless it
-    // had to be rewritten in place).
-    static bool write(const QString &path, const QStringList &lines);
+    // Reads the file at `path` into `lines`. False, with `lines` untouched
+    // and the reason in `error`, when there is no regular file there (a link
+    // counts as none) or it cannot be opened or read.
+    static bool read(const QString &path, QStringList *lines, files::FileError *error = nullptr);
+    // Replaces the file at `path` with `lines`. False, with the reason in
+    // `error`, when the new file could not be written in full, or when
+    // something other than a regular file is in its place; the old file, if
+    // any, is then left as it was.
+    static bool write(const QString &path, const QStringList &lines,
+                      files::FileError *error = nullptr);
 
     // The integer value of a score text: an optional sign and decimal digits
     // within the signed 32-bit range, nothing else (no spaces).
@@ -69,28 +74,21 @@ public:
     static QString lockPath(const QString &path) { return path + QStringLiteral(".lock"); }
 
     // Held while a game compares the file with what it expects and writes
-    // it, so that games on one table save one after another. It is a lock
-    // (flock) on the lock file, which the system releases when its holder
-    // ends in any way: a game killed while saving leaves no lock that would
-    // have to be judged stale. The holder removes the lock file when done.
-    // Where none can be made (a folder that takes no new file, something
-    // else in its place) or the holder does not let go within `waitMs`, the
-    // lock is not held, and the save goes ahead without it as it always did.
+    // it, so that games on one table save one after another: the lock file
+    // where it can be had, and the table itself (files::FileLock). Not held
+    // when neither can be had or another game does not let go within
+    // `waitMs`; the save then goes ahead and the player is told.
     class Lock
     {
     public:
-        static constexpr int kWaitMs = 5000;
+        static constexpr int kWaitMs = files::FileLock::kWaitMs;
 
         explicit Lock(const QString &path, int waitMs = kWaitMs);
-        ~Lock();
-        Lock(const Lock &) = delete;
-        Lock &operator=(const Lock &) = delete;
 
-        bool isLocked() const { return m_fd >= 0; }
+        bool isLocked() const { return m_lock.isLocked(); }
 
     private:
-        QByteArray m_name;
-        int m_fd = -1;
+        files::FileLock m_lock;
     };
 };
 

@@ -7,6 +7,11 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <pwd.h>
+#include <unistd.h>
+
+#include <vector>
+
 namespace kwintessa {
 
 namespace {
@@ -53,9 +58,38 @@ QString HighScoreLocation::prepare(const QString &programFolder, const QString &
     return folder;
 }
 
+namespace {
+
+// The player's home folder as the user database has it, or an empty text.
+QString homeFromUserDatabase()
+{
+    long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(size > 0 ? std::size_t(size) : 16384);
+    passwd entry = {};
+    passwd *found = nullptr;
+    if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found ||
+        !found->pw_dir)
+        return QString();
+    return QFile::decodeName(found->pw_dir);
+}
+
+} // namespace
+
 QString HighScoreLocation::userDataFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (QDir::isAbsolutePath(qEnvironmentVariable("HOME")) ||
+        QDir::isAbsolutePath(qEnvironmentVariable("XDG_DATA_HOME")))
+        return folder;
+    // Without a home folder in HOME, Qt would put the data folder under "/"
+    // ("//.local/share/...") or under a relative path. The home folder of the
+    // user database takes its place, under the same names; without one (or
+    // with "/" for one) there is no data folder.
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString home = homeFromUserDatabase();
+    if (!folder.startsWith(data) || !QDir::isAbsolutePath(home) || QDir(home).isRoot())
+        return QString();
+    return QDir::cleanPath(home + QStringLiteral("/.local/share") + folder.mid(data.size()));
 }
 
 } // namespace kwintessa

@@ -30,7 +30,8 @@ public:
     static QString prepare(const QString &programFolder, const QString &userFolder);
 
     // The per-user data folder of this program (for example
-    // ~/.local/share/Kwintessa), or an empty text when the system has none.
+    // ~/.local/share/Kwintessa). Without a home folder in HOME, the one the
+    // user database gives; an empty text when there is none there either.
     static QString userDataFolder();
 };
 

@@ -57,8 +57,11 @@ double field(const std::string &text, const std::string &label)
 
 TEST(CommandLine, HelpNamesEveryModeAndSucceeds)
 {
-    for (const std::vector<std::string> &args :
-         {std::vector<std::string>{"--help"}, {"advise", "--help"}}) {
+    for (const std::vector<std::string> &args : {std::vector<std::string>{"--help"},
+                                                 {"-h"},
+                                                 {"help"},
+                                                 {"advise", "--help"},
+                                                 {"simulate", "--games", "-h"}}) {
         const Outcome o = runCommand(args);
         EXPECT_EQ(o.code, 0);
         EXPECT_TRUE(o.err.empty());
@@ -277,7 +280,16 @@ INSTANTIATE_TEST_SUITE_P(
         QuotedCase{"UnknownMode",
                    {"\x1b[31mvalue"},
                    "kwintessa-advisor: '\\x1b[31mvalue': is not a mode: value, advise or "
-                   "simulate (see --help)\n"}),
+                   "simulate (see --help)\n"},
+        // An unknown mode is an error whatever follows it, help included.
+        QuotedCase{"UnknownModeBeforeHelp",
+                   {"bogus", "--help"},
+                   "kwintessa-advisor: 'bogus': is not a mode: value, advise or simulate "
+                   "(see --help)\n"},
+        QuotedCase{"UnknownModeBeforeShortHelp",
+                   {"bogus", "-h"},
+                   "kwintessa-advisor: 'bogus': is not a mode: value, advise or simulate "
+                   "(see --help)\n"}),
     caseName);
 
 // A run of the real program: its exit status and what it wrote, stdout to

@@ -32,10 +32,15 @@ public:
 
     void fileMissing() override { ++messages; }
     bool confirmReset() override { return false; }
-    void saveFailed() override { ++messages; }
+    void saveFailed(const kwintessa::files::FileError &) override { ++messages; }
     void print() override { ++messages; }
     void notAnInteger(const QString &) override { ++messages; }
-    void cannotCreate(const QString &) override { ++messages; }
+    void cannotCreate(const QString &, const kwintessa::files::FileError &) override { ++messages; }
+    void savedWithoutLock() override { ++messages; }
+    void folderUnusable(const QString &, const kwintessa::files::FileError &) override
+    {
+        ++messages;
+    }
 };
 
 void check(bool condition)

@@ -4,6 +4,7 @@
 #include "halloffamedialogs.h"
 #include "highscorefile.h"
 #include "printers.h"
+#include "smallmount.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,7 @@
 
 #include <array>
 #include <cctype>
+#include <cerrno>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
@@ -37,14 +39,30 @@ public:
         events << "confirmReset";
         return answer;
     }
-    void saveFailed() override { events << "saveFailed"; }
+    void saveFailed(const files::FileError &why) override
+    {
+        events << "saveFailed";
+        error = why;
+    }
     void print() override
     {
         events << "print";
         printed = store->printLines("Title");
     }
     void notAnInteger(const QString &text) override { events << "notAnInteger:" + text; }
-    void cannotCreate(const QString &path) override { events << "cannotCreate:" + path; }
+    void cannotCreate(const QString &path, const files::FileError &why) override
+    {
+        events << "cannotCreate:" + path;
+        error = why;
+    }
+    void savedWithoutLock() override { events << "savedWithoutLock"; }
+    void folderUnusable(const QString &folder, const files::FileError &why) override
+    {
+        events << "folderUnusable:" + folder;
+        error = why;
+    }
+
+    files::FileError error; // the reason last given
 };
 
 class HallOfFameTest : public ::testing::Test
@@ -475,9 +493,10 @@ TEST_F(HallOfFameTest, UnreadableFileAtShowingAsksForTheResetWithTheTableShownUn
     EXPECT_EQ(store.line(10), QStringLiteral("60"));
 }
 
-// highscore.txt a link: the table is read through it, but neither OK nor the
-// reset ever writes through it; each says so with its own failure message.
-TEST_F(HallOfFameTest, ALinkInThePlaceOfTheFileIsNeverWrittenThrough)
+// highscore.txt a link: the table is neither read nor written through it.
+// Reading finds no file there (the message and the reset question), and
+// neither the reset nor OK writes; each says so with its own failure message.
+TEST_F(HallOfFameTest, ALinkInThePlaceOfTheFileIsNeitherReadNorWrittenThrough)
 {
     QTemporaryDir elsewhere;
     ASSERT_TRUE(elsewhere.isValid());
@@ -489,8 +508,20 @@ TEST_F(HallOfFameTest, ALinkInThePlaceOfTheFileIsNeverWrittenThrough)
     }
     ASSERT_TRUE(QFile::link(outside, path()));
     create();
-    EXPECT_EQ(store.shownText(1), QStringLiteral("Ann"));
+    EXPECT_EQ(dialogs.events,
+              (QStringList{"fileMissing", "confirmReset", "cannotCreate:" + path()}));
+    EXPECT_EQ(dialogs.error.step, files::FileError::Step::Check);
+    EXPECT_EQ(dialogs.error.number, ELOOP);
+    EXPECT_EQ(store.shownText(1), QStringLiteral("WWWWWWWWWWW"));
+
+    // A table read before the link took its place is not saved through it.
+    ASSERT_TRUE(QFile::remove(path()));
+    writeFile(kTable100);
+    dialogs.events.clear();
+    store.loadStep();
     ASSERT_TRUE(store.findhighscore("254", kPlaceholder));
+    ASSERT_TRUE(QFile::remove(path()));
+    ASSERT_TRUE(QFile::link(outside, path()));
     store.record("Zoe");
     EXPECT_EQ(dialogs.events, (QStringList{"saveFailed", "print"}));
     EXPECT_EQ(store.shownText(1), QStringLiteral("Zoe"));
@@ -516,6 +547,100 @@ TEST_F(HallOfFameTest, ALinkInThePlaceOfTheFileIsNeverWrittenThrough)
     EXPECT_TRUE(S_ISCHR(st.st_mode));
     EXPECT_TRUE(QFileInfo(path()).isSymLink());
 }
+
+// A folder that cannot hold the table (gone, a file in its place, a disk
+// that takes nothing) is told once per run, with its path and the reason,
+// in place of the missing file's message and a reset that could not help;
+// the showings after it say nothing more.
+enum class BrokenFolder
+{
+    Missing,
+    AFile,
+    ReadOnlyDisk,
+};
+
+struct BrokenFolderCase
+{
+    const char *label;
+    BrokenFolder what;
+    int error;
+};
+
+class BrokenFolderTest : public HallOfFameTest,
+                         public ::testing::WithParamInterface<BrokenFolderCase>
+{
+};
+
+TEST_P(BrokenFolderTest, IsToldOncePerRunWithItsPath)
+{
+    const BrokenFolderCase &c = GetParam();
+    SmallMount disk;
+    QString folder = m_dir.filePath("data/Kwintessa");
+    switch (c.what) {
+    case BrokenFolder::Missing:
+        break;
+    case BrokenFolder::AFile:
+        ASSERT_TRUE(QDir(m_dir.path()).mkdir("data"));
+        {
+            QFile f(folder);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        break;
+    case BrokenFolder::ReadOnlyDisk:
+        if (!disk.isMounted())
+            GTEST_SKIP() << disk.reason();
+        ASSERT_TRUE(disk.makeReadOnly());
+        folder = QString::fromStdString(disk.path());
+        break;
+    }
+
+    store.create(folder);
+    for (int showing = 0; showing < 3; ++showing)
+        store.loadStep();
+    EXPECT_EQ(dialogs.events, QStringList{"folderUnusable:" + folder + "/"});
+    EXPECT_EQ(dialogs.error.number, c.error);
+    EXPECT_EQ(store.shownText(1), QStringLiteral("WWWWWWWWWWW"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, BrokenFolderTest,
+    ::testing::Values(BrokenFolderCase{"missing", BrokenFolder::Missing, ENOENT},
+                      BrokenFolderCase{"a file", BrokenFolder::AFile, ENOTDIR},
+                      BrokenFolderCase{"read-only disk", BrokenFolder::ReadOnlyDisk, EROFS}),
+    caseName<BrokenFolderCase>);
+
+// When another game keeps the table's lock past the wait, OK and the reset
+// save all the same, and say that they did it without the lock.
+class UnlockedSaveTest : public HallOfFameTest, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(UnlockedSaveTest, IsToldToThePlayer)
+{
+    const bool reset = GetParam();
+    writeFile(kTable100);
+    create();
+    ASSERT_TRUE(store.findhighscore("254", kPlaceholder));
+    const HighScoreFile::Lock other(path(), 0);
+    ASSERT_TRUE(other.isLocked());
+
+    if (reset)
+        store.reset();
+    else
+        store.record("Zoe");
+    const QStringList told =
+        reset ? QStringList{"confirmReset", "savedWithoutLock"} : QStringList{"savedWithoutLock"};
+    EXPECT_EQ(dialogs.events, told);
+    EXPECT_EQ(
+        fileBytes(),
+        reset ? HighScoreFile::encode(HallOfFame::defaultTable())
+              : QByteArray("Zoe\r\n254\r\nAnn\r\n100\r\nBob\r\n90\r\nCid\r\n80\r\nDee\r\n70\r\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, UnlockedSaveTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool> &param) {
+                             return std::string(param.param ? "reset" : "record");
+                         });
 
 TEST_F(HallOfFameTest, PrintTakesTheLineBufferNotTheShownTable)
 {

@@ -1,7 +1,10 @@
 // The byte form of highscore.txt: reading rules, Windows-1252, the atomic
 // replace and the score texts.
+#include "asplayer.h"
 #include "highscorefile.h"
+#include "inchild.h"
 #include "printers.h"
+#include "syscallhooks.h"
 
 #include <QDir>
 #include <QFile>
@@ -158,8 +161,11 @@ TEST(HighScoreFileDisk, NothingReadableLeavesTheLinesAlone)
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
     // A pipe would block an ordinary read for ever.
     ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("pipe")).constData(), 0600), 0);
+    // A link is read no more than it is written, even to a table.
+    ASSERT_TRUE(writeRaw(dir.filePath("table"), "Ann\r\n100\r\n"));
+    ASSERT_TRUE(QFile::link(dir.filePath("table"), dir.filePath("link")));
 
-    for (const char *name : {"missing", "folder", "pipe"}) {
+    for (const char *name : {"missing", "folder", "pipe", "link"}) {
         QStringList lines{"kept"};
         EXPECT_FALSE(HighScoreFile::read(dir.filePath(name), &lines)) << name;
         EXPECT_EQ(lines, QStringList{"kept"}) << name;
@@ -187,6 +193,109 @@ TEST(HighScoreFileDisk, OversizedFilesAreReadWithinBounds)
     ASSERT_EQ(lines.size(), 1);
     EXPECT_EQ(lines.first().size(), HighScoreFile::kMaxBytes);
 }
+
+// What lies in the table's place may change between a look at it and its
+// opening: a pipe put there just before the opening never makes the read
+// wait (a game that read it so hung before any window showed); it reads as
+// no file.
+TEST(HighScoreFileDisk, APipeSwappedInBeforeTheOpeningNeverMakesTheReadWait)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("highscore.txt");
+    ASSERT_TRUE(writeRaw(path, "Ann\r\n100\r\n"));
+    const QByteArray name = QFile::encodeName(path);
+
+    bool readAsNoFile = false;
+    const bool ended = endsWithin(
+        30,
+        [&] {
+            syscallhooks::beforeOpening(name.toStdString(), [&] {
+                ::unlink(name.constData());
+                ::mkfifo(name.constData(), 0666);
+            });
+            QStringList lines{"kept"};
+            const bool read = HighScoreFile::read(path, &lines);
+            return !read && lines == QStringList{"kept"};
+        },
+        &readAsNoFile);
+    ASSERT_TRUE(ended) << "the read was still waiting for the pipe after 30 s";
+    EXPECT_TRUE(readAsNoFile);
+}
+
+// A save killed at any step, whether it replaces the file from a new one
+// beside it (a folder of its own) or rewrites it where it lies (a shared
+// game's folder that takes no new file): the table reads back whole, the old
+// one or the new one, never empty or mixed. A harness process of a player's
+// is killed before each of the save's calls that change the disk in turn,
+// until one save runs to its end; that one leaves nothing behind.
+struct KilledSaveCase
+{
+    const char *label;
+    bool sharedFolder;
+    bool longerTable; // the new table is longer than the old one
+};
+
+void PrintTo(const KilledSaveCase &c, std::ostream *os)
+{
+    *os << c.label;
+}
+
+class KilledSaveTest : public ::testing::TestWithParam<KilledSaveCase>
+{
+};
+
+TEST_P(KilledSaveTest, LeavesTheOldTableOrTheNewOne)
+{
+    const KilledSaveCase &c = GetParam();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray folder = QFile::encodeName(dir.path());
+    const QString path = dir.filePath("highscore.txt");
+    const QStringList shortTable = {"Al", "9", "Bo", "8", "Cy", "7", "Di", "6", "Ed", "5"};
+    const QStringList longTable = {"Maximilianus", "254", "Bartholomew", "231", "Cornelius", "220",
+                                   "Desdemona",    "198", "Evangeline",  "187"};
+    const QStringList oldTable = c.longerTable ? shortTable : longTable;
+    const QStringList newTable = c.longerTable ? longTable : shortTable;
+    const auto putOld = [&] {
+        return writeRaw(path, HighScoreFile::encode(oldTable)) &&
+               ::chmod(QFile::encodeName(path).constData(), 0666) == 0;
+    };
+    ASSERT_EQ(::chmod(folder.constData(), c.sharedFolder ? 0555 : 0777), 0);
+
+    int cuts = 0;
+    for (int n = 1;; ++n) {
+        ASSERT_LT(n, 100) << "the save never ran to its end";
+        ASSERT_TRUE(putOld());
+        const bool killed = syscallhooks::runKilledAt(
+            n, [&] { HighScoreFile::write(path, newTable); },
+            [] {
+                if (!becomePlayer())
+                    ::_exit(3);
+            });
+        QStringList lines;
+        ASSERT_TRUE(HighScoreFile::read(path, &lines)) << "killed at step " << n;
+        EXPECT_TRUE(lines == oldTable || lines == newTable)
+            << "killed at step " << n << ", the table reads " << lines.join(u'|').toStdString();
+        if (!killed) {
+            EXPECT_EQ(lines, newTable);
+            break;
+        }
+        ++cuts;
+    }
+    EXPECT_GE(cuts, 3) << "a save of fewer steps than it takes";
+    const QDir::Filters all = QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot;
+    EXPECT_EQ(QDir(dir.path()).entryList(all), QStringList{"highscore.txt"});
+    ::chmod(folder.constData(), 0700);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, KilledSaveTest,
+    ::testing::Values(KilledSaveCase{"own_folder_longer_table", false, true},
+                      KilledSaveCase{"own_folder_shorter_table", false, false},
+                      KilledSaveCase{"shared_folder_longer_table", true, true},
+                      KilledSaveCase{"shared_folder_shorter_table", true, false}),
+    [](const ::testing::TestParamInfo<KilledSaveCase> &param) { return param.param.label; });
 
 // A write that cannot complete must leave the old file exactly as it was and
 // no stray temporary file beside it.

@@ -5,10 +5,12 @@
 //
 // Permissions mean nothing to root, so when the tests run as root each case
 // runs in a child process that has become the unprivileged user "nobody".
+#include "asplayer.h"
 #include "halloffame.h"
 #include "highscorefile.h"
 #include "highscorelocation.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -17,10 +19,8 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <pwd.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace kwintessa {
@@ -51,27 +51,6 @@ bool makeFolder(const QString &path, int mode)
 QStringList entries(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-}
-
-// Runs `body` as an unprivileged user and returns its result (0..255): in a
-// child process that has become "nobody" when running as root, else here.
-int unprivileged(const std::function<int()> &body)
-{
-    if (::geteuid() != 0)
-        return body();
-    const passwd *nobody = ::getpwnam("nobody");
-    if (!nobody)
-        return 255;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0)
-            ::_exit(254);
-        ::_exit(body() & 0xFF);
-    }
-    int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
-        return 253;
-    return WEXITSTATUS(status);
 }
 
 // A scratch tree: the program's folder `program` and a home folder in which
@@ -139,7 +118,7 @@ TEST_P(ChoiceTest, BesideTheProgramWhereverItCanBeWritten)
     ASSERT_EQ(::chmod(QFile::encodeName(program()).constData(), c.folderWritable ? 0777 : 0555), 0);
 
     const QString userFolder = c.userFolderKnown ? user() : QString();
-    const int besideProgram = unprivileged(
+    const int besideProgram = asPlayer(
         [&] { return HighScoreLocation::choose(program(), userFolder) == program() ? 1 : 0; });
     EXPECT_EQ(besideProgram, c.besideProgram ? 1 : 0);
 }
@@ -168,15 +147,15 @@ TEST_F(LocationTest, FirstStartOfAnInstalledGameCopiesTheShippedDefault)
     ASSERT_TRUE(writeRaw(programTable(), kShippedDefault, 0444));
     ASSERT_EQ(::chmod(QFile::encodeName(program()).constData(), 0555), 0);
 
-    const int inUserFolder = unprivileged(
-        [&] { return HighScoreLocation::prepare(program(), user()) == user() ? 1 : 0; });
+    const int inUserFolder =
+        asPlayer([&] { return HighScoreLocation::prepare(program(), user()) == user() ? 1 : 0; });
     EXPECT_EQ(inUserFolder, 1);
     EXPECT_EQ(readRaw(userTable()), kShippedDefault);
     EXPECT_EQ(entries(user()), QStringList{"highscore.txt"});
     EXPECT_EQ(entries(program()), QStringList{"highscore.txt"});
 
     // The copy is the player's to rewrite.
-    const int saved = unprivileged(
+    const int saved = asPlayer(
         [&] { return HighScoreFile::write(userTable(), HighScoreFile::decode(kPlayed)) ? 1 : 0; });
     EXPECT_EQ(saved, 1);
     EXPECT_EQ(readRaw(userTable()), kPlayed);
@@ -195,9 +174,8 @@ TEST_F(LocationTest, LaterStartsKeepThePlayersTable)
     for (const int mode : {0666, 0000}) {
         ASSERT_TRUE(writeRaw(userTable(), kPlayed, 0666));
         ASSERT_EQ(::chmod(QFile::encodeName(userTable()).constData(), mode), 0);
-        EXPECT_EQ(
-            unprivileged([&] { return HighScoreLocation::prepare(program(), user()) == user(); }),
-            1);
+        EXPECT_EQ(asPlayer([&] { return HighScoreLocation::prepare(program(), user()) == user(); }),
+                  1);
         ASSERT_EQ(::chmod(QFile::encodeName(userTable()).constData(), 0666), 0);
         EXPECT_EQ(readRaw(userTable()), kPlayed) << "mode " << mode;
     }
@@ -206,8 +184,7 @@ TEST_F(LocationTest, LaterStartsKeepThePlayersTable)
     ASSERT_EQ(::chmod(QFile::encodeName(program()).constData(), 0755), 0);
     ASSERT_TRUE(QFile::remove(programTable()));
     ASSERT_EQ(::chmod(QFile::encodeName(program()).constData(), 0555), 0);
-    EXPECT_EQ(unprivileged([&] { return HighScoreLocation::prepare(program(), user()) == user(); }),
-              1);
+    EXPECT_EQ(asPlayer([&] { return HighScoreLocation::prepare(program(), user()) == user(); }), 1);
     EXPECT_EQ(entries(user()), QStringList());
 }
 
@@ -216,9 +193,8 @@ TEST_F(LocationTest, LaterStartsKeepThePlayersTable)
 TEST_F(LocationTest, AGameInItsOwnFolderLeavesTheDataFolderAlone)
 {
     ASSERT_TRUE(makeFolder(program(), 0777));
-    EXPECT_EQ(
-        unprivileged([&] { return HighScoreLocation::prepare(program(), user()) == program(); }),
-        1);
+    EXPECT_EQ(asPlayer([&] { return HighScoreLocation::prepare(program(), user()) == program(); }),
+              1);
     EXPECT_FALSE(QFileInfo::exists(home() + QStringLiteral("/data")));
 }
 
@@ -231,12 +207,42 @@ TEST_F(LocationTest, ASharedTableIsRewrittenInPlaceWhenItsFolderTakesNoNewFile)
     ASSERT_TRUE(writeRaw(programTable(), kShippedDefault, 0666));
     ASSERT_EQ(::chmod(QFile::encodeName(program()).constData(), 0555), 0);
 
-    const int saved = unprivileged([&] {
+    const int saved = asPlayer([&] {
         return HighScoreFile::write(programTable(), HighScoreFile::decode(kPlayed)) ? 1 : 0;
     });
     EXPECT_EQ(saved, 1);
     EXPECT_EQ(readRaw(programTable()), kPlayed);
     EXPECT_EQ(entries(program()), QStringList{"highscore.txt"});
+}
+
+// Without a home folder in HOME (unset, empty, relative), the data folder is
+// under the home folder of the user database, never one made up under "/"
+// ("//.local/share/..."); with one, it is the usual one.
+TEST(UserDataFolder, IsUnderTheHomeFolderEvenWithoutHome)
+{
+    const QByteArray home = qgetenv("HOME");
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    QCoreApplication::setApplicationName(QStringLiteral("Kwintessa"));
+    qunsetenv("XDG_DATA_HOME");
+    const passwd *user = ::getpwuid(::geteuid());
+    ASSERT_TRUE(user && user->pw_dir);
+    const QString fromUsers = QFile::decodeName(user->pw_dir);
+    const QString expected =
+        fromUsers == QLatin1String("/") ? QString() : fromUsers + "/.local/share/Kwintessa";
+
+    for (const char *value : {"", "relative/home", "unset"}) {
+        if (qstrcmp(value, "unset") == 0)
+            qunsetenv("HOME");
+        else
+            qputenv("HOME", value);
+        EXPECT_EQ(HighScoreLocation::userDataFolder(), expected) << "HOME " << value;
+    }
+    qputenv("HOME", "/home/somebody");
+    EXPECT_EQ(HighScoreLocation::userDataFolder(),
+              QStringLiteral("/home/somebody/.local/share/Kwintessa"));
+
+    qputenv("HOME", home);
+    qputenv("XDG_DATA_HOME", dataHome);
 }
 
 // The default table shipped with the game is the one the reset writes.

@@ -4,14 +4,22 @@
 //   end <score>     the showing at the end of a game: the rank search with
 //                   the final score, then the file read again
 //   record <name>   OK with <name> in the name field
+//   lock            takes the table's lock (HighScoreFile::Lock) and keeps it,
+//                   as a game in the middle of its save; "locked" or
+//                   "not locked"
+//   unlock          lets the lock go
 //   quit
 // Each command is answered with one line: "ok", the store's messages and the
 // ten texts of the shown table, all separated by '|'.
 #include "halloffame.h"
 #include "halloffamedialogs.h"
+#include "highscorefile.h"
 
+#include <QDir>
 #include <QStringList>
 #include <QTextStream>
+
+#include <memory>
 
 namespace {
 
@@ -26,10 +34,21 @@ public:
         events << QStringLiteral("confirmReset");
         return false;
     }
-    void saveFailed() override { events << QStringLiteral("saveFailed"); }
+    void saveFailed(const kwintessa::files::FileError &) override
+    {
+        events << QStringLiteral("saveFailed");
+    }
     void print() override { events << QStringLiteral("print"); }
     void notAnInteger(const QString &text) override { events << "notAnInteger:" + text; }
-    void cannotCreate(const QString &path) override { events << "cannotCreate:" + path; }
+    void cannotCreate(const QString &path, const kwintessa::files::FileError &) override
+    {
+        events << "cannotCreate:" + path;
+    }
+    void savedWithoutLock() override { events << QStringLiteral("savedWithoutLock"); }
+    void folderUnusable(const QString &folder, const kwintessa::files::FileError &) override
+    {
+        events << "folderUnusable:" + folder;
+    }
 };
 
 } // namespace
@@ -44,6 +63,7 @@ int main(int argc, char *argv[])
     const QString folder = QString::fromLocal8Bit(argv[1]);
     QuietDialogs dialogs;
     kwintessa::HallOfFame store(&dialogs);
+    std::unique_ptr<kwintessa::HighScoreFile::Lock> lock;
 
     QTextStream in(stdin);
     QTextStream out(stdout);
@@ -59,6 +79,13 @@ int main(int argc, char *argv[])
                 store.loadStep();
         } else if (command == QLatin1String("record")) {
             store.record(argument);
+        } else if (command == QLatin1String("lock")) {
+            lock = std::make_unique<kwintessa::HighScoreFile::Lock>(
+                QDir(folder).filePath(kwintessa::HallOfFame::kFileName), 0);
+            dialogs.events << (lock->isLocked() ? QStringLiteral("locked")
+                                                : QStringLiteral("not locked"));
+        } else if (command == QLatin1String("unlock")) {
+            lock.reset();
         } else {
             err << "unknown command: " << line << '\n';
             return 2;

@@ -1,6 +1,6 @@
 // Two games open at once on one table, each in a process of its own
 // (store_probe): neither drops the other's entry, and a save waits for the
-// other game's save to finish.
+// other game's save to finish, whatever the folder lets its players do.
 #include "halloffame.h"
 #include "highscorefile.h"
 #include "tablefolder.h"
@@ -12,14 +12,45 @@
 
 #include <memory>
 
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
+
+// The user the games play as: "nobody" when the test runs as root, for
+// whom a folder's permissions mean something; else the test's own user.
+struct Player
+{
+    uid_t uid = ::geteuid();
+    gid_t gid = ::getegid();
+
+    static Player ordinary()
+    {
+        Player player;
+        if (::geteuid() == 0) {
+            if (const passwd *nobody = ::getpwnam("nobody")) {
+                player.uid = nobody->pw_uid;
+                player.gid = nobody->pw_gid;
+            }
+        }
+        return player;
+    }
+};
 
 // One game: a store_probe process on the folder.
 class Game
 {
 public:
-    explicit Game(const QString &folder)
+    explicit Game(const QString &folder, const Player &player = Player())
     {
+        if (player.uid != ::geteuid()) {
+            m_process.setChildProcessModifier([player] {
+                if (::setgid(player.gid) != 0 || ::setuid(player.uid) != 0)
+                    ::_exit(3);
+            });
+        }
         m_process.setProgram(QStringLiteral(STORE_PROBE));
         m_process.setArguments({folder});
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -136,6 +167,65 @@ private slots:
         QCOMPARE(b.answer(), shown(file));
         QCOMPARE(m_table->fileBytes(), file);
         QCOMPARE(m_table->entries(), QStringList{"highscore.txt"});
+    }
+
+    void aSaveWaitsWhateverTheFolder_data()
+    {
+        QTest::addColumn<int>("folderMode");
+        QTest::addColumn<QString>("lockFile"); // what lies in the lock file's place
+        // A shared game: its players may rewrite the table but add nothing
+        // to its folder, so no lock file can be made there.
+        QTest::newRow("folder that takes no new file") << 0555 << "";
+        // Someone else's lock file that the players cannot open.
+        QTest::newRow("sticky folder, another user's lock file") << 01777 << "foreign";
+        // A pipe, whose ordinary opening would wait for ever.
+        QTest::newRow("pipe for a lock file") << 0777 << "pipe";
+    }
+    // Wherever no lock file can be had, the games lock the table itself: a
+    // save still waits for the other game's, then ranks its entry into what
+    // that game wrote.
+    void aSaveWaitsWhateverTheFolder()
+    {
+        QFETCH(int, folderMode);
+        QFETCH(QString, lockFile);
+        const Player player = Player::ordinary();
+        const QByteArray table = QFile::encodeName(m_table->path());
+        const QByteArray lock =
+            QFile::encodeName(kwintessa::HighScoreFile::lockPath(m_table->path()));
+        QCOMPARE(::chmod(table.constData(), 0666), 0);
+        if (lockFile == QLatin1String("foreign")) {
+            if (::geteuid() != 0)
+                QSKIP("another user's lock file needs root to make");
+            QCOMPARE(::chown(table.constData(), player.uid, player.gid), 0);
+            const int fd = ::open(lock.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+            QVERIFY(fd >= 0);
+            ::close(fd);
+        } else if (lockFile == QLatin1String("pipe")) {
+            QCOMPARE(::mkfifo(lock.constData(), 0666), 0);
+        }
+        QCOMPARE(::chmod(QFile::encodeName(m_table->folder()).constData(), mode_t(folderMode)), 0);
+
+        Game a(m_table->folder(), player), b(m_table->folder(), player);
+        QCOMPARE(b.run("create"), shown(kTable100));
+        QCOMPARE(b.run("end 95"), shown(kTable100));
+        QVERIFY(a.run("lock").startsWith(QLatin1String("ok|locked|")));
+        b.send("record Bert");
+        QVERIFY2(!b.answered(1000), "the save did not wait for the other game's lock");
+        const QByteArray other =
+            "Max\r\n300\r\nAnn\r\n100\r\nBob\r\n90\r\nCid\r\n80\r\nDee\r\n70\r\n";
+        m_table->writeFile(other);
+        QVERIFY(a.run("unlock").startsWith(QLatin1String("ok|")));
+
+        const QByteArray file =
+            "Max\r\n300\r\nAnn\r\n100\r\nBert\r\n95\r\nBob\r\n90\r\nCid\r\n80\r\n";
+        QCOMPARE(b.answer(), shown(file));
+        QCOMPARE(m_table->fileBytes(), file);
+    }
+
+    void cleanup()
+    {
+        if (m_table)
+            ::chmod(QFile::encodeName(m_table->folder()).constData(), 0700);
     }
 };
 

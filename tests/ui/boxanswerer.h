@@ -19,6 +19,7 @@ public:
     {
         QString title;
         QString text;
+        QString detail; // the informative text under it
         QMessageBox::Icon icon;
         QMessageBox::StandardButtons buttons;
         QMessageBox::StandardButton defaultButton;
@@ -50,13 +51,19 @@ private:
             return;
         m_current = box;
         QPushButton *def = box->defaultButton();
-        seen.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
-                     def ? box->standardButton(def) : QMessageBox::NoButton, box->textFormat()});
+        seen.append({box->windowTitle(), box->text(), box->informativeText(), box->icon(),
+                     box->standardButtons(), def ? box->standardButton(def) : QMessageBox::NoButton,
+                     box->textFormat()});
         const QMessageBox::StandardButton answer =
             answers.isEmpty() ? QMessageBox::Ok : answers.takeFirst();
         QAbstractButton *button = box->button(answer);
         if (!button)
             button = box->escapeButton();
+        // A box without the planned answer or an escape button still closes.
+        if (!button)
+            button = box->defaultButton();
+        if (!button && !box->buttons().isEmpty())
+            button = box->buttons().first();
         if (button)
             button->click();
     }

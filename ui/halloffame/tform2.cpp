@@ -266,6 +266,12 @@ void TForm2::nameTable(Language language)
 
 void TForm2::showPanel(bool visible)
 {
+    // The panel had the keyboard: it goes to Close, the most harmless
+    // button, before the panel hides (which would hand it to Reset scores),
+    // so that Enter pressed once too often closes the window and nothing
+    // else.
+    if (!visible && m_bmpPanel1->isAncestorOf(focusWidget()))
+        m_bitBtn2->setFocus(Qt::OtherFocusReason);
     m_welcomescroll->setVisible(visible);
     m_edit1->setVisible(visible);
     m_bitBtn1->setVisible(visible);
@@ -440,11 +446,12 @@ bool TForm2::printLines(const QStringList &lines)
 
 // --- Messages --------------------------------------------------------------
 
-void TForm2::showMessage(const QString &text)
+void TForm2::showMessage(const QString &text, const QString &detail)
 {
     QMessageBox box(QMessageBox::NoIcon, textOf(TextId::ProgramName, language()), text,
                     QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(detail);
     box.exec();
 }
 
@@ -465,9 +472,9 @@ bool TForm2::confirmReset()
     return box.exec() == QMessageBox::Yes;
 }
 
-void TForm2::saveFailed()
+void TForm2::saveFailed(const files::FileError &why)
 {
-    showMessage(textOf(TextId::SaveFailed, language()));
+    showMessage(textOf(TextId::SaveFailed, language()), texts::fileErrorText(why, language()));
 }
 
 void TForm2::print()
@@ -480,10 +487,23 @@ void TForm2::notAnInteger(const QString &text)
     showErrorReport(this, textOf(TextId::NotInteger, language()).arg(messageForm(text)));
 }
 
-void TForm2::cannotCreate(const QString &path)
+void TForm2::cannotCreate(const QString &path, const files::FileError &why)
 {
     showErrorReport(this,
-                    textOf(TextId::CannotCreate, language()).arg(QDir::toNativeSeparators(path)));
+                    textOf(TextId::CannotCreate, language()).arg(QDir::toNativeSeparators(path)),
+                    texts::fileErrorText(why, language()));
+}
+
+void TForm2::savedWithoutLock()
+{
+    showMessage(textOf(TextId::SavedWithoutLock, language()));
+}
+
+void TForm2::folderUnusable(const QString &folder, const files::FileError &why)
+{
+    showMessage(
+        textOf(TextId::TableFolderUnusable, language()).arg(QDir::toNativeSeparators(folder)),
+        texts::fileErrorText(why, language()));
 }
 
 } // namespace kwintessa

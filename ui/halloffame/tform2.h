@@ -96,13 +96,16 @@ private:
     // HallOfFameDialogs
     void fileMissing() override;
     bool confirmReset() override;
-    void saveFailed() override;
+    void saveFailed(const files::FileError &why) override;
     void print() override;
     void notAnInteger(const QString &text) override;
-    void cannotCreate(const QString &path) override;
+    void cannotCreate(const QString &path, const files::FileError &why) override;
+    void savedWithoutLock() override;
+    void folderUnusable(const QString &folder, const files::FileError &why) override;
 
     void buildControls();
-    void showMessage(const QString &text);
+    // A plain message box; `detail`, the reason when there is one, under it.
+    void showMessage(const QString &text, const QString &detail = QString());
     void showTable();
     void nameTable(Language language);
     void showPanel(bool visible);

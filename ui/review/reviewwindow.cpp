@@ -2,12 +2,14 @@
 
 #include "advisorterms.h"
 #include "dicesets.h"
+#include "filewriter.h"
 #include "reviewcharts.h"
 #include "reviewsummary.h"
 #include "reviewtexts.h"
 #include "textlabel.h"
 #include "texts.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -17,10 +19,10 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cerrno>
 #include <mutex>
 
 namespace kwintessa::review {
@@ -369,18 +371,68 @@ QString ReviewWindow::summaryText() const
     return review::summaryText(figures, m_language);
 }
 
-bool ReviewWindow::saveImage(const QString &path) const
+namespace {
+
+bool writeBytes(const QString &path, const QByteArray &bytes, files::FileError *error)
 {
-    return image(2).save(path, "PNG");
+    const files::FileError failure =
+        files::writeFile(QFile::encodeName(path).toStdString(),
+                         std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    if (error)
+        *error = failure;
+    return !failure.failed();
 }
 
-bool ReviewWindow::saveText(const QString &path) const
+// The file at `path` could not be written, for the reason `error`.
+void tellWriteFailed(QWidget *parent, const QString &path, const files::FileError &error,
+                     Language language)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+    QMessageBox box(
+        QMessageBox::Warning, parent->windowTitle(),
+        texts::reviewText(ReviewText::SaveFailed, language).arg(QDir::toNativeSeparators(path)),
+        QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(texts::fileErrorText(error, language));
+    box.exec();
+}
+
+} // namespace
+
+bool ReviewWindow::saveImage(const QString &path, files::FileError *error) const
+{
+    // Encoded in memory first, so that the file gets the whole image or
+    // nothing.
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !image(2).save(&buffer, "PNG")) {
+        if (error)
+            *error = {files::FileError::Step::Write, EIO};
         return false;
-    file.write(summaryText().toUtf8());
-    return file.commit();
+    }
+    return writeBytes(path, png, error);
+}
+
+bool ReviewWindow::saveText(const QString &path, files::FileError *error) const
+{
+    return writeBytes(path, summaryText().toUtf8(), error);
+}
+
+bool ReviewWindow::exportImage(const QString &path)
+{
+    files::FileError error;
+    if (saveImage(path, &error))
+        return true;
+    tellWriteFailed(this, path, error, m_language);
+    return false;
+}
+
+bool ReviewWindow::exportText(const QString &path)
+{
+    files::FileError error;
+    if (saveText(path, &error))
+        return true;
+    tellWriteFailed(this, path, error, m_language);
+    return false;
 }
 
 void ReviewWindow::saveImageAs()
@@ -389,9 +441,8 @@ void ReviewWindow::saveImageAs()
         this, texts::reviewText(ReviewText::SaveImage, m_language).remove(QLatin1Char('&')),
         QDir::home().filePath(QStringLiteral("kwintessa-review.png")),
         texts::reviewText(ReviewText::ImageFilter, m_language));
-    if (!path.isEmpty() && !saveImage(path))
-        QMessageBox::warning(this, windowTitle(),
-                             texts::reviewText(ReviewText::SaveFailed, m_language).arg(path));
+    if (!path.isEmpty())
+        exportImage(path);
 }
 
 void ReviewWindow::saveTextAs()
@@ -400,9 +451,8 @@ void ReviewWindow::saveTextAs()
         this, texts::reviewText(ReviewText::SaveText, m_language).remove(QLatin1Char('&')),
         QDir::home().filePath(QStringLiteral("kwintessa-review.txt")),
         texts::reviewText(ReviewText::TextFilter, m_language));
-    if (!path.isEmpty() && !saveText(path))
-        QMessageBox::warning(this, windowTitle(),
-                             texts::reviewText(ReviewText::SaveFailed, m_language).arg(path));
+    if (!path.isEmpty())
+        exportText(path);
 }
 
 } // namespace kwintessa::review

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "advisor.h"
+#include "fileerror.h"
 #include "gamerecord.h"
 #include "gamereview.h"
 #include "language.h"
@@ -72,8 +73,15 @@ public:
     // the window's buttons at its foot.
     QImage image(qreal ratio = 2) const;
     QString summaryText() const;
-    bool saveImage(const QString &path) const;
-    bool saveText(const QString &path) const;
+    // Write the PNG image or the text to `path` through the program's one
+    // writer: whole, or not at all with the old file left as it was. False,
+    // with the reason in `error`, when the file could not be written.
+    bool saveImage(const QString &path, files::FileError *error = nullptr) const;
+    bool saveText(const QString &path, files::FileError *error = nullptr) const;
+    // The same, and a failure is told to the player in the language in use:
+    // what the buttons do once a file is chosen.
+    bool exportImage(const QString &path);
+    bool exportText(const QString &path);
 
     // Shows the position of the n-th costliest decision (0..2) in the panel.
     void showPosition(int n);

@@ -2,6 +2,9 @@
 
 #include "catalogue.h"
 
+#include <cerrno>
+#include <cstring>
+
 namespace kwintessa::texts {
 
 namespace {
@@ -192,6 +195,26 @@ constexpr Entry kTexts[] = {
      {"'%1' is not a valid integer value", "'%1' is not a valid integer value"}},
     {TextId::CannotCreate, {"Cannot create file %1", "Cannot create file %1"}},
     {TextId::HallOfFamePlace, {"Place %1: %2, %3", "Place %1 : %2, %3"}},
+    {TextId::SavedWithoutLock,
+     {"The Highscore file was saved without its lock: a game saving at the same moment may "
+      "have lost its entry.",
+      "Le fichier Highscore a été sauvé sans son verrou : une partie sauvée au même moment a pu "
+      "perdre son résultat."}},
+    {TextId::TableFolderUnusable,
+     {"The Highscore file cannot be kept in the folder %1.",
+      "Le fichier Highscore ne peut pas être conservé dans le dossier %1."}},
+
+    {TextId::FileErrorNoSpace, {"The disk is full.", "Le disque est plein."}},
+    {TextId::FileErrorReadOnly,
+     {"The disk is read-only.", "Le disque est en lecture seule."}},
+    {TextId::FileErrorNotAllowed,
+     {"You are not allowed to write there.", "Vous n'avez pas le droit d'écrire à cet endroit."}},
+    {TextId::FileErrorNotAFile,
+     {"Something other than a file is in its place: a link, a folder or a device.",
+      "Autre chose qu'un fichier occupe sa place : un lien, un dossier ou un périphérique."}},
+    {TextId::FileErrorNoFolder,
+     {"The folder does not exist.", "Le dossier n'existe pas."}},
+    {TextId::FileErrorOther, {"System error: %1.", "Erreur du système : %1."}},
 };
 // clang-format on
 
@@ -258,6 +281,30 @@ QString rollPrompt(int rollcounter, Language language)
         return text(TextId::PromptEnterScore, language);
     default:
         return QString();
+    }
+}
+
+QString fileErrorText(const files::FileError &error, Language language)
+{
+    switch (error.number) {
+    case ENOSPC:
+    case EDQUOT:
+        return text(TextId::FileErrorNoSpace, language);
+    case EROFS:
+        return text(TextId::FileErrorReadOnly, language);
+    case EACCES:
+    case EPERM:
+        return text(TextId::FileErrorNotAllowed, language);
+    case ELOOP:
+    case EISDIR:
+    case ENODEV:
+        return text(TextId::FileErrorNotAFile, language);
+    case ENOENT:
+    case ENOTDIR:
+        return text(TextId::FileErrorNoFolder, language);
+    default:
+        return text(TextId::FileErrorOther, language)
+            .arg(QString::fromLocal8Bit(std::strerror(error.number)));
     }
 }
 

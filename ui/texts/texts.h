@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fileerror.h"
 #include "game.h"
 #include "language.h"
 
@@ -171,6 +172,17 @@ enum class TextId : int
                   // What a screen reader hears of a place: "%1" its number, "%2" the name,
                   // "%3" the score.
     HallOfFamePlace,
+    SavedWithoutLock,    // a save that could not lock the file
+    TableFolderUnusable, // "%1": the folder of the table
+
+    // --- Why a file could not be written or read: a sentence of its own,
+    // shown under the message that names the file (fileErrorText()).
+    FileErrorNoSpace,
+    FileErrorReadOnly,
+    FileErrorNotAllowed,
+    FileErrorNotAFile,
+    FileErrorNoFolder,
+    FileErrorOther, // "%1": the system's own words
 
     // --- The advisor: its menu item and window (advisortexts.cpp). "%1" and
     // "%2" are filled in by the window.
@@ -212,6 +224,9 @@ TextId categoryHint(int category);
 // roll count 0..3 (empty outside that range).
 QString rollCaption(RollState state, Language language);
 QString rollPrompt(int rollcounter, Language language);
+
+// Why a file could not be written or read, as one sentence in `language`.
+QString fileErrorText(const files::FileError &error, Language language);
 
 // The roll button's caption after a switch to the target language: a ready
 // caption of any language becomes the target's ready caption, a turning

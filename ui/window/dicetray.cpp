@@ -135,10 +135,12 @@ RoundedButton *DiceTray::pressButton(const Game &game) const
     return game.newgameShown() ? m_newgame : nullptr;
 }
 
-void DiceTray::focusPressButton(const Game &game)
+bool DiceTray::focusPressButton(const Game &game)
 {
-    if (RoundedButton *button = pressButton(game))
+    RoundedButton *button = pressButton(game);
+    if (button)
         button->setFocus();
+    return button != nullptr;
 }
 
 void DiceTray::refreshDie(const Game &game, int index)

@@ -41,8 +41,8 @@ public:
     // the entry just made.
     void refreshNews(const Game &game);
     // Gives the keyboard to the button the table presses now: Roll, or New
-    // Game once the game is over; none while a score must be entered.
-    void focusPressButton(const Game &game);
+    // Game once the game is over; none while a score must be entered (false).
+    bool focusPressButton(const Game &game);
     // Marks the dice of bit i set in `mask` as worth holding.
     void setAdviceMarks(unsigned mask);
     // The texts of that language; refresh() then speaks it too.

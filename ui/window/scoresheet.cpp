@@ -251,9 +251,16 @@ void ScoreSheet::focusStop(int stop)
         m_categoryButtons[stop - 1]->setFocus(Qt::OtherFocusReason);
 }
 
-void ScoreSheet::focusTitle()
+bool ScoreSheet::focusFirstCategory()
 {
-    focusStop(0);
+    const int first = stopAfterKey(0, Qt::Key_Home);
+    focusStop(first);
+    return first > 0;
+}
+
+bool ScoreSheet::isTitle(const QWidget *widget) const
+{
+    return widget && widget == m_title;
 }
 
 bool ScoreSheet::eventFilter(QObject *watched, QEvent *event)

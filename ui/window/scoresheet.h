@@ -49,8 +49,11 @@ public:
     // The texts of that language; refresh() then speaks it too.
     void setLanguage(Language language);
     void setColour(const QColor &colour);
-    // Gives the keyboard to the title, as the arrows do.
-    void focusTitle();
+    // Gives the keyboard to the first open category, as Home does; false
+    // when none is open.
+    bool focusFirstCategory();
+    // Whether `widget` is the title, on which Enter opens the cheat box.
+    bool isTitle(const QWidget *widget) const;
 
 signals:
     void categoryClicked(int id); // id 1..13

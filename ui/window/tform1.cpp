@@ -558,7 +558,10 @@ void TForm1::paintproc()
 void TForm1::RxLabel1DblClick()
 {
     // Opened from the keyboard (Enter on the title), the box takes it.
-    const bool fromKeyboard = m_sheet->isAncestorOf(QApplication::focusWidget());
+    QWidget *focus = QApplication::focusWidget();
+    const bool fromKeyboard = m_sheet->isAncestorOf(focus);
+    if (!m_cheatBox->isVisible())
+        m_focusBeforeCheatBox = isAncestorOf(focus) ? focus : nullptr;
     m_cheatBox->show();
     m_cheatBox->raise();
     if (fromKeyboard)
@@ -567,11 +570,26 @@ void TForm1::RxLabel1DblClick()
 
 void TForm1::hideCheatBox()
 {
-    // The keyboard goes back where the box was opened from.
-    const bool hadKeyboard = m_cheatBox->isAncestorOf(QApplication::focusWidget());
-    if (hadKeyboard)
-        m_sheet->focusTitle();
+    // Given back before the box hides, which would pass the keyboard on to
+    // whatever follows it.
+    if (m_cheatBox->isAncestorOf(QApplication::focusWidget()))
+        giveKeyboardBackFromCheatBox();
     m_cheatBox->hide();
+}
+
+void TForm1::giveKeyboardBackFromCheatBox()
+{
+    // Where the keyboard was before the box opened, or else the table's
+    // button (Roll, New Game), or else the first open category; never the
+    // title, where the next Enter would open the box again.
+    QWidget *before = m_focusBeforeCheatBox;
+    if (before && before->isVisible() && before->isEnabled() && !m_sheet->isTitle(before) &&
+        !m_cheatBox->isAncestorOf(before)) {
+        before->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (!m_tray->focusPressButton(*m_game))
+        m_sheet->focusFirstCategory();
 }
 
 void TForm1::putCheatFaces()

@@ -133,6 +133,7 @@ private:
     void scoreEntry(int id);
     void putCheatFaces();
     void hideCheatBox();
+    void giveKeyboardBackFromCheatBox();
     void tick();
     void holdClick(int index);
     void refresh();
@@ -152,6 +153,7 @@ private:
     DiceTray *m_tray = nullptr;
     ScoreSheet *m_sheet = nullptr;
     CheatBox *m_cheatBox = nullptr;
+    QPointer<QWidget> m_focusBeforeCheatBox; // where the keyboard was when it opened
 
     // Menu and status bar.
     QAction *m_undo2 = nullptr;

@@ -6,6 +6,7 @@
 #include "fakehallhost.h"
 #include "marquee.h"
 #include "shadowlabel.h"
+#include "smallmount.h"
 #include "tablefolder.h"
 #include "tform2.h"
 
@@ -570,6 +571,67 @@ private slots:
                  (QStringList{"Impossible to save the Highscore file!", "Impossible to print"}));
         QVERIFY(form->scoresaved);
         QCOMPARE(table(*form).mid(0, 2), (QStringList{"player's name", "254"}));
+    }
+
+    void saveOnADiskThatRefuses_data()
+    {
+        QTest::addColumn<bool>("reset"); // Reset scores, or OK
+        QTest::addColumn<bool>("full");  // a full disk, or a read-only one
+        QTest::addColumn<bool>("french");
+        QTest::addColumn<QStringList>("told");                   // each box's text and detail
+        const QString path = QStringLiteral("%1/highscore.txt"); // %1: the disk's folder
+        QTest::newRow("OK, full disk")
+            << false << true << false
+            << QStringList{"Impossible to save the Highscore file!", "The disk is full.",
+                           "Impossible to print", ""};
+        QTest::newRow("OK, read-only disk, French")
+            << false << false << true
+            << QStringList{"Impossible de sauver le fichier Highscore",
+                           "Le disque est en lecture seule.", "Impossible d'imprimer", ""};
+        QTest::newRow("Reset, full disk, French")
+            << true << true << true
+            << QStringList{"Voulez-vous vraiment effacer les meilleurs scores ?", "",
+                           "Cannot create file " + path, "Le disque est plein."};
+        QTest::newRow("Reset, read-only disk")
+            << true << false << false
+            << QStringList{"Do you really wish to reset scores?", "", "Cannot create file " + path,
+                           "The disk is read-only."};
+    }
+    // OK and Reset scores on a full disk or a read-only one: the table on the
+    // disk stays as it was, and the player is told why, in the language in
+    // use.
+    void saveOnADiskThatRefuses()
+    {
+        QFETCH(bool, reset);
+        QFETCH(bool, full);
+        QFETCH(bool, french);
+        QFETCH(QStringList, told);
+        SmallMount disk;
+        if (!disk.isMounted())
+            QSKIP(disk.reason().c_str());
+        QVERIFY(disk.put("highscore.txt", kTable100.toStdString()));
+        QVERIFY(full ? disk.fill() : disk.makeReadOnly());
+        const QString folder = QString::fromStdString(disk.path());
+        m_host.turns = 13;
+        m_host.total = QStringLiteral("254");
+        m_host.lang = french ? French : English;
+        // The disk is the table's place whether or not it can be written.
+        TForm2 form(&m_host, nullptr, folder, folder);
+        if (french)
+            form.setWindowTitle(kFrenchCaption);
+        form.show();
+        QVERIFY(panelShown(form));
+        if (reset)
+            m_boxes->answers = {QMessageBox::Yes};
+
+        child<QPushButton>(form, reset ? "BitBtn3" : "BitBtn1")->click();
+        QStringList seen;
+        for (const BoxAnswerer::Seen &box : m_boxes->seen)
+            seen << box.text << box.detail;
+        QCOMPARE(seen.join(u'|'), told.join(u'|').arg(folder));
+        QFile file(folder + "/highscore.txt");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), kTable100);
     }
 
     void absurdFileOpensTheWindow()

@@ -1,5 +1,6 @@
 // The high-score window from the keyboard and through a screen reader: Tab
-// follows the layout, Escape closes, and the places are named with their
+// follows the layout, Escape closes, a key pressed once too often after
+// recording leaves the table alone, and the places are named with their
 // number, name and score in the language in use.
 #include "fakehallhost.h"
 #include "tablefolder.h"
@@ -7,12 +8,16 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 using namespace kwintessa;
@@ -23,6 +28,50 @@ QString focusName()
 {
     QWidget *focus = QApplication::focusWidget();
     return focus ? focus->objectName() : QString();
+}
+
+// Presses `keys` in turn as a player does, each on the control that has the
+// keyboard (in a message box when one is open, else `window`'s); returns the
+// texts of the boxes still open after the last key, each then refused. A key
+// that opens a box returns only when the box closes, so each next key comes
+// from a timer, which runs in the box's own loop.
+QStringList pressInTurn(QWidget *window, const QList<int> &keys)
+{
+    QObject context; // takes any timer still pending along when it goes
+    QList<int> left = keys;
+    QStringList leftOpen;
+    bool done = false;
+    std::function<void()> next = [&] {
+        if (left.isEmpty()) {
+            for (int i = 0; i < 5 && QApplication::activeModalWidget(); ++i) {
+                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                if (!box)
+                    break;
+                leftOpen << box->text();
+                if (QAbstractButton *refuse = box->escapeButton())
+                    refuse->click();
+                else
+                    box->reject();
+            }
+            done = true;
+            return;
+        }
+        const int key = left.takeFirst();
+        QTimer::singleShot(0, &context, next);
+        QWidget *target = QApplication::activeModalWidget();
+        if (target && target->focusWidget())
+            target = target->focusWidget();
+        if (!target)
+            target = QApplication::focusWidget();
+        QTest::keyClick(target ? target : window, Qt::Key(key));
+    };
+    QTimer::singleShot(0, &context, next);
+    const QDeadlineTimer deadline(30000);
+    while (!done && !deadline.hasExpired())
+        QTest::qWait(10);
+    if (!done)
+        leftOpen << QStringLiteral("(the keys were not all pressed within 30 s)");
+    return leftOpen;
 }
 
 QString spokenName(const TForm2 &form, const char *control)
@@ -109,6 +158,41 @@ private slots:
         QVERIFY(!form->isVisible());
         QVERIFY(m_host.mainVisible);
         QCOMPARE(m_table->fileBytes(), kTable100);
+    }
+
+    void keysAfterRecording_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::newRow("Enter") << QList<int>{Qt::Key_Return};
+        QTest::newRow("Enter Enter") << QList<int>{Qt::Key_Return, Qt::Key_Return};
+        QTest::newRow("keypad Enter, Enter, Enter")
+            << QList<int>{Qt::Key_Enter, Qt::Key_Return, Qt::Key_Return};
+        QTest::newRow("Space") << QList<int>{Qt::Key_Space};
+        QTest::newRow("Space Enter") << QList<int>{Qt::Key_Space, Qt::Key_Return};
+        QTest::newRow("Escape") << QList<int>{Qt::Key_Escape};
+    }
+    // Once Enter has recorded the name, the keyboard is on Close, the
+    // window's most harmless button: whatever the player goes on pressing
+    // closes the window and nothing else, and the recorded table stays in
+    // the file. (Reset scores, whose question says Yes to Enter, is never
+    // where the keyboard lands.)
+    void keysAfterRecording()
+    {
+        QFETCH(QList<int>, keys);
+        auto form = showForm(13, QStringLiteral("85"));
+        QTRY_COMPARE(focusName(), QStringLiteral("Edit1"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Zoe"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        const QByteArray recorded =
+            "Ann\r\n100\r\nBob\r\n90\r\nZoe\r\n85\r\nCid\r\n80\r\nDee\r\n70\r\n";
+        QCOMPARE(m_table->fileBytes(), recorded);
+        QCOMPARE(focusName(), QStringLiteral("BitBtn2"));
+
+        const QStringList leftOpen = pressInTurn(form.get(), keys);
+        QVERIFY2(leftOpen.isEmpty(), qPrintable(leftOpen.join(u'|')));
+        QCOMPARE(m_table->fileBytes(), recorded);
+        QVERIFY(!form->isVisible());
+        QVERIFY(m_host.mainVisible);
     }
 
     // A screen reader hears each place with its number, name and score, the

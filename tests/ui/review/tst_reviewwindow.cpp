@@ -7,11 +7,13 @@
 // language.
 
 #include "advisor.h"
+#include "boxanswerer.h"
 #include "gamerecord.h"
 #include "reviewcharts.h"
 #include "reviewwindow.h"
 #include "scriptedgame.h"
 #include "simulator.h"
+#include "smallmount.h"
 
 #include "game.h"
 
@@ -113,6 +115,8 @@ private slots:
     void marksTheFinalScoreAtTheEndOfTheCourse();
     void showsAPositionInTheAdvisorsTerms();
     void exportsTheSameFigures();
+    void exportsOnADiskThatRefuses_data();
+    void exportsOnADiskThatRefuses();
     void followsTheLanguage_data();
     void followsTheLanguage();
 
@@ -342,6 +346,54 @@ void ReviewWindowTest::exportsTheSameFigures()
     QVERIFY(text.contains(chart<DistributionChart>("ReviewDistribution")->caption()));
     // A line per turn: the turn, its entry and its points.
     QVERIFY(text.contains(QRegularExpression(QStringLiteral("\n +13  3 of a Kind +110  "))));
+}
+
+void ReviewWindowTest::exportsOnADiskThatRefuses_data()
+{
+    QTest::addColumn<bool>("image"); // the PNG image, or the text
+    QTest::addColumn<bool>("full");  // a full disk, or a read-only one
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("told"); // "%1": the file's path
+    QTest::newRow("image, full disk")
+        << true << true << int(English) << QStringLiteral("Could not write %1.|The disk is full.");
+    QTest::newRow("image, read-only disk, French")
+        << true << false << int(French)
+        << QString::fromUtf8("Impossible d'écrire %1.|Le disque est en lecture seule.");
+    QTest::newRow("text, full disk, French")
+        << false << true << int(French)
+        << QString::fromUtf8("Impossible d'écrire %1.|Le disque est plein.");
+    QTest::newRow("text, read-only disk")
+        << false << false << int(English)
+        << QStringLiteral("Could not write %1.|The disk is read-only.");
+}
+
+// An export over an existing file on a full or read-only disk: the old file
+// stays whole (no empty or half-written file takes its place) and the player
+// is told why, in the language in use.
+void ReviewWindowTest::exportsOnADiskThatRefuses()
+{
+    QFETCH(bool, image);
+    QFETCH(bool, full);
+    QFETCH(int, language);
+    QFETCH(QString, told);
+    SmallMount disk(256 * 1024);
+    if (!disk.isMounted())
+        QSKIP(disk.reason().c_str());
+    const std::string name = image ? "review.png" : "review.txt";
+    const std::string old = image ? "an older review\n" : "an older review, as text\n";
+    QVERIFY(disk.put(name, old));
+    QVERIFY(full ? disk.fill() : disk.makeReadOnly());
+    const QString path = QString::fromStdString(disk.file(name));
+
+    m_window->setLanguage(static_cast<Language>(language));
+    BoxAnswerer boxes;
+    QVERIFY(!(image ? m_window->exportImage(path) : m_window->exportText(path)));
+    m_window->setLanguage(English);
+    QCOMPARE(boxes.seen.size(), 1);
+    QCOMPARE(boxes.seen.first().text + u'|' + boxes.seen.first().detail, told.arg(path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll().toStdString(), old);
 }
 
 void ReviewWindowTest::followsTheLanguage_data()

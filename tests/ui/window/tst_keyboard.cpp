@@ -235,8 +235,9 @@ private slots:
     }
 
     // Enter on the sheet's title opens the cheat box, whose controls Tab
-    // walks as they are laid out; Escape closes it and gives the keyboard
-    // back to the title.
+    // walks as they are laid out; Enter presses its OK and Escape its Close.
+    // Either gives the keyboard to Roll, not back to the title: a second
+    // Enter does not open the box again.
     void cheatBoxByKeyboard()
     {
         auto w = makeActiveWindow();
@@ -254,7 +255,7 @@ private slots:
         QCOMPARE(walked, QStringList({"BitBtn1", "Slider1", "Slider2", "Slider3", "Slider4",
                                       "Slider5", "BitBtn3", "BitBtn2"}));
         // A slider moved with the arrows and OK pressed with Enter put the
-        // face on the first die; the keyboard goes back to the title.
+        // face on the first die.
         for (int i = 0; i < 6; ++i)
             press(*w, Qt::Key_Backtab);
         QCOMPARE(focusName(), QStringLiteral("Slider1"));
@@ -263,15 +264,72 @@ private slots:
         press(*w, Qt::Key_Return); // OK, the box's default button
         QVERIFY(!cheatBox->isVisible());
         QCOMPARE(w->game().die(0).face(), 3);
-        QCOMPARE(focusName(), QStringLiteral("RxLabel1"));
+        QCOMPARE(focusName(), QStringLiteral("Roll"));
+        press(*w, Qt::Key_Return); // Roll, not the box again
+        QVERIFY(!cheatBox->isVisible());
+        QCOMPARE(w->game().rollState(), RollState::Turning);
+        press(*w, Qt::Key_Return);
+        settle(*w);
 
+        press(*w, Qt::Key_Tab);
+        press(*w, Qt::Key_Home);
+        press(*w, Qt::Key_Up);
+        QCOMPARE(focusName(), QStringLiteral("RxLabel1"));
         press(*w, Qt::Key_Space);
         QVERIFY(cheatBox->isVisible());
         press(*w, Qt::Key_Escape);
         QVERIFY(!cheatBox->isVisible());
-        QCOMPARE(focusName(), QStringLiteral("RxLabel1"));
+        QCOMPARE(focusName(), QStringLiteral("Roll"));
         press(*w, Qt::Key_Escape); // nothing to close
         QVERIFY(!cheatBox->isVisible());
+    }
+
+    void keyboardAfterTheCheatBox_data()
+    {
+        QTest::addColumn<int>("rolls");        // rolls before the box opens
+        QTest::addColumn<bool>("fromTitle");   // opened by Enter on the title, or
+                                               // by a double click from a category
+        QTest::addColumn<int>("closingKey");   // Enter: OK; Escape: Close
+        QTest::addColumn<QString>("keyboard"); // where the keyboard goes
+        QTest::newRow("title, OK") << 0 << true << int(Qt::Key_Return) << "Roll";
+        QTest::newRow("title, Close") << 0 << true << int(Qt::Key_Escape) << "Roll";
+        QTest::newRow("category, OK") << 1 << false << int(Qt::Key_Return) << "Scoretwo";
+        QTest::newRow("category, Close") << 1 << false << int(Qt::Key_Escape) << "Scoretwo";
+        // No Roll after the third roll: the first open category.
+        QTest::newRow("title after the last roll, OK")
+            << 3 << true << int(Qt::Key_Return) << "ScoreAce";
+    }
+    // When the cheat box hides, the keyboard goes back where it was before
+    // the box opened, or to Roll; never to the title, where Enter would open
+    // the box again.
+    void keyboardAfterTheCheatBox()
+    {
+        QFETCH(int, rolls);
+        QFETCH(bool, fromTitle);
+        QFETCH(int, closingKey);
+        QFETCH(QString, keyboard);
+        auto w = makeActiveWindow();
+        auto *cheatBox = child<QGroupBox>(*w, "Cheatbox");
+        for (int i = 0; i < rolls; ++i)
+            roll(*w);
+        if (w->game().rollShown())
+            press(*w, Qt::Key_Tab);
+        QCOMPARE(focusName(), QStringLiteral("ScoreAce"));
+        if (fromTitle) {
+            press(*w, Qt::Key_Up);
+            QCOMPARE(focusName(), QStringLiteral("RxLabel1"));
+            press(*w, Qt::Key_Return);
+        } else {
+            press(*w, Qt::Key_Down);
+            QCOMPARE(focusName(), QStringLiteral("Scoretwo"));
+            QTest::mouseDClick(child(*w, "RxLabel1"), Qt::LeftButton);
+        }
+        QVERIFY(cheatBox->isVisible());
+        QVERIFY(cheatBox->isAncestorOf(QApplication::focusWidget()));
+        press(*w, Qt::Key_Tab); // onto a slider, which leaves Enter to OK
+        press(*w, closingKey);
+        QVERIFY(!cheatBox->isVisible());
+        QCOMPARE(focusName(), keyboard);
     }
 
     // A whole game from the keyboard: each turn one roll and the first open
