@@ -234,7 +234,7 @@ EntryOutcome Game::enterScore(int id)
     resetrollcounter();
     m_categories[id - 1].open = false;
 
-    if (m_f.turncounter == kCategoryCount) {
+    if (isOver()) {
         endofgame();
         return EntryOutcome::GameOver;
     }

@@ -47,6 +47,14 @@ struct CategorySlot
     int score = 0;    // entered score, 0 while open
 };
 
+// A game is over once its thirteenth entry is made: the turn counter reads
+// 13 until a new game or an undo. Whoever sees only the turn counter (the
+// hall of fame reads it off the main window) asks here too.
+constexpr bool isGameOver(int turncounter)
+{
+    return turncounter == kCategoryCount;
+}
+
 // What became of a score entry.
 enum class EntryOutcome
 {
@@ -91,6 +99,7 @@ public:
     int extraCount() const { return m_extraCount; }
     bool undoEnabled() const { return m_undoEnabled; }
     bool anyDieMoving() const;
+    bool isOver() const { return isGameOver(m_f.turncounter); }
 
     // --- Operations ----------------------------------------------------
     // A new game: keeps the roll state and turning dice.

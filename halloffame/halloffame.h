@@ -59,8 +59,7 @@ public:
     static constexpr int kPlaces = 5;
     static constexpr int kShownTexts = 2 * kPlaces;
     static_assert(std::tuple_size_v<HallOfFameTable> == kPlaces);
-    static constexpr int kGameOver = 13; // the turn counter of a finished game
-    static const QString kFileName;      // "highscore.txt"
+    static const QString kFileName; // "highscore.txt"
     static const QStringList &defaultTable();
 
     // The place that `score` earns in `table`, 0 for none. Starting below

@@ -353,6 +353,7 @@ TEST(EndOfGame, ThirteenthEntryEndsTheGame)
     Game g(51u);
     ASSERT_EQ(playToTheEnd(g), EntryOutcome::GameOver);
     EXPECT_EQ(g.fields().turncounter, 13);
+    EXPECT_TRUE(g.isOver());
     EXPECT_FALSE(g.rollShown());
     EXPECT_TRUE(g.newgameShown());
     EXPECT_TRUE(g.undoEnabled());

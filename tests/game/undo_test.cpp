@@ -257,9 +257,11 @@ TEST(Undo, AfterTheThirteenthEntry)
     g.setDiceFaces({6, 6, 6, 6, 5});
     ASSERT_EQ(g.enterScore(Chance), EntryOutcome::GameOver);
     const int final13 = g.fields().finalscore;
+    EXPECT_TRUE(g.isOver());
 
     ASSERT_TRUE(g.undoLastEntry());
     EXPECT_EQ(g.fields().turncounter, 12);
+    EXPECT_FALSE(g.isOver());
     EXPECT_TRUE(g.category(Chance).open);
     EXPECT_EQ(g.fields().finalscore, final13 - 29);
     EXPECT_FALSE(g.rollShown());
@@ -268,6 +270,7 @@ TEST(Undo, AfterTheThirteenthEntry)
 
     ASSERT_EQ(g.enterScore(Chance), EntryOutcome::GameOver);
     EXPECT_EQ(g.fields().turncounter, 13);
+    EXPECT_TRUE(g.isOver());
     EXPECT_EQ(g.fields().finalscore, final13);
     EXPECT_FALSE(g.rollShown());
     EXPECT_TRUE(g.newgameShown());

@@ -209,7 +209,7 @@ void AdvisorWindow::refresh()
     const QString row = QStringLiteral("%1 \u2014 %2");
     QStringList lines;
     unsigned mask = 0;
-    if (m_turncounter >= kCategoryCount) {
+    if (isGameOver(m_turncounter)) {
         m_status->setText(textOf(TextId::AdvisorGameOver));
     } else if (m_rolling) {
         m_status->setText(textOf(TextId::AdvisorRolling));

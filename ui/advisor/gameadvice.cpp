@@ -21,7 +21,7 @@ void GameAdvice::observe(const Game &game)
     if (m_window)
         m_window->observe(game);
 
-    const bool over = game.fields().turncounter >= kCategoryCount;
+    const bool over = game.isOver();
     const bool ended = over && !m_over;
     m_over = over;
     // Once the handler that made the last entry has finished (it goes on to

@@ -3,6 +3,7 @@
 #include "bevel.h"
 #include "centreonscreen.h"
 #include "errorreport.h"
+#include "game.h"
 #include "highscorefile.h"
 #include "highscorelocation.h"
 #include "marquee.h"
@@ -288,7 +289,7 @@ QString TForm2::scoreLine(TextId prefix, Language language) const
 
 void TForm2::applyLanguage(Language language)
 {
-    const bool over = m_host->turncounter() == HallOfFame::kGameOver;
+    const bool over = isGameOver(m_host->turncounter());
     m_rxLabel12->setText(
         scoreLine(over ? TextId::FinalScorePrefix : TextId::CurrentScorePrefix, language));
     m_edit1->setText(textOf(TextId::NameFieldDefault, language));
@@ -335,7 +336,7 @@ void TForm2::FormShow()
 
 bool TForm2::testendofgame()
 {
-    if (m_host->turncounter() == HallOfFame::kGameOver) {
+    if (isGameOver(m_host->turncounter())) {
         m_rxLabel12->setText(scoreLine(TextId::FinalScorePrefix, language()));
         return findhighscore();
     }

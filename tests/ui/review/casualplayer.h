@@ -32,7 +32,7 @@ public:
     {
         const Game &g = m_form.game();
         const GameFields &f = g.fields();
-        if (f.turncounter >= kCategoryCount)
+        if (g.isOver())
             return GameOver;
         if (g.rollState() == RollState::Turning) {
             click(QStringLiteral("Roll"));
