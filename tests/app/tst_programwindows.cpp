@@ -227,7 +227,7 @@ private slots:
         QTest::keyClick(edit, Qt::Key_Return);
         QCOMPARE(tableBytes(), QByteArray("Max\r\n500\r\nZo\xE9\r\n424\r\nAnn\r\n300\r\n"
                                           "Bob\r\n250\r\nCid\r\n200\r\n"));
-        QVERIFY(form2.scoresaved);
+        QVERIFY(form2.scoresaved());
         QVERIFY(!QDir(m_dir->filePath(QStringLiteral("user"))).exists());
 
         // Closing the hall of fame brings the game back; a new game may be
@@ -236,7 +236,7 @@ private slots:
         QVERIFY(!form2.isVisible());
         QTRY_COMPARE(QApplication::activeWindow(), &form1);
         QTest::keyClick(&form1, Qt::Key_F2);
-        QVERIFY(!form2.scoresaved);
+        QVERIFY(!form2.scoresaved());
         QCOMPARE(text(form1, QStringLiteral("TOT4")), QStringLiteral("0"));
         QTest::keyClick(&form1, Qt::Key_F5);
         QCOMPARE(text(form2, QStringLiteral("RxLabel3")), QString::fromUtf8("Zo\u00E9"));

@@ -126,9 +126,9 @@ public:
 
 TForm2::TForm2(HallOfFameHost *host, QWidget *parent, const QString &programFolder,
                const QString &userFolder)
-    : QWidget(parent, Qt::Window), m_store(this), scoresaved(m_store.scoresavedField()),
-      m_host(host), m_programFolder(programFolder.isEmpty() ? QCoreApplication::applicationDirPath()
-                                                            : programFolder),
+    : QWidget(parent, Qt::Window), m_store(this), m_host(host),
+      m_programFolder(programFolder.isEmpty() ? QCoreApplication::applicationDirPath()
+                                              : programFolder),
       m_userFolder(userFolder.isEmpty() ? HighScoreLocation::userDataFolder() : userFolder)
 {
     setObjectName(QStringLiteral("Form2"));
@@ -307,9 +307,20 @@ void TForm2::testlanguage()
 {
     for (int l = 0; l < kLanguageCount; ++l) {
         if (windowTitle() == textOf(TextId::HighScoreCaption, Language(l)))
-            m_store.setLanguage(Language(l));
+            m_language = Language(l);
     }
     applyLanguage(language());
+}
+
+void TForm2::languageSwitched(Language target)
+{
+    setWindowTitle(textOf(TextId::HighScoreCaption, target));
+    applyLanguage(target);
+}
+
+void TForm2::newGameStarted()
+{
+    m_store.setScoresaved(false);
 }
 
 // --- Showing -------------------------------------------------------------

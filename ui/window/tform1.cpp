@@ -329,7 +329,7 @@ void TForm1::scoreEntry(int id)
 void TForm1::newgameclick()
 {
     if (m_form2)
-        m_form2->scoresaved = false;
+        m_form2->newGameStarted();
     m_game->newGame();
     refresh();
 }
@@ -459,10 +459,8 @@ void TForm1::switchLanguage(Language target)
     // The roll caption and the prompt follow from the model's roll state and
     // roll count, in the new language.
     refresh();
-    if (m_form2) {
-        m_form2->setWindowTitle(texts::text(texts::TextId::HighScoreCaption, target));
-        m_form2->applyLanguage(target);
-    }
+    if (m_form2)
+        m_form2->languageSwitched(target);
     if (m_follow)
         m_follow(target);
 }

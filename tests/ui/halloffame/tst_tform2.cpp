@@ -153,7 +153,7 @@ private slots:
         QCOMPARE(child(*form, "RxLabel12")->pos(), QPoint(0, 288));
         QCOMPARE(child(*form, "RxLabel11")->font().pixelSize(), 21);
         QCOMPARE(child(*form, "RxLabel1")->font().pixelSize(), 16);
-        QVERIFY(!form->scoresaved);
+        QVERIFY(!form->scoresaved());
         QVERIFY(!panelShown(*form));
     }
 
@@ -206,9 +206,10 @@ private slots:
         m_host.turns = 13;
         m_host.total = QStringLiteral("254");
         auto form = makeForm();
-        // What the main window's switch to French does.
-        form->setWindowTitle(kFrenchCaption);
-        form->languagefrench();
+        // What the main window's switch to French tells the window: the
+        // caption and the texts.
+        form->languageSwitched(French);
+        QCOMPARE(form->windowTitle(), kFrenchCaption);
         QCOMPARE(form->language(), English); // taken over at the next showing
         form->show();
 
@@ -237,7 +238,7 @@ private slots:
         QCOMPARE(boxes.texts(), (QStringList{"Voulez-vous vraiment effacer les meilleurs scores ?",
                                              "Impossible d'imprimer"}));
 
-        // Back to English.
+        // Back to English, by the caption and the window's own text routine.
         form->hide();
         form->setWindowTitle(QStringLiteral("High Score"));
         form->languageenglish();
@@ -333,7 +334,7 @@ private slots:
                                            "Dee\r\n70\r\n");
         QCOMPARE(table(*form).mid(0, 4), (QStringList{shown, "254", "Ann", "100"}));
         QVERIFY(!panelShown(*form));
-        QVERIFY(form->scoresaved);
+        QVERIFY(form->scoresaved());
         QVERIFY(boxes.seen.isEmpty());
     }
 
@@ -447,7 +448,7 @@ private slots:
         // A new game on the main window clears the flag: the same final score
         // would be offered a place again.
         form->hide();
-        form->scoresaved = false;
+        form->newGameStarted();
         form->show();
         QVERIFY(panelShown(*form));
         QCOMPARE(form->store().fields().rank, 2);
@@ -568,7 +569,7 @@ private slots:
         child<QPushButton>(*form, "BitBtn1")->click();
         QCOMPARE(boxes.texts(),
                  (QStringList{"Impossible to save the Highscore file!", "Impossible to print"}));
-        QVERIFY(form->scoresaved);
+        QVERIFY(form->scoresaved());
         QCOMPARE(table(*form).mid(0, 2), (QStringList{"player's name", "254"}));
     }
 

@@ -189,11 +189,47 @@ private slots:
         close->click();
         QVERIFY(!form2.isVisible());
         QVERIFY(w->isVisible());
+    }
 
-        // A new game clears scoresaved.
-        form2.scoresaved = true;
-        QTest::keyClick(w.get(), Qt::Key_F2);
-        QVERIFY(!form2.scoresaved);
+    // A game over whose score is recorded: a new game tells the high-score
+    // window, which clears scoresaved, so that the next game's score may be
+    // recorded too.
+    void newGameLetsTheNextScoreBeRecorded()
+    {
+        QTemporaryDir folder;
+        QFile file(folder.filePath(QStringLiteral("highscore.txt")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Ada\r\n250\r\nBob\r\n200\r\nCleo\r\n150\r\nDan\r\n100\r\nEve\r\n50\r\n");
+        file.close();
+
+        // Five sixes in every category in turn: 295 points.
+        auto game = std::make_unique<Game>(7u);
+        for (int id = 1; id <= 13; ++id) {
+            game->pressRoll();
+            game->pressRoll();
+            while (game->anyDieMoving())
+                game->tickDice();
+            game->setDiceFaces({6, 6, 6, 6, 6});
+            game->enterScore(id);
+        }
+        QVERIFY(game->isOver());
+        TForm1 w(std::move(game));
+        TForm2 form2(&w, nullptr, folder.path());
+        w.setHighScoreWindow(&form2);
+        w.show();
+
+        w.Showhighestscore1Click();
+        QVERIFY(form2.isVisible());
+        auto *ok = form2.findChild<QPushButton *>(QStringLiteral("BitBtn1"));
+        QVERIFY(ok && ok->isVisible());
+        ok->click();
+        QVERIFY(form2.scoresaved());
+        form2.findChild<QPushButton *>(QStringLiteral("BitBtn2"))->click();
+        QVERIFY(w.isVisible());
+
+        w.NewGame1Click();
+        QCOMPARE(text(w, QStringLiteral("TOT4")), QStringLiteral("0"));
+        QVERIFY(!form2.scoresaved());
     }
 
     // Each stop shows its count and the prompt for it in the language in
