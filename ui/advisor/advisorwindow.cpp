@@ -25,7 +25,8 @@ namespace {
 
 QString categoryCaption(int category, Language language)
 {
-    return texts::text(texts::categoryCaption(category), language);
+    const std::optional<Category> c = categoryOfId(category);
+    return c ? texts::text(texts::categoryCaption(*c), language) : QString();
 }
 
 } // namespace

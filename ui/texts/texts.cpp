@@ -225,14 +225,14 @@ QString text(TextId id, Language language)
     return QString::fromUtf8(entry(id).texts[language]);
 }
 
-TextId categoryCaption(int category)
+TextId categoryCaption(Category category)
 {
-    return isValidCategory(category) ? kCategoryCaptions[category - 1] : TextId::Count;
+    return isValidCategory(category) ? kCategoryCaptions[categoryId(category) - 1] : TextId::Count;
 }
 
-TextId categoryHint(int category)
+TextId categoryHint(Category category)
 {
-    return isValidCategory(category) ? kCategoryHints[category - 1] : TextId::Count;
+    return isValidCategory(category) ? kCategoryHints[categoryId(category) - 1] : TextId::Count;
 }
 
 QString rollCaption(RollState state, Language language)

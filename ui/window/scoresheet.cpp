@@ -98,9 +98,10 @@ ScoreSheet::ScoreSheet(QWidget *parent) : QGroupBox(parent)
     label(QStringLiteral("RxLabel12"), 16, 32);
     label(QStringLiteral("RxLabel20"), 152, 32);
 
-    for (int id = 1; id <= 13; ++id) {
+    for (Category category : kAllCategories) {
+        const int id = categoryId(category);
         const CategoryRow &row = kCategoryRows[id - 1];
-        const bool upper = id <= 6;
+        const bool upper = isUpperCategory(category);
         const int r = upper ? id - 1 : id - 7;
         auto *button = new ImageButton(this);
         button->setObjectName(QLatin1String(row.button));
@@ -110,7 +111,8 @@ ScoreSheet::ScoreSheet(QWidget *parent) : QGroupBox(parent)
             button->setGeometry(224, 48 + 32 * r, 97, 22);
         button->setPictureProvider(
             [id](qreal dpr, bool greyed) { return categoryPicture(id, dpr, greyed); });
-        connect(button, &ImageButton::clicked, this, [this, id] { emit categoryClicked(id); });
+        connect(button, &ImageButton::clicked, this,
+                [this, category] { emit categoryClicked(category); });
         button->setFocusPolicy(Qt::TabFocus); // a click takes no focus, as before
         button->installEventFilter(this);
         m_categoryButtons[id - 1] = button;
@@ -147,10 +149,10 @@ ScoreSheet::ScoreSheet(QWidget *parent) : QGroupBox(parent)
 void ScoreSheet::refresh(const Game &game)
 {
     const GameFields &f = game.fields();
-    for (int id = 1; id <= 13; ++id) {
-        const CategorySlot &slot = game.category(id);
-        m_categoryButtons[id - 1]->setEnabled(slot.open);
-        m_results[id - 1]->setText(QString::number(slot.score));
+    for (Category category : kAllCategories) {
+        const CategorySlot &slot = game.category(category);
+        m_categoryButtons[categoryId(category) - 1]->setEnabled(slot.open);
+        m_results[categoryId(category) - 1]->setText(QString::number(slot.score));
     }
     m_tot1->setText(QString::number(f.topsum));
     m_bonus->setText(QString::number(f.topbonus));
@@ -165,8 +167,9 @@ void ScoreSheet::refresh(const Game &game)
         spoken::namedValue(m_extraCaption->text(), QString::number(game.extraCount()), m_language));
     m_quintakextra->setValue(game.extraCount());
 
-    for (int id = 1; id <= 13; ++id)
-        setSpokenName(m_categoryButtons[id - 1], spoken::categoryName(game, id, m_language));
+    for (Category category : kAllCategories)
+        setSpokenName(m_categoryButtons[categoryId(category) - 1],
+                      spoken::categoryName(game, category, m_language));
     // A value is named with its caption: "TOP TOTAL: 63".
     for (const auto &[caption, value] : m_captioned)
         setSpokenName(value, spoken::namedValue(caption->text(), value->text(), m_language));

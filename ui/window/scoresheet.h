@@ -1,5 +1,6 @@
 #pragma once
 
+#include "category.h"
 #include "language.h"
 
 #include <QGroupBox>
@@ -53,7 +54,7 @@ public:
     void focusTitle();
 
 signals:
-    void categoryClicked(int id); // id 1..13
+    void categoryClicked(Category category);
     void titleDoubleClicked();
 
 protected:

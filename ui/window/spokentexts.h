@@ -29,7 +29,7 @@ QString holdName(const Game &game, int index, Language language);
 
 // Category `id` (1..13) by its caption and state: "Full House, open" or,
 // once entered, "Full House: 25".
-QString categoryName(const Game &game, int id, Language language);
+QString categoryName(const Game &game, Category category, Language language);
 
 // The five dice at a glance: "Dice: 2, 3, 3, 5, 6", a turning die as
 // "rolling".

@@ -67,7 +67,7 @@ TForm1::TForm1(std::unique_ptr<Game> game, QWidget *parent)
     connect(m_tray, &DiceTray::holdClicked, this, &TForm1::holdClick);
     m_sheet = new ScoreSheet(client);
     connect(m_sheet, &ScoreSheet::categoryClicked, this,
-            [this](int id) { (this->*kEntryHandlers[id - 1])(); });
+            [this](Category category) { (this->*kEntryHandlers[categoryId(category) - 1])(); });
     connect(m_sheet, &ScoreSheet::titleDoubleClicked, this, &TForm1::RxLabel1DblClick);
     m_cheatBox = new CheatBox(client);
     connect(m_cheatBox, &CheatBox::closeClicked, this, &TForm1::BitBtn1Click);
@@ -295,12 +295,12 @@ void TForm1::holdClick(int index)
     refresh();
 }
 
-void TForm1::scoreEntry(int id)
+void TForm1::scoreEntry(Category category)
 {
     // An entry made from the keyboard gives it back to the table for the
     // next turn, before the entered category closes under it.
     const bool fromSheet = m_sheet->isAncestorOf(QApplication::focusWidget());
-    const EntryOutcome outcome = m_game->enterScore(id);
+    const EntryOutcome outcome = m_game->enterScore(category);
     if (fromSheet && (outcome == EntryOutcome::Entered || outcome == EntryOutcome::GameOver)) {
         m_tray->refresh(*m_game);
         m_tray->focusPressButton(*m_game);

@@ -77,19 +77,19 @@ public slots:
     void Dice3Click() { diceClick(2); }
     void Dice4Click() { diceClick(3); }
     void Dice5Click() { diceClick(4); }
-    void ScoreAceClick() { scoreEntry(1); }
-    void ScoretwoClick() { scoreEntry(2); }
-    void ScorethreeClick() { scoreEntry(3); }
-    void scorefourClick() { scoreEntry(4); }
-    void scorefiveClick() { scoreEntry(5); }
-    void ScoresixClick() { scoreEntry(6); }
-    void scorebrelanrClick() { scoreEntry(7); }
-    void scorecarrerClick() { scoreEntry(8); }
-    void ScorefullrClick() { scoreEntry(9); }
-    void ScoresmallsuiterClick() { scoreEntry(10); }
-    void ScorebigsuiterClick() { scoreEntry(11); }
-    void scorequintakrClick() { scoreEntry(12); }
-    void scoreluckrClick() { scoreEntry(13); }
+    void ScoreAceClick() { scoreEntry(Category::Ace); }
+    void ScoretwoClick() { scoreEntry(Category::Two); }
+    void ScorethreeClick() { scoreEntry(Category::Three); }
+    void scorefourClick() { scoreEntry(Category::Four); }
+    void scorefiveClick() { scoreEntry(Category::Five); }
+    void ScoresixClick() { scoreEntry(Category::Six); }
+    void scorebrelanrClick() { scoreEntry(Category::ThreeOfAKind); }
+    void scorecarrerClick() { scoreEntry(Category::FourOfAKind); }
+    void ScorefullrClick() { scoreEntry(Category::FullHouse); }
+    void ScoresmallsuiterClick() { scoreEntry(Category::SmallStraight); }
+    void ScorebigsuiterClick() { scoreEntry(Category::LargeStraight); }
+    void scorequintakrClick() { scoreEntry(Category::Quintak); }
+    void scoreluckrClick() { scoreEntry(Category::Chance); }
     void newgameclick();
     void NewGame1Click() { newgameclick(); }
     void Exit1Click();
@@ -129,7 +129,7 @@ private:
     void setClientHeight(int height);
 
     void diceClick(int index);
-    void scoreEntry(int id);
+    void scoreEntry(Category category);
     void putCheatFaces();
     void hideCheatBox();
     void tick();

@@ -95,7 +95,7 @@ void AdvisorWindowTest::computesWhenFirstShownAndRatesEarlierEntries()
     Game game(9);
     m_window->observe(game);
     roll(game, {6, 2, 6, 1, 6});
-    QCOMPARE(game.enterScore(Ace), EntryOutcome::Entered);
+    QCOMPARE(game.enterScore(Category::Ace), EntryOutcome::Entered);
     m_window->observe(game);
     QVERIFY(!m_window->isComputing());
     QVERIFY(!m_window->isReady());
@@ -166,7 +166,7 @@ void AdvisorWindowTest::ratesAnEntryAndTakesItBackOnUndo()
     Game game(9);
     m_window->observe(game);
     roll(game, {6, 2, 6, 1, 6});
-    QCOMPARE(game.enterScore(Ace), EntryOutcome::Entered);
+    QCOMPARE(game.enterScore(Category::Ace), EntryOutcome::Entered);
     m_window->observe(game);
     const double lost = m_window->pointsGivenUp();
     QVERIFY2(lost > 5, qPrintable(QString::number(lost)));
@@ -180,14 +180,14 @@ void AdvisorWindowTest::ratesAnEntryAndTakesItBackOnUndo()
 
     roll(game, {2, 3, 4, 5, 6});
     roll(game, {2, 3, 4, 5, 6});
-    QCOMPARE(game.enterScore(LargeStraight), EntryOutcome::Entered);
+    QCOMPARE(game.enterScore(Category::LargeStraight), EntryOutcome::Entered);
     m_window->observe(game);
     QCOMPARE(label("AdvisorLoss").section(QLatin1Char('\n'), 0, 0),
              texts::text(texts::TextId::AdvisorBestChoice, English));
     QCOMPARE(m_window->pointsGivenUp(), 0.0);
 
     roll(game, {6, 2, 6, 1, 6});
-    QCOMPARE(game.enterScore(Ace), EntryOutcome::Entered);
+    QCOMPARE(game.enterScore(Category::Ace), EntryOutcome::Entered);
     m_window->observe(game);
     QVERIFY(m_window->pointsGivenUp() > 5);
     game.newGame();
@@ -212,11 +212,11 @@ void AdvisorWindowTest::countsFromTheFirstEntryWhenOpenedLate()
     const struct
     {
         DiceValues dice;
-        int category;
-    } moves[] = {{{6, 2, 6, 1, 6}, Ace},
-                 {{2, 3, 4, 5, 6}, LargeStraight},
-                 {{3, 3, 2, 2, 3}, Chance},
-                 {{6, 6, 6, 6, 1}, Six}};
+        Category category;
+    } moves[] = {{{6, 2, 6, 1, 6}, Category::Ace},
+                 {{2, 3, 4, 5, 6}, Category::LargeStraight},
+                 {{3, 3, 2, 2, 3}, Category::Chance},
+                 {{6, 6, 6, 6, 1}, Category::Six}};
     advisor::GameRecord record;
     Game game(9);
     const auto look = [&] {

@@ -44,7 +44,7 @@ public:
             m_game.setHold(i, mask & (1u << i));
         look();
     }
-    void enter(int category)
+    void enter(Category category)
     {
         QCOMPARE_NE(m_game.enterScore(category), EntryOutcome::Refused);
         look();
@@ -57,24 +57,24 @@ public:
         switch (n) {
         case 1:
             roll({6, 2, 6, 1, 6});
-            enter(Ace);
+            enter(Category::Ace);
             break;
         case 2:
             roll({2, 3, 4, 5, 1});
             hold(0b01111);
             roll({2, 3, 4, 5, 6});
-            enter(LargeStraight);
+            enter(Category::LargeStraight);
             break;
         default:
             roll({3, 3, 2, 2, 3});
-            enter(FullHouse);
+            enter(Category::FullHouse);
             break;
         }
     }
     // Every category still open, in order, on one roll each.
     void playToTheEnd()
     {
-        for (int c = 1; c <= kCategoryCount; ++c) {
+        for (Category c : kAllCategories) {
             if (m_game.category(c).open) {
                 roll({1, 2, 3, 4, 5});
                 enter(c);

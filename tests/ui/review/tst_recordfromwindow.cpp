@@ -85,7 +85,7 @@ void RecordFromWindowTest::recordsAWholeGameClickedThroughTheWindow()
     form.Undo2Click();
     QCOMPARE(record.entries(), 12);
     QCOMPARE(record.decisions().size(), size - 1);
-    player.enter(last);
+    player.enter(static_cast<Category>(last));
     QCOMPARE(form.game().fields().turncounter, 13);
     QCOMPARE(record.entries(), 13);
     QCOMPARE(record.decisions().back().category, last);

@@ -64,7 +64,7 @@ advisor::GameRecord playScript(int &finalScore)
                 for (int i = 0; i < 5; ++i)
                     game.setHold(i, m[1 + i] == '1');
             } else {
-                game.enterScore(std::stoi(m.substr(1)));
+                game.enterScore(static_cast<Category>(std::stoi(m.substr(1))));
             }
             look();
         }

@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct CategoryCase
 {
-    int category;
+    Category category;
     Language language;
     const char *caption; // UTF-8
     const char *hint;
@@ -90,7 +90,7 @@ struct CategoryCase
 
 void PrintTo(const CategoryCase &c, std::ostream *os)
 {
-    *os << "category " << c.category << " language " << int(c.language);
+    *os << "category " << categoryId(c.category) << " language " << int(c.language);
 }
 
 class CategoryTexts : public testing::TestWithParam<CategoryCase>
@@ -108,16 +108,16 @@ TEST_P(CategoryTexts, FollowTheCategoryId)
 
 INSTANTIATE_TEST_SUITE_P(
     Ids, CategoryTexts,
-    testing::Values(CategoryCase{Ace, English, "Ace", "Click here to score the sum of the ace"},
-                    CategoryCase{Six, French, "Six", "Cliquer ici pour entrer la somme des six"},
-                    CategoryCase{
-                        ThreeOfAKind, French, "Brelan",
-                        "3 dés identiques ou plus permette d'\ninscrire la somme des cinqs dés"},
-                    CategoryCase{LargeStraight, English, "Large Straight",
-                                 "A straight of 5 dices will score 40 points"},
-                    CategoryCase{Quintak, French, "QUINTAK", "5 dés identiques donnent 50 points"},
-                    CategoryCase{Chance, English, "Chance", "Score the sum of the five dices"},
-                    CategoryCase{0, English, "", ""}, CategoryCase{14, French, "", ""}));
+    testing::Values(
+        CategoryCase{Category::Ace, English, "Ace", "Click here to score the sum of the ace"},
+        CategoryCase{Category::Six, French, "Six", "Cliquer ici pour entrer la somme des six"},
+        CategoryCase{Category::ThreeOfAKind, French, "Brelan",
+                     "3 dés identiques ou plus permette d'\ninscrire la somme des cinqs dés"},
+        CategoryCase{Category::LargeStraight, English, "Large Straight",
+                     "A straight of 5 dices will score 40 points"},
+        CategoryCase{Category::Quintak, French, "QUINTAK", "5 dés identiques donnent 50 points"},
+        CategoryCase{Category::Chance, English, "Chance", "Score the sum of the five dices"},
+        CategoryCase{Category(0), English, "", ""}, CategoryCase{Category(14), French, "", ""}));
 
 struct CaptionSwitch
 {

@@ -70,13 +70,13 @@ const auto turningWithThreeHeld = [](Game &g) {
 };
 const auto fullHouseEntered = [](Game &g) {
     rollTo(g, {3, 3, 5, 3, 5});
-    g.enterScore(FullHouse);
+    g.enterScore(Category::FullHouse);
 };
 const auto extraFiveOfAKind = [](Game &g) {
     rollTo(g, {6, 6, 6, 6, 6});
-    g.enterScore(Quintak);
+    g.enterScore(Category::Quintak);
     rollTo(g, {6, 6, 6, 6, 6});
-    g.enterScore(Chance);
+    g.enterScore(Category::Chance);
 };
 auto die(int index)
 {
@@ -86,9 +86,9 @@ auto hold(int index)
 {
     return [index](const Game &g, Language l) { return spoken::holdName(g, index, l); };
 }
-auto category(int id)
+auto category(Category c)
 {
-    return [id](const Game &g, Language l) { return spoken::categoryName(g, id, l); };
+    return [c](const Game &g, Language l) { return spoken::categoryName(g, c, l); };
 }
 const auto summary = [](const Game &g, Language l) { return spoken::diceSummary(g, l); };
 const auto news = [](const Game &g, Language l) { return spoken::tableNews(g, l); };
@@ -114,13 +114,15 @@ INSTANTIATE_TEST_SUITE_P(
         SpokenCase{"the dice", English, heldThree, summary, "Dice: 2, 3, 3, 5, 6"},
         SpokenCase{"the dice while they turn", French, turningWithThreeHeld, summary,
                    "Dés : roule, roule, 3, roule, roule"},
-        SpokenCase{"an open category", English, nothing, category(FullHouse), "Full House, open"},
-        SpokenCase{"an open category", French, nothing, category(FullHouse), "Full, libre"},
-        SpokenCase{"an entered category", English, fullHouseEntered, category(FullHouse),
+        SpokenCase{"an open category", English, nothing, category(Category::FullHouse),
+                   "Full House, open"},
+        SpokenCase{"an open category", French, nothing, category(Category::FullHouse),
+                   "Full, libre"},
+        SpokenCase{"an entered category", English, fullHouseEntered, category(Category::FullHouse),
                    "Full House: 25"},
-        SpokenCase{"an entered category", French, fullHouseEntered, category(FullHouse),
+        SpokenCase{"an entered category", French, fullHouseEntered, category(Category::FullHouse),
                    "Full : 25"},
-        SpokenCase{"a category entered with 0", English, fullHouseEntered, category(Ace),
+        SpokenCase{"a category entered with 0", English, fullHouseEntered, category(Category::Ace),
                    "Ace, open"},
         SpokenCase{"a total", English, nothing, captioned("TOP TOTAL :", "63"), "TOP TOTAL: 63"},
         SpokenCase{"a total", French, nothing, captioned("TOTAL  Sup. :", "63"), "TOTAL Sup. : 63"},

@@ -134,7 +134,7 @@ private slots:
         QCOMPARE(heardOf("scoreluckr", QAccessible::Focus).size(), 1);
         heard.clear();
         press(*w, Qt::Key_Return);
-        const int chance = w->game().category(Chance).score;
+        const int chance = w->game().category(Category::Chance).score;
         const QString entered = QStringLiteral("Chance: %1").arg(chance);
         QCOMPARE(heardOf("scoreluckr", QAccessible::NameChanged), QStringList{entered});
         QCOMPARE(heardOf("luckr", QAccessible::NameChanged), QStringList{entered});

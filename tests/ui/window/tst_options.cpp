@@ -204,13 +204,13 @@ private slots:
 
         // Five sixes in every category in turn: 295 points.
         auto game = std::make_unique<Game>(7u);
-        for (int id = 1; id <= 13; ++id) {
+        for (Category category : kAllCategories) {
             game->pressRoll();
             game->pressRoll();
             while (game->anyDieMoving())
                 game->tickDice();
             game->setDiceFaces({6, 6, 6, 6, 6});
-            game->enterScore(id);
+            game->enterScore(category);
         }
         QVERIFY(game->isOver());
         TForm1 w(std::move(game));
