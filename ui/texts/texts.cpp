@@ -194,21 +194,29 @@ static_assert(std::size(kTexts) == std::size_t(TextId::AdviceItem),
 static_assert(detail::coversInOrder(kTexts, TextId::Ace),
               "the texts are in id order, each in every language");
 
-constexpr TextId kCategoryCaptions[] = {
-    TextId::Ace,       TextId::Two,           TextId::Three,         TextId::Four,
-    TextId::Five,      TextId::Six,           TextId::ThreeOfAKind,  TextId::FourOfAKind,
-    TextId::FullHouse, TextId::SmallStraight, TextId::LargeStraight, TextId::Quintak,
-    TextId::Chance,
+// The caption of each category and the hint of its button.
+struct CategoryTexts
+{
+    Category category;
+    TextId caption;
+    TextId hint;
 };
-constexpr TextId kCategoryHints[] = {
-    TextId::AceHint,           TextId::TwoHint,           TextId::ThreeHint,
-    TextId::FourHint,          TextId::FiveHint,          TextId::SixHint,
-    TextId::ThreeOfAKindHint,  TextId::FourOfAKindHint,   TextId::FullHouseHint,
-    TextId::SmallStraightHint, TextId::LargeStraightHint, TextId::QuintakHint,
-    TextId::ChanceHint,
+constexpr CategoryTexts kCategoryTexts[] = {
+    {Category::Ace, TextId::Ace, TextId::AceHint},
+    {Category::Two, TextId::Two, TextId::TwoHint},
+    {Category::Three, TextId::Three, TextId::ThreeHint},
+    {Category::Four, TextId::Four, TextId::FourHint},
+    {Category::Five, TextId::Five, TextId::FiveHint},
+    {Category::Six, TextId::Six, TextId::SixHint},
+    {Category::ThreeOfAKind, TextId::ThreeOfAKind, TextId::ThreeOfAKindHint},
+    {Category::FourOfAKind, TextId::FourOfAKind, TextId::FourOfAKindHint},
+    {Category::FullHouse, TextId::FullHouse, TextId::FullHouseHint},
+    {Category::SmallStraight, TextId::SmallStraight, TextId::SmallStraightHint},
+    {Category::LargeStraight, TextId::LargeStraight, TextId::LargeStraightHint},
+    {Category::Quintak, TextId::Quintak, TextId::QuintakHint},
+    {Category::Chance, TextId::Chance, TextId::ChanceHint},
 };
-static_assert(std::size(kCategoryCaptions) == std::size_t(kCategoryCount) &&
-              std::size(kCategoryHints) == std::size_t(kCategoryCount));
+static_assert(coversEveryCategoryInOrder(kCategoryTexts), "one row per category, in id order");
 
 const Entry &entry(TextId id)
 {
@@ -227,12 +235,12 @@ QString text(TextId id, Language language)
 
 TextId categoryCaption(Category category)
 {
-    return isValidCategory(category) ? kCategoryCaptions[categoryId(category) - 1] : TextId::Count;
+    return isValidCategory(category) ? rowOf(kCategoryTexts, category).caption : TextId::Count;
 }
 
 TextId categoryHint(Category category)
 {
-    return isValidCategory(category) ? kCategoryHints[categoryId(category) - 1] : TextId::Count;
+    return isValidCategory(category) ? rowOf(kCategoryTexts, category).hint : TextId::Count;
 }
 
 QString rollCaption(RollState state, Language language)

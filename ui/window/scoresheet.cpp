@@ -2,6 +2,7 @@
 
 #include "accessiblename.h"
 #include "bevel.h"
+#include "categorycontrols.h"
 #include "controltexts.h"
 #include "diepainter.h"
 #include "game.h"
@@ -17,34 +18,6 @@
 #include <QKeyEvent>
 
 namespace kwintessa {
-
-namespace {
-
-struct CategoryRow
-{
-    const char *button;
-    const char *caption;
-    const char *result;
-};
-
-// Ids 1..13 in order: image button, caption label, result label.
-const CategoryRow kCategoryRows[13] = {
-    {"ScoreAce", "ace", "ACEr"},
-    {"Scoretwo", "two", "TWOr"},
-    {"Scorethree", "three", "THREEr"},
-    {"scorefour", "four", "FOURr"},
-    {"scorefive", "five", "FIVEr"},
-    {"Scoresix", "six", "SIXr"},
-    {"scorebrelanr", "brelan", "brelanr"},
-    {"scorecarrer", "carre", "Carrer"},
-    {"Scorefullr", "full", "fullr"},
-    {"Scoresmallsuiter", "smallstraight", "smallsuiter"},
-    {"Scorebigsuiter", "largestraight", "bigsuiter"},
-    {"scorequintakr", "quintak", "quintakr"},
-    {"scoreluckr", "chance", "luckr"},
-};
-
-} // namespace
 
 ScoreSheet::ScoreSheet(QWidget *parent) : QGroupBox(parent)
 {
@@ -100,7 +73,7 @@ ScoreSheet::ScoreSheet(QWidget *parent) : QGroupBox(parent)
 
     for (Category category : kAllCategories) {
         const int id = categoryId(category);
-        const CategoryRow &row = kCategoryRows[id - 1];
+        const CategoryControls &row = categoryControls(category);
         const bool upper = isUpperCategory(category);
         const int r = upper ? id - 1 : id - 7;
         auto *button = new ImageButton(this);

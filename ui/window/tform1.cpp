@@ -30,17 +30,32 @@ namespace {
 
 using Handler = void (TForm1::*)();
 
-// The handlers of the five dice and of the thirteen category buttons, by
-// die index and by category id.
+// The handlers of the five dice, by die index.
 const Handler kDieHandlers[5] = {&TForm1::Dice1Click, &TForm1::Dice2Click, &TForm1::Dice3Click,
                                  &TForm1::Dice4Click, &TForm1::Dice5Click};
-const Handler kEntryHandlers[13] = {
-    &TForm1::ScoreAceClick,         &TForm1::ScoretwoClick,       &TForm1::ScorethreeClick,
-    &TForm1::scorefourClick,        &TForm1::scorefiveClick,      &TForm1::ScoresixClick,
-    &TForm1::scorebrelanrClick,     &TForm1::scorecarrerClick,    &TForm1::ScorefullrClick,
-    &TForm1::ScoresmallsuiterClick, &TForm1::ScorebigsuiterClick, &TForm1::scorequintakrClick,
-    &TForm1::scoreluckrClick,
+
+// The handler of each category's button.
+struct EntryHandler
+{
+    Category category;
+    Handler handler;
 };
+constexpr EntryHandler kEntryHandlers[] = {
+    {Category::Ace, &TForm1::ScoreAceClick},
+    {Category::Two, &TForm1::ScoretwoClick},
+    {Category::Three, &TForm1::ScorethreeClick},
+    {Category::Four, &TForm1::scorefourClick},
+    {Category::Five, &TForm1::scorefiveClick},
+    {Category::Six, &TForm1::ScoresixClick},
+    {Category::ThreeOfAKind, &TForm1::scorebrelanrClick},
+    {Category::FourOfAKind, &TForm1::scorecarrerClick},
+    {Category::FullHouse, &TForm1::ScorefullrClick},
+    {Category::SmallStraight, &TForm1::ScoresmallsuiterClick},
+    {Category::LargeStraight, &TForm1::ScorebigsuiterClick},
+    {Category::Quintak, &TForm1::scorequintakrClick},
+    {Category::Chance, &TForm1::scoreluckrClick},
+};
+static_assert(coversEveryCategoryInOrder(kEntryHandlers), "one handler per category, in id order");
 
 } // namespace
 
@@ -67,7 +82,7 @@ TForm1::TForm1(std::unique_ptr<Game> game, QWidget *parent)
     connect(m_tray, &DiceTray::holdClicked, this, &TForm1::holdClick);
     m_sheet = new ScoreSheet(client);
     connect(m_sheet, &ScoreSheet::categoryClicked, this,
-            [this](Category category) { (this->*kEntryHandlers[categoryId(category) - 1])(); });
+            [this](Category category) { (this->*rowOf(kEntryHandlers, category).handler)(); });
     connect(m_sheet, &ScoreSheet::titleDoubleClicked, this, &TForm1::RxLabel1DblClick);
     m_cheatBox = new CheatBox(client);
     connect(m_cheatBox, &CheatBox::closeClicked, this, &TForm1::BitBtn1Click);
