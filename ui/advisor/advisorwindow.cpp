@@ -71,7 +71,7 @@ void AdvisorWindow::build()
     // A screen reader reads the choices with the heading above them.
     m_status->setBuddy(m_choices);
 
-    setLanguage(English);
+    setLanguage(Language::English);
 }
 
 AdvisorWindow::~AdvisorWindow()
@@ -139,8 +139,7 @@ QString AdvisorWindow::textOf(texts::TextId id) const
 
 QString AdvisorWindow::number(double value) const
 {
-    const QLocale locale(m_language == French ? QLocale::French : QLocale::English);
-    return locale.toString(value, 'f', 2);
+    return localeOf(m_language).toString(value, 'f', 2);
 }
 
 QString AdvisorWindow::describe(const Choice &choice) const

@@ -47,7 +47,7 @@ public:
 private:
     QWidget *m_mainWindow = nullptr;
     advisor::GameRecord m_record;
-    Language m_language = English;
+    Language m_language = Language::English;
     bool m_over = false; // the game last observed was over
     QPointer<AdvisorWindow> m_window;
     QPointer<review::ReviewWindow> m_review;

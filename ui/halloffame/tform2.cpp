@@ -95,8 +95,8 @@ public:
 
     State validate(QString &input, int &pos) const override
     {
-        for (int l = 0; l < kLanguageCount; ++l) {
-            if (input == textOf(TextId::NameFieldDefault, Language(l)))
+        for (const Language l : kLanguages) {
+            if (input == textOf(TextId::NameFieldDefault, l))
                 return Acceptable;
         }
         QString kept;
@@ -135,7 +135,7 @@ TForm2::TForm2(HallOfFameHost *host, QWidget *parent, const QString &programFold
     // The main window decides when the program ends.
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(windowFont(11));
-    setWindowTitle(textOf(TextId::HighScoreCaption, English));
+    setWindowTitle(textOf(TextId::HighScoreCaption, Language::English));
     setWindowIcon(SvgArt::icon(QStringLiteral(":/icons/halloffame.svg")));
     setFixedSize(kClientWidth, kClientHeight);
     centreOnScreen(this, ScreenArea::Available);
@@ -145,7 +145,7 @@ TForm2::TForm2(HallOfFameHost *host, QWidget *parent, const QString &programFold
     connect(&m_store, &HallOfFame::panelVisibleChanged, this, &TForm2::showPanel);
     showTable();
     showPanel(false);
-    applyLanguage(English);
+    applyLanguage(Language::English);
 
     FormCreate();
 }
@@ -182,7 +182,7 @@ void TForm2::buildControls()
     placeFixed(m_rxLabel13, QRect(24, 48, 137, 21));
     m_rxLabel14 = label("RxLabel14", this, 16);
     placeFixed(m_rxLabel14, QRect(168, 48, 65, 25));
-    m_rxLabel14->setText(textOf(TextId::PointsHeading, English));
+    m_rxLabel14->setText(textOf(TextId::PointsHeading, Language::English));
 
     for (int place = 1; place <= HallOfFame::kPlaces; ++place) {
         const int y = 80 + 32 * (place - 1);
@@ -216,7 +216,7 @@ void TForm2::buildControls()
     m_edit1->setValidator(new NameValidator(m_edit1));
 
     m_bitBtn1 = button("BitBtn1", m_bmpPanel1, ":/buttons/ok.svg", QRect(152, 56, 73, 25));
-    m_bitBtn1->setText(textOf(TextId::Ok, English));
+    m_bitBtn1->setText(textOf(TextId::Ok, Language::English));
     m_bitBtn1->setDefault(true);
 
     m_rxLabel12 = label("RxLabel12", this, 16);
@@ -305,9 +305,9 @@ void TForm2::applyLanguage(Language language)
 
 void TForm2::testlanguage()
 {
-    for (int l = 0; l < kLanguageCount; ++l) {
-        if (windowTitle() == textOf(TextId::HighScoreCaption, Language(l)))
-            m_language = Language(l);
+    for (const Language l : kLanguages) {
+        if (windowTitle() == textOf(TextId::HighScoreCaption, l))
+            m_language = l;
     }
     applyLanguage(language());
 }

@@ -67,8 +67,8 @@ public:
 
     // The texts of one language, without touching the caption or `language`.
     void applyLanguage(Language language);
-    void languageenglish() { applyLanguage(English); }
-    void languagefrench() { applyLanguage(French); }
+    void languageenglish() { applyLanguage(Language::English); }
+    void languagefrench() { applyLanguage(Language::French); }
 
     void FormCreate();
     void FormShow();
@@ -110,7 +110,7 @@ private:
     QString scoreLine(texts::TextId prefix, Language language) const;
 
     HallOfFame m_store;
-    Language m_language = English; // taken from the caption at each showing
+    Language m_language = Language::English; // taken from the caption at each showing
     HallOfFameHost *m_host;
     QString m_programFolder;
     QString m_userFolder;

@@ -64,8 +64,7 @@ QString diceText(const DiceValues &dice)
 
 QString number(double value, Language language, int decimals)
 {
-    const QLocale locale(language == French ? QLocale::French : QLocale::English);
-    return locale.toString(value, 'f', decimals);
+    return localeOf(language).toString(value, 'f', decimals);
 }
 
 int rollOf(const advisor::Decision &decision)

@@ -230,7 +230,7 @@ QString text(TextId id, Language language)
     if (!isKnownLanguage(language) || static_cast<int>(id) < 0 || id >= TextId::Count) {
         return QString();
     }
-    return QString::fromUtf8(entry(id).texts[language]);
+    return QString::fromUtf8(entry(id).texts[languageIndex(language)]);
 }
 
 TextId categoryCaption(Category category)
@@ -269,8 +269,8 @@ QString switchedRollCaption(const QString &caption, Language target)
         return caption;
     }
     for (const RollState state : {RollState::Ready, RollState::Turning}) {
-        for (int l = 0; l < kLanguageCount; ++l) {
-            if (caption == rollCaption(state, static_cast<Language>(l))) {
+        for (const Language l : kLanguages) {
+            if (caption == rollCaption(state, l)) {
                 return rollCaption(state, target);
             }
         }

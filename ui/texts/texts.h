@@ -14,8 +14,9 @@
 // keeps that in a table of its own (controltexts.h). The roll captions and
 // prompts follow the model's roll state and roll count.
 //
-// A further language is a further column in texts.cpp and advisortexts.cpp;
-// nothing here branches on a particular language.
+// A further language is a further value of Language (language.h) and a
+// further column in texts.cpp, advisortexts.cpp and reviewtexts.cpp; nothing
+// here branches on a particular language.
 namespace kwintessa::texts {
 
 enum class TextId : int

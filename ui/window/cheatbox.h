@@ -46,7 +46,7 @@ private:
     // "Cheat die 2: four", in the language in use.
     void nameDie(int index);
 
-    Language m_language = English;
+    Language m_language = Language::English;
     std::array<DieView *, 5> m_dice{};
     std::array<TickSlider *, 5> m_sliders{};
     QPushButton *m_close = nullptr;

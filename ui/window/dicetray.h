@@ -58,7 +58,7 @@ signals:
 private:
     RoundedButton *pressButton(const Game &game) const;
 
-    Language m_language = English;
+    Language m_language = Language::English;
     std::array<DieView *, 5> m_dice{};
     std::array<HoldBox *, 5> m_boxes{};
     ShadowLabel *m_rolllabel = nullptr;

@@ -69,7 +69,7 @@ private:
     bool isOpen(int id) const;
     void focusStop(int stop);
 
-    Language m_language = English;
+    Language m_language = Language::English;
     ShadowLabel *m_title = nullptr;
     // Each value label with the caption beside it.
     std::vector<std::pair<ShadowLabel *, ShadowLabel *>> m_captioned;

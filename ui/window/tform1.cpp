@@ -57,13 +57,30 @@ constexpr EntryHandler kEntryHandlers[] = {
 };
 static_assert(coversEveryCategoryInOrder(kEntryHandlers), "one handler per category, in id order");
 
+// The item of each language in the menu Options, Language.
+struct LanguageItem
+{
+    Language language;
+    const char *name;
+    QKeyCombination key;
+    const char *flag;
+    Handler handler;
+};
+const LanguageItem kLanguageItems[] = {
+    {Language::English, "English1", Qt::CTRL | Qt::Key_E, ":/menu/flag-gb.svg",
+     &TForm1::English1Click},
+    {Language::French, "French1", Qt::CTRL | Qt::Key_F, ":/menu/flag-fr.svg",
+     &TForm1::French1Click},
+};
+static_assert(std::size(kLanguageItems) == std::size_t(kLanguageCount));
+
 } // namespace
 
 TForm1::TForm1(std::unique_ptr<Game> game, QWidget *parent)
     : QMainWindow(parent), m_game(game ? std::move(game) : std::make_unique<Game>())
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(texts::text(texts::TextId::ProgramName, English));
+    setWindowTitle(texts::text(texts::TextId::ProgramName, Language::English));
     setFont(windowFont());
     setAttribute(Qt::WA_DeleteOnClose, false);
 
@@ -104,7 +121,7 @@ TForm1::TForm1(std::unique_ptr<Game> game, QWidget *parent)
     setStatusBar(m_statusBar1);
     m_statusBar1->hide();
 
-    applyTexts(English);
+    applyTexts(Language::English);
 
     m_diceClock = new QTimer(this);
     m_diceClock->setObjectName(QStringLiteral("DiceClock"));
@@ -226,12 +243,11 @@ void TForm1::buildMenu()
     m_resetbc->setEnabled(false);
     separator(option1, "N2");
     QMenu *language1 = menu(option1, "Language1");
-    m_english1 = item(language1, "English1", QKeySequence(Qt::CTRL | Qt::Key_E),
-                      ":/menu/flag-gb.svg", &TForm1::English1Click);
-    m_french1 = item(language1, "French1", QKeySequence(Qt::CTRL | Qt::Key_F), ":/menu/flag-fr.svg",
-                     &TForm1::French1Click);
-    m_english1->setEnabled(false);
-    m_french1->setEnabled(true);
+    for (const LanguageItem &l : kLanguageItems) {
+        m_languageItems[languageIndex(l.language)] =
+            item(language1, l.name, QKeySequence(l.key), l.flag, l.handler);
+    }
+    enableLanguageItems(Language::English);
     separator(option1, "N3");
     m_showhighestscore1 =
         item(option1, "Showhighestscore1", Qt::Key_F5, nullptr, &TForm1::Showhighestscore1Click);
@@ -251,6 +267,12 @@ void TForm1::applyTexts(Language language)
     m_tray->setLanguage(language);
     m_sheet->setLanguage(language);
     m_cheatBox->setLanguage(language);
+}
+
+void TForm1::enableLanguageItems(Language inUse)
+{
+    for (const Language l : kLanguages)
+        m_languageItems[languageIndex(l)]->setEnabled(l != inUse);
 }
 
 // Sets the height below the menu bar, status bar not counted; the width stays
@@ -467,9 +489,7 @@ void TForm1::switchLanguage(Language target)
     if (!isKnownLanguage(target))
         return;
     m_language = target;
-    // Only the item of the language not in use is enabled.
-    m_french1->setEnabled(target != French);
-    m_english1->setEnabled(target != English);
+    enableLanguageItems(target);
     applyTexts(target);
     // The roll caption and the prompt follow from the model's roll state and
     // roll count, in the new language.

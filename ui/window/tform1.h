@@ -9,6 +9,8 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <array>
+
 #include <functional>
 
 class QAction;
@@ -99,8 +101,8 @@ public slots:
     void showstatushint(const QString &hint);
     void Backgroundcolour1Click();
     void resetbcClick();
-    void English1Click() { switchLanguage(English); }
-    void French1Click() { switchLanguage(French); }
+    void English1Click() { switchLanguage(Language::English); }
+    void French1Click() { switchLanguage(Language::French); }
     void Showhighestscore1Click();
     void About2Click();
     void Advice1Click();
@@ -126,6 +128,8 @@ private:
     void FormCreate();
     void buildMenu();
     void applyTexts(Language language);
+    // Enables the item of every language but the one in use.
+    void enableLanguageItems(Language inUse);
     void setClientHeight(int height);
 
     void diceClick(int index);
@@ -153,8 +157,7 @@ private:
     QAction *m_showhints = nullptr;
     QAction *m_status = nullptr;
     QAction *m_resetbc = nullptr;
-    QAction *m_english1 = nullptr;
-    QAction *m_french1 = nullptr;
+    std::array<QAction *, kLanguageCount> m_languageItems{}; // English1, French1
     QAction *m_showhighestscore1 = nullptr;
     QAction *m_advice1 = nullptr;
     QStatusBar *m_statusBar1 = nullptr;
@@ -165,7 +168,7 @@ private:
     QList<QColor> m_customColours;
 
     // The interface language; the game itself speaks none.
-    Language m_language = English;
+    Language m_language = Language::English;
     // The splash screen has not greeted the player yet.
     bool m_firstactivate = true;
 

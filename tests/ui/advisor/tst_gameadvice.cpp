@@ -191,10 +191,10 @@ void GameAdviceTest::reviewButtonOpensTheCurrentRecord()
     QCOMPARE(review->record().entries(), 2);
     QCOMPARE(review->isWaiting(), !tableFirst);
     if (!tableFirst)
-        QCOMPARE(headline(review), texts::text(TextId::AdvisorComputing, English));
+        QCOMPARE(headline(review), texts::text(TextId::AdvisorComputing, Language::English));
     QTRY_VERIFY_WITH_TIMEOUT(!review->isWaiting(), 120000);
     QVERIFY(review->record().fullyRated());
-    QVERIFY(headline(review) != texts::text(TextId::AdvisorComputing, English));
+    QVERIFY(headline(review) != texts::text(TextId::AdvisorComputing, Language::English));
     QVERIFY(review->review().entriesGivenUp > 5);
 
     player.playTurn(3);
@@ -248,8 +248,8 @@ void GameAdviceTest::endOfGameOpensTheReviewWhileTheWindowIsShown()
 void GameAdviceTest::buttonCaptionAndAccessKey_data()
 {
     QTest::addColumn<int>("language");
-    QTest::newRow("English") << int(English);
-    QTest::newRow("French") << int(French);
+    QTest::newRow("English") << int(Language::English);
+    QTest::newRow("French") << int(Language::French);
 }
 
 // The button reads its caption from the catalogue, with an access key that

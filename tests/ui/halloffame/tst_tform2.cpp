@@ -202,18 +202,18 @@ private slots:
     void frenchTextsFollowTheCaption()
     {
         m_table->writeFile(kTable100);
-        m_host.lang = French;
+        m_host.lang = Language::French;
         m_host.turns = 13;
         m_host.total = QStringLiteral("254");
         auto form = makeForm();
         // What the main window's switch to French tells the window: the
         // caption and the texts.
-        form->languageSwitched(French);
+        form->languageSwitched(Language::French);
         QCOMPARE(form->windowTitle(), kFrenchCaption);
-        QCOMPARE(form->language(), English); // taken over at the next showing
+        QCOMPARE(form->language(), Language::English); // taken over at the next showing
         form->show();
 
-        QCOMPARE(form->language(), French);
+        QCOMPARE(form->language(), Language::French);
         QCOMPARE(form->windowTitle(), kFrenchCaption);
         QCOMPARE(text(*form, "RxLabel11"), QStringLiteral("Les meilleurs"));
         QCOMPARE(text(*form, "RxLabel13"), QStringLiteral("NOM"));
@@ -244,9 +244,9 @@ private slots:
         form->languageenglish();
         QCOMPARE(text(*form, "RxLabel11"), QStringLiteral("Hall of fame"));
         QCOMPARE(text(*form, "BitBtn3"), QStringLiteral("&Reset scores"));
-        QCOMPARE(form->language(), French);
+        QCOMPARE(form->language(), Language::French);
         form->show();
-        QCOMPARE(form->language(), English);
+        QCOMPARE(form->language(), Language::English);
     }
 
     void otherCaptionKeepsTheLanguage()
@@ -258,7 +258,7 @@ private slots:
         form->hide();
         form->setWindowTitle(QStringLiteral("Something else"));
         form->show();
-        QCOMPARE(form->language(), French);
+        QCOMPARE(form->language(), Language::French);
         QCOMPARE(text(*form, "RxLabel11"), QStringLiteral("Les meilleurs"));
     }
 

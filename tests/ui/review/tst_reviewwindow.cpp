@@ -100,6 +100,13 @@ int runUpwards(const QImage &image, double x, double bottom, qreal ratio,
     return n;
 }
 
+// A histogram whose tick texts a test can read.
+class ShareTicks : public DistributionChart
+{
+public:
+    using DistributionChart::tickText;
+};
+
 } // namespace
 
 class ReviewWindowTest : public QObject
@@ -349,10 +356,11 @@ void ReviewWindowTest::followsTheLanguage_data()
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("optimal");
-    QTest::newRow("french") << int(French) << QStringLiteral("Bilan de la partie")
-                            << QStringLiteral("254,14");
-    QTest::newRow("english") << int(English) << QStringLiteral("Game review")
-                             << QStringLiteral("254.14");
+    QTest::addColumn<QString>("share");
+    QTest::newRow("french") << int(Language::French) << QStringLiteral("Bilan de la partie")
+                            << QStringLiteral("254,14") << QStringLiteral("12,5\u00a0%");
+    QTest::newRow("english") << int(Language::English) << QStringLiteral("Game review")
+                             << QStringLiteral("254.14") << QStringLiteral("12.5%");
 }
 
 void ReviewWindowTest::followsTheLanguage()
@@ -366,8 +374,14 @@ void ReviewWindowTest::followsTheLanguage()
     QVERIFY(headline->text().contains(optimal));
     QVERIFY(m_window->summaryText().contains(optimal));
     const QString caption = chart<DistributionChart>("ReviewDistribution")->caption();
-    QVERIFY(caption.startsWith(language == French ? QStringLiteral("Centile")
-                                                  : QStringLiteral("Percentile")));
+    QVERIFY(caption.startsWith(language == int(Language::French) ? QStringLiteral("Centile")
+                                                                 : QStringLiteral("Percentile")));
+
+    // The histogram's shares, in the language's numbers and spacing.
+    QFETCH(QString, share);
+    ShareTicks ticks;
+    ticks.setLanguage(static_cast<Language>(language));
+    QCOMPARE(ticks.tickText(12.5, Axis{0, 20, 2.5}), share);
 }
 
 QTEST_MAIN(ReviewWindowTest)

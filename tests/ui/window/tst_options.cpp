@@ -83,16 +83,16 @@ private slots:
     void everyTextSwitchesAndSwitchesBack()
     {
         auto w = makeWindow();
-        verifyTable(*w, English);
+        verifyTable(*w, Language::English);
         QTest::keyClick(w.get(), Qt::Key_F, Qt::ControlModifier);
-        QCOMPARE(w->language(), French);
-        verifyTable(*w, French);
+        QCOMPARE(w->language(), Language::French);
+        verifyTable(*w, Language::French);
         // A new game keeps the language; a language the catalogue does not
         // know is refused and changes nothing.
         QTest::keyClick(w.get(), Qt::Key_F2);
         w->switchLanguage(Language(kLanguageCount));
-        QCOMPARE(w->language(), French);
-        verifyTable(*w, French);
+        QCOMPARE(w->language(), Language::French);
+        verifyTable(*w, Language::French);
         QCOMPARE(child<ShadowLabel>(*w, QStringLiteral("Rolllabel"))->text(),
                  QStringLiteral("Lancer les dés"));
         QVERIFY(child<QAction>(*w, QStringLiteral("English1"))->isEnabled());
@@ -108,11 +108,11 @@ private slots:
 
         // The item of the language in use is disabled: its shortcut does nothing.
         QTest::keyClick(w.get(), Qt::Key_F, Qt::ControlModifier);
-        QCOMPARE(w->language(), French);
+        QCOMPARE(w->language(), Language::French);
 
         QTest::keyClick(w.get(), Qt::Key_E, Qt::ControlModifier);
-        QCOMPARE(w->language(), English);
-        verifyTable(*w, English);
+        QCOMPARE(w->language(), Language::English);
+        verifyTable(*w, Language::English);
         QCOMPARE(child<QAction>(*w, QStringLiteral("Showhighestscore1"))->text(),
                  QStringLiteral("&Show highest score"));
     }
@@ -179,7 +179,7 @@ private slots:
         QTest::keyClick(w.get(), Qt::Key_F5);
         QTRY_VERIFY(form2.isVisible());
         QVERIFY(!w->isVisible());
-        QCOMPARE(form2.language(), French);
+        QCOMPARE(form2.language(), Language::French);
         auto *line = form2.findChild<QLabel *>(QStringLiteral("RxLabel12"));
         QVERIFY(line->text().startsWith(QStringLiteral("Votre score pour l'instant est de : ")));
         QVERIFY(!form2.findChild<QWidget *>(QStringLiteral("Edit1"))->isVisible());
@@ -246,9 +246,10 @@ private slots:
                                   "Lancer les dés ou inscrire", "Entrer vos points"};
         for (int stops = 0; stops <= 3; ++stops) {
             QTest::addRow("English, %d stops", stops)
-                << int(English) << stops << english[stops] << QStringLiteral("Roll Dice");
+                << int(Language::English) << stops << english[stops] << QStringLiteral("Roll Dice");
             QTest::addRow("French, %d stops", stops)
-                << int(French) << stops << french[stops] << QStringLiteral("Lancer les dés");
+                << int(Language::French) << stops << french[stops]
+                << QStringLiteral("Lancer les dés");
         }
     }
     void promptFollowsTheRollCount()
