@@ -19,7 +19,8 @@
 
 namespace kwintessa {
 
-ScoreSheet::ScoreSheet(QWidget *parent) : QGroupBox(parent)
+ScoreSheet::ScoreSheet(const InterfaceLanguage &language, QWidget *parent)
+    : QGroupBox(parent), m_languageInUse(language)
 {
     setObjectName(QStringLiteral("GroupBox1"));
     setGeometry(8, 168, 385, 345);
@@ -137,15 +138,15 @@ void ScoreSheet::refresh(const Game &game)
     // of the move reads the new count.
     setSpokenName(
         m_quintakextra,
-        spoken::namedValue(m_extraCaption->text(), QString::number(game.extraCount()), m_language));
+        spoken::namedValue(m_extraCaption->text(), QString::number(game.extraCount()), language()));
     m_quintakextra->setValue(game.extraCount());
 
     for (Category category : kAllCategories)
         setSpokenName(m_categoryButtons[categoryId(category) - 1],
-                      spoken::categoryName(game, category, m_language));
+                      spoken::categoryName(game, category, language()));
     // A value is named with its caption: "TOP TOTAL: 63".
     for (const auto &[caption, value] : m_captioned)
-        setSpokenName(value, spoken::namedValue(caption->text(), value->text(), m_language));
+        setSpokenName(value, spoken::namedValue(caption->text(), value->text(), language()));
     refreshDice(game);
 }
 
@@ -153,7 +154,7 @@ void ScoreSheet::refreshDice(const Game &game)
 {
     // What an entry would take, told on the category that has the keyboard
     // when the dice settle.
-    const QString dice = spoken::diceSummary(game, m_language);
+    const QString dice = spoken::diceSummary(game, language());
     for (ImageButton *button : m_categoryButtons)
         setSpokenDescription(button, dice);
 }
@@ -285,9 +286,9 @@ QString ScoreSheet::finalScoreText() const
     return m_tot4->text();
 }
 
-void ScoreSheet::setLanguage(Language language)
+void ScoreSheet::applyLanguage()
 {
-    m_language = language;
+    const Language language = this->language();
     applyControlTexts(this, language);
     setSpokenDescription(m_title, texts::text(texts::TextId::TitleDescription, language));
 }

@@ -90,18 +90,19 @@ TForm1::TForm1(std::unique_ptr<Game> game, QWidget *parent)
     client->setMinimumSize(0, 0);
     setCentralWidget(client);
 
+    m_language = new InterfaceLanguage(this);
     // Drawn in this order, so the cheat box lies over the other two.
-    m_tray = new DiceTray(client);
+    m_tray = new DiceTray(*m_language, client);
     connect(m_tray, &DiceTray::rollClicked, this, &TForm1::Rollclick);
     connect(m_tray, &DiceTray::newGameClicked, this, &TForm1::newgameclick);
     connect(m_tray, &DiceTray::dieClicked, this,
             [this](int index) { (this->*kDieHandlers[index])(); });
     connect(m_tray, &DiceTray::holdClicked, this, &TForm1::holdClick);
-    m_sheet = new ScoreSheet(client);
+    m_sheet = new ScoreSheet(*m_language, client);
     connect(m_sheet, &ScoreSheet::categoryClicked, this,
             [this](Category category) { (this->*rowOf(kEntryHandlers, category).handler)(); });
     connect(m_sheet, &ScoreSheet::titleDoubleClicked, this, &TForm1::RxLabel1DblClick);
-    m_cheatBox = new CheatBox(client);
+    m_cheatBox = new CheatBox(*m_language, client);
     connect(m_cheatBox, &CheatBox::closeClicked, this, &TForm1::BitBtn1Click);
     connect(m_cheatBox, &CheatBox::doItClicked, this, &TForm1::BitBtn3Click);
     connect(m_cheatBox, &CheatBox::okClicked, this, &TForm1::BitBtn2Click);
@@ -122,6 +123,8 @@ TForm1::TForm1(std::unique_ptr<Game> game, QWidget *parent)
     m_statusBar1->hide();
 
     applyTexts(Language::English);
+    // The window's part of a switch comes before any other window's.
+    connect(m_language, &InterfaceLanguage::changed, this, &TForm1::languageSwitched);
 
     m_diceClock = new QTimer(this);
     m_diceClock->setObjectName(QStringLiteral("DiceClock"));
@@ -150,17 +153,23 @@ void TForm1::FormCreate()
     refresh();
 }
 
-void TForm1::setAdvisor(QWidget *window, std::function<void(const Game &)> observe,
-                        std::function<void(Language)> follow)
+void TForm1::setAdvisor(QWidget *window, std::function<void(const Game &)> observe)
 {
     m_advisor = window;
     if (window)
         window->installEventFilter(this); // its marks show only while it is shown
     m_observe = std::move(observe);
-    m_follow = std::move(follow);
-    if (m_follow)
-        m_follow(m_language);
     observeForAdvisor();
+}
+
+void TForm1::setHighScoreWindow(TForm2 *form2)
+{
+    m_form2 = form2;
+    // Its caption and texts follow each switch; it takes the language itself
+    // from its caption when it is next shown.
+    if (form2)
+        m_language->follow(form2,
+                           [form2](Language language) { form2->languageSwitched(language); });
 }
 
 void TForm1::setHoldAdvice(unsigned mask)
@@ -264,9 +273,9 @@ void TForm1::buildMenu()
 void TForm1::applyTexts(Language language)
 {
     applyControlTexts(this, language, Qt::FindDirectChildrenOnly);
-    m_tray->setLanguage(language);
-    m_sheet->setLanguage(language);
-    m_cheatBox->setLanguage(language);
+    m_tray->applyLanguage();
+    m_sheet->applyLanguage();
+    m_cheatBox->applyLanguage();
 }
 
 void TForm1::enableLanguageItems(Language inUse)
@@ -298,7 +307,7 @@ QString TForm1::finalScoreText() const
 
 Language TForm1::language() const
 {
-    return m_language;
+    return m_language->language();
 }
 
 void TForm1::hideMainWindow()
@@ -484,20 +493,20 @@ void TForm1::showEvent(QShowEvent *event)
 
 // --- Language ------------------------------------------------------------
 
+// The language is set, and every window that follows it is told: this one
+// first, then the high-score window, then the advisor's.
 void TForm1::switchLanguage(Language target)
 {
-    if (!isKnownLanguage(target))
-        return;
-    m_language = target;
+    m_language->setLanguage(target);
+}
+
+void TForm1::languageSwitched(Language target)
+{
     enableLanguageItems(target);
     applyTexts(target);
     // The roll caption and the prompt follow from the model's roll state and
     // roll count, in the new language.
     refresh();
-    if (m_form2)
-        m_form2->languageSwitched(target);
-    if (m_follow)
-        m_follow(target);
 }
 
 // --- Display options -----------------------------------------------------

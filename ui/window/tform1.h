@@ -2,7 +2,7 @@
 
 #include "game.h"
 #include "halloffamehost.h"
-#include "language.h"
+#include "interfacelanguage.h"
 
 #include <QColor>
 #include <QList>
@@ -48,15 +48,18 @@ public:
 
     // The other windows of the program, created after this one.
     void setAboutBox(QWidget *aboutBox) { m_aboutBox = aboutBox; }
-    void setHighScoreWindow(TForm2 *form2) { m_form2 = form2; }
+    void setHighScoreWindow(TForm2 *form2);
     void setSplashScreen(QWidget *splash) { m_splash = splash; }
     // The in-game advisor, when the program has one: its window, which the
     // menu item Advice1 shows, and what it needs of the game. `observe` runs
-    // after every handler and whenever the dice settle; `follow` after every
-    // language switch. It marks the dice it suggests holding through
-    // setHoldAdvice().
-    void setAdvisor(QWidget *window, std::function<void(const Game &)> observe,
-                    std::function<void(Language)> follow);
+    // after every handler and whenever the dice settle. It follows the
+    // language through interfaceLanguage() and marks the dice it suggests
+    // holding through setHoldAdvice().
+    void setAdvisor(QWidget *window, std::function<void(const Game &)> observe);
+
+    // The language the interface speaks, which this window's switch sets:
+    // the other windows follow it from here.
+    const InterfaceLanguage &interfaceLanguage() const { return *m_language; }
 
     const Game &game() const { return *m_game; }
     QColor chosenColour() const { return m_chosenColour; }
@@ -128,6 +131,8 @@ private:
     void FormCreate();
     void buildMenu();
     void applyTexts(Language language);
+    // The switch, once the language is set: this window's part of it.
+    void languageSwitched(Language target);
     // Enables the item of every language but the one in use.
     void enableLanguageItems(Language inUse);
     void setClientHeight(int height);
@@ -168,7 +173,7 @@ private:
     QList<QColor> m_customColours;
 
     // The interface language; the game itself speaks none.
-    Language m_language = Language::English;
+    InterfaceLanguage *m_language = nullptr;
     // The splash screen has not greeted the player yet.
     bool m_firstactivate = true;
 
@@ -177,7 +182,6 @@ private:
     QPointer<QWidget> m_splash;
     QPointer<QWidget> m_advisor;
     std::function<void(const Game &)> m_observe;
-    std::function<void(Language)> m_follow;
     unsigned m_holdAdvice = 0; // marked only while the advisor's window is shown
 };
 

@@ -138,7 +138,8 @@ private slots:
 // window made afterwards counts its total from the first entry.
 void GameAdviceTest::feedsTheRecordWithoutTheWindow()
 {
-    GameAdvice advice;
+    InterfaceLanguage language;
+    GameAdvice advice(language);
     Player player(advice, 9);
     for (int n = 1; n <= 3; ++n)
         player.playTurn(n);
@@ -173,7 +174,8 @@ void GameAdviceTest::reviewButtonOpensTheCurrentRecord_data()
 void GameAdviceTest::reviewButtonOpensTheCurrentRecord()
 {
     QFETCH(bool, tableFirst);
-    GameAdvice advice;
+    InterfaceLanguage language;
+    GameAdvice advice(language);
     Player player(advice, 4);
     AdvisorWindow *window = advice.window();
     if (tableFirst) {
@@ -218,7 +220,8 @@ void GameAdviceTest::endOfGameOpensTheReviewWhileTheWindowIsShown_data()
 void GameAdviceTest::endOfGameOpensTheReviewWhileTheWindowIsShown()
 {
     QFETCH(bool, shown);
-    GameAdvice advice;
+    InterfaceLanguage language;
+    GameAdvice advice(language);
     Player player(advice, 6);
     AdvisorWindow *window = advice.window();
     if (shown) {
@@ -258,10 +261,11 @@ void GameAdviceTest::buttonCaptionAndAccessKey()
 {
     QFETCH(int, language);
     const auto lang = static_cast<Language>(language);
-    GameAdvice advice;
+    InterfaceLanguage languageInUse;
+    GameAdvice advice(languageInUse);
     AdvisorWindow *window = advice.window();
     advice.openReview();
-    advice.setLanguage(lang);
+    languageInUse.setLanguage(lang);
     const QString caption = texts::text(TextId::AdvisorReview, lang);
     QVERIFY(reviewButton(window));
     QCOMPARE(reviewButton(window)->text(), caption);

@@ -48,7 +48,7 @@ void RecordFromWindowTest::recordsAWholeGameClickedThroughTheWindow()
     QFETCH(quint64, seed);
     TForm1 form(std::make_unique<Game>(seed));
     advisor::GameRecord record;
-    form.setAdvisor(nullptr, [&record](const Game &game) { record.observe(game); }, {});
+    form.setAdvisor(nullptr, [&record](const Game &game) { record.observe(game); });
 
     test::CasualPlayer player(form);
     QElapsedTimer clock;

@@ -680,8 +680,8 @@ private slots:
         QWidget advisorWindow;
         int observed = 0;
         Language followed = Language(99);
-        w->setAdvisor(
-            &advisorWindow, [&](const Game &) { ++observed; }, [&](Language l) { followed = l; });
+        w->setAdvisor(&advisorWindow, [&](const Game &) { ++observed; });
+        w->interfaceLanguage().follow(&advisorWindow, [&](Language l) { followed = l; });
         QCOMPARE(followed, Language::English);
         const int before = observed;
         rollOnce(*w);
