@@ -36,6 +36,15 @@ class OptionsTest : public MainWindowFixture
     Q_OBJECT
 
 private:
+    // A hall of fame of five places, the last at 50, in `folder`.
+    static bool writeTable(const QTemporaryDir &folder)
+    {
+        QFile file(folder.filePath(QStringLiteral("highscore.txt")));
+        return file.open(QIODevice::WriteOnly) &&
+               file.write(
+                   "Ada\r\n250\r\nBob\r\n200\r\nCleo\r\n150\r\nDan\r\n100\r\nEve\r\n50\r\n") > 0;
+    }
+
     // The caption or hint that a control of the window's text table shows.
     static QString shown(TForm1 &w, const ControlTexts &row, bool hint)
     {
@@ -159,10 +168,7 @@ private slots:
     void switchReachesTheHallOfFame()
     {
         QTemporaryDir folder;
-        QFile file(folder.filePath(QStringLiteral("highscore.txt")));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("Ada\r\n250\r\nBob\r\n200\r\nCleo\r\n150\r\nDan\r\n100\r\nEve\r\n50\r\n");
-        file.close();
+        QVERIFY(writeTable(folder));
 
         auto w = makeWindow();
         TForm2 form2(w.get(), nullptr, folder.path());
@@ -197,10 +203,7 @@ private slots:
     void newGameLetsTheNextScoreBeRecorded()
     {
         QTemporaryDir folder;
-        QFile file(folder.filePath(QStringLiteral("highscore.txt")));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("Ada\r\n250\r\nBob\r\n200\r\nCleo\r\n150\r\nDan\r\n100\r\nEve\r\n50\r\n");
-        file.close();
+        QVERIFY(writeTable(folder));
 
         // Five sixes in every category in turn: 295 points.
         auto game = std::make_unique<Game>(7u);
