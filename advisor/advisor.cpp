@@ -13,7 +13,7 @@ std::string Advisor::problem(const Position &position)
     if (position.upper < 0 || !ValueTable::upperReachable(position.open, position.upper))
         return "upper total " + std::to_string(position.upper) +
                " cannot be made by the filled upper categories";
-    if (position.bonus50 && (position.open & categoryBit(kQuintak)))
+    if (position.bonus50 && (position.open & categoryBit(Category::Quintak)))
         return "the QUINTAK line cannot hold 50 while it is open";
     return {};
 }
@@ -31,7 +31,7 @@ double Advisor::turnValue(const Position &position) const
 void Advisor::solveFor(const Position &position, int rollsLeft)
 {
     const int upper = std::min(position.upper, static_cast<int>(kBonusThreshold));
-    const bool flag = position.bonus50 && !(position.open & categoryBit(kQuintak));
+    const bool flag = position.bonus50 && !(position.open & categoryBit(Category::Quintak));
     const int depth = rollsLeft >= 2 ? TurnSolver::TwoRollsLeft : TurnSolver::OneRollLeft;
     if (m_solved && m_open == position.open && m_flag == flag && m_upper == upper &&
         m_depth >= depth)
@@ -64,7 +64,7 @@ std::vector<Choice> Advisor::choices(const Position &position, int rollsLeft,
             out.push_back(c);
         }
     }
-    for (int category = 1; category <= kCategories; ++category) {
+    for (int category = 1; category <= kCategoryCount; ++category) {
         if (!(position.open & categoryBit(category)))
             continue;
         Choice c;

@@ -160,7 +160,7 @@ unsigned parseOpen(const std::string &text)
         const std::size_t comma = std::min(text.find(',', from), text.size());
         const std::string item = text.substr(from, comma - from);
         const std::optional<std::uint64_t> id = parseNumber(item);
-        if (!id || *id < 1 || *id > static_cast<std::uint64_t>(kCategories))
+        if (!id || *id < 1 || *id > static_cast<std::uint64_t>(kCategoryCount))
             throw BadArgument{"--open", "expects category ids 1 to 13 separated by commas, or "
                                         "all, not " +
                                             quoted(text)};
@@ -278,7 +278,7 @@ void runAdvise(const std::vector<std::string> &args, std::ostream &out)
     if (!ValueTable::upperReachable(position.open, position.upper))
         throw BadArgument{"--upper", std::to_string(position.upper) +
                                          " cannot be the sum of the filled upper categories"};
-    if (position.bonus50 && (position.open & categoryBit(kQuintak)))
+    if (position.bonus50 && (position.open & categoryBit(Category::Quintak)))
         throw BadArgument{"--bonus50", "yes needs the QUINTAK category (12) filled, not open"};
 
     // Only the states that can follow this position are needed.

@@ -48,12 +48,12 @@ Position positionOf(const Game &game)
 {
     Position position;
     position.open = 0;
-    for (int c = 1; c <= kCategoryCount; ++c) {
+    for (Category c : kAllCategories) {
         if (game.category(c).open)
             position.open |= categoryBit(c);
     }
     position.upper = game.fields().topsum;
-    position.bonus50 = game.fields().quintakscored && !game.category(Quintak).open;
+    position.bonus50 = game.fields().quintakscored && !game.category(Category::Quintak).open;
     return position;
 }
 
@@ -134,16 +134,17 @@ void GameRecord::noteRolls(int stops, bool turningNow)
 bool GameRecord::isUndoOf(const Look &before, const Game &game)
 {
     const GameFields &f = game.fields();
-    return f.turncounter == before.turncounter - 1 && isValidCategory(f.scoretype) &&
-           game.category(f.scoretype).open && f.rollcounter >= 1 &&
-           f.rollcounter == f.undorollcounter && !game.undoEnabled();
+    const std::optional<Category> last = categoryOfId(f.scoretype);
+    return f.turncounter == before.turncounter - 1 && last && game.category(*last).open &&
+           f.rollcounter >= 1 && f.rollcounter == f.undorollcounter && !game.undoEnabled();
 }
 
 void GameRecord::noteEntry(const Game &game, const Look &now, bool whileRolling)
 {
     const GameFields &f = game.fields();
+    const std::optional<Category> entered = categoryOfId(f.scoretype);
     const int category = f.scoretype;
-    if (!isValidCategory(category) || !(m_seen.position.open & categoryBit(category)) ||
+    if (!entered || !(m_seen.position.open & categoryBit(category)) ||
         (now.position.open & categoryBit(category))) {
         m_complete = false;
         return;
@@ -154,7 +155,7 @@ void GameRecord::noteEntry(const Game &game, const Look &now, bool whileRolling)
     d.category = category;
     d.position = m_seen.position;
     d.sheetPoints = m_seen.sheetPoints;
-    d.score = game.category(category).score;
+    d.score = game.category(*entered).score;
     // The sheet's points without the bonus grow by the category's score and
     // by any extra bonus the entry counted.
     d.extra = now.sheetPoints - m_seen.sheetPoints - d.score == kExtraPoints;

@@ -27,22 +27,22 @@ int rawScore(Rules rules, int category, const DiceSets::Counts &c, bool joker)
 
     if (isUpper(category))
         return category * c[category];
-    switch (category) {
-    case kThreeOfAKind:
+    switch (static_cast<Category>(category)) {
+    case Category::ThreeOfAKind:
         return most >= 3 ? sum : 0;
-    case kFourOfAKind:
+    case Category::FourOfAKind:
         return most >= 4 ? sum : 0;
-    case kFullHouse:
+    case Category::FullHouse:
         if (rules == Rules::Ours)
             return (triple && pair) || five ? 25 : 0;
         return (triple && pair) || joker ? 25 : 0;
-    case kSmallStraight:
+    case Category::SmallStraight:
         return run(1, 4) || run(2, 4) || run(3, 4) || joker ? 30 : 0;
-    case kLargeStraight:
+    case Category::LargeStraight:
         return run(1, 5) || run(2, 5) || joker ? 40 : 0;
-    case kQuintak:
+    case Category::Quintak:
         return five ? kQuintakPoints : 0;
-    case kChance:
+    case Category::Chance:
         return sum;
     default:
         return 0;
@@ -55,7 +55,7 @@ RuleBook::RuleBook(Rules rules) : m_rules(rules)
 {
     const DiceSets &sets = DiceSets::instance();
     for (int joker = 0; joker < 2; ++joker) {
-        for (int category = 1; category <= kCategories; ++category) {
+        for (int category = 1; category <= kCategoryCount; ++category) {
             for (int r = 0; r < DiceSets::kRollCount; ++r) {
                 const DiceSets::Counts &c = sets.counts(DiceSets::kFirstRoll + r);
                 const bool five = sets.allEqual(DiceSets::kFirstRoll + r);
@@ -68,7 +68,7 @@ RuleBook::RuleBook(Rules rules) : m_rules(rules)
 
 bool RuleBook::joker(unsigned open, int roll) const
 {
-    if (m_rules != Rules::Tournament || (open & categoryBit(kQuintak)))
+    if (m_rules != Rules::Tournament || (open & categoryBit(Category::Quintak)))
         return false;
     const DiceSets::Counts &c = DiceSets::instance().counts(DiceSets::kFirstRoll + roll);
     for (int face = 1; face <= 6; ++face) {
@@ -87,11 +87,11 @@ const RuleBook &RuleBook::instance(Rules rules)
 
 const char *RuleBook::caption(int category)
 {
-    static const char *const captions[kCategories] = {
+    static const char *const captions[kCategoryCount] = {
         "Ace",         "Two",         "Three",      "Four",           "Five",           "Six",
         "3 of a Kind", "4 of a Kind", "Full House", "Small Straight", "Large Straight", "QUINTAK",
         "Chance"};
-    return category >= 1 && category <= kCategories ? captions[category - 1] : "";
+    return category >= 1 && category <= kCategoryCount ? captions[category - 1] : "";
 }
 
 const char *RuleBook::name(Rules rules)

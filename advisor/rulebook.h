@@ -1,5 +1,6 @@
 #pragma once
 
+#include "category.h"
 #include "dicesets.h"
 
 #include <array>
@@ -22,21 +23,9 @@ enum class Rules
     Tournament,
 };
 
-// Category ids as on the score sheet: 1..6 the upper half, then the lower.
-enum : int
-{
-    kAce = 1,
-    kSix = 6,
-    kThreeOfAKind = 7,
-    kFourOfAKind = 8,
-    kFullHouse = 9,
-    kSmallStraight = 10,
-    kLargeStraight = 11,
-    kQuintak = 12,
-    kChance = 13,
-};
-constexpr int kCategories = 13;
-constexpr unsigned kAllOpen = (1u << kCategories) - 1;
+// The engine names a category by its id (categoryId, 1..13), and a set of
+// open categories by bit id-1 of an unsigned.
+constexpr unsigned kAllOpen = (1u << kCategoryCount) - 1;
 constexpr int kBonusThreshold = 63;
 constexpr int kBonus = 35;
 constexpr int kQuintakPoints = 50;
@@ -46,9 +35,13 @@ constexpr unsigned categoryBit(int category)
 {
     return 1u << (category - 1);
 }
+constexpr unsigned categoryBit(Category category)
+{
+    return categoryBit(categoryId(category));
+}
 constexpr bool isUpper(int category)
 {
-    return category >= kAce && category <= kSix;
+    return isUpperCategory(static_cast<Category>(category));
 }
 
 // The advisor's own statement of the category rules, kept apart from the
@@ -76,7 +69,7 @@ private:
     explicit RuleBook(Rules rules);
 
     Rules m_rules;
-    std::array<std::array<std::array<int, DiceSets::kRollCount>, kCategories>, 2> m_score{};
+    std::array<std::array<std::array<int, DiceSets::kRollCount>, kCategoryCount>, 2> m_score{};
 };
 
 } // namespace kwintessa::advisor

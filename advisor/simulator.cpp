@@ -23,7 +23,7 @@ struct SimGame
 
 std::size_t stateKey(const SimGame &g)
 {
-    const bool flag = g.quintak50 && !(g.open & categoryBit(kQuintak));
+    const bool flag = g.quintak50 && !(g.open & categoryBit(Category::Quintak));
     return static_cast<std::size_t>(g.open) * 2 + (flag ? 1 : 0);
 }
 
@@ -58,11 +58,11 @@ void playTurn(SimGame &g, Rules rules, const TurnSolver &solver, int upper0)
             dice[i] = i < static_cast<int>(held.size()) ? held[i] : random.drawFace();
     }
 
-    const bool flag = g.quintak50 && !(g.open & categoryBit(kQuintak));
+    const bool flag = g.quintak50 && !(g.open & categoryBit(Category::Quintak));
     const int roll = keepOf(dice) - DiceSets::kFirstRoll;
     int category = 0;
     double bestValue = 0;
-    for (int c = 1; c <= kCategories; ++c) {
+    for (int c = 1; c <= kCategoryCount; ++c) {
         if (!(g.open & categoryBit(c)))
             continue;
         const double v = solver.entryValue(g.open, flag, g.upper, c, roll);
@@ -74,11 +74,12 @@ void playTurn(SimGame &g, Rules rules, const TurnSolver &solver, int upper0)
 
     // The points, as the game model counts them.
     const int score = Simulator::modelScore(rules, category, dice, g.open);
-    if (g.quintak50 && allEqual(dice) && category != Quintak)
+    const Category entered = static_cast<Category>(category);
+    if (g.quintak50 && allEqual(dice) && entered != Category::Quintak)
         g.points += kExtraQuintakPoints;
-    if (category == Quintak && score == kQuintakScore)
+    if (entered == Category::Quintak && score == kQuintakScore)
         g.quintak50 = true;
-    if (isUpperCategory(category))
+    if (isUpperCategory(entered))
         g.upper += score;
     else
         g.points += score;
@@ -90,16 +91,16 @@ void playTurn(SimGame &g, Rules rules, const TurnSolver &solver, int upper0)
 
 int Simulator::modelScore(Rules rules, int category, const DiceValues &dice, unsigned open)
 {
-    const int score = categoryScore(category, dice);
+    const int score = categoryScore(static_cast<Category>(category), dice);
     if (rules != Rules::Tournament || !allEqual(dice))
         return score;
-    const bool joker = !(open & categoryBit(Quintak)) && !(open & categoryBit(dice[0]));
-    switch (category) {
-    case FullHouse:
+    const bool joker = !(open & categoryBit(Category::Quintak)) && !(open & categoryBit(dice[0]));
+    switch (static_cast<Category>(category)) {
+    case Category::FullHouse:
         return joker ? 25 : 0;
-    case SmallStraight:
+    case Category::SmallStraight:
         return joker ? 30 : score;
-    case LargeStraight:
+    case Category::LargeStraight:
         return joker ? 40 : score;
     default:
         return score;
@@ -122,7 +123,7 @@ std::vector<int> Simulator::playGames(std::uint64_t first, std::uint64_t games, 
     const std::size_t keys = (std::size_t{kAllOpen} + 1) * 2;
     std::vector<std::size_t> order(games);
     std::vector<std::size_t> start(keys + 1);
-    for (int turn = 0; turn < kCategories; ++turn) {
+    for (int turn = 0; turn < kCategoryCount; ++turn) {
         // Group the games by state (a counting sort on the state key).
         std::fill(start.begin(), start.end(), 0);
         for (const SimGame &g : state)

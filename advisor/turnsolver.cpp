@@ -42,7 +42,7 @@ struct Work
     bool flag;
     int lanes;
     std::size_t stride;
-    Option options[kCategories];
+    Option options[kCategoryCount];
     int optionCount;
     double *k1, *m, *k2, *k1s, *ms, *k2s, *turn, *turn2;
     TurnSolver::Depth depth;
@@ -65,9 +65,9 @@ template <bool Spread, int Lanes> KWINTESSA_INLINE void finalChoice(const Work &
         for (int j = 0; j < w.optionCount; ++j) {
             const Option &o = w.options[j];
             const int score = w.book->score(o.category, r, joker);
-            const bool extra = w.flag && five && o.category != kQuintak;
+            const bool extra = w.flag && five && o.category != categoryId(Category::Quintak);
             const double a = score + (extra ? kExtraPoints : 0);
-            const int f = o.category == kQuintak && five ? 1 : 0;
+            const int f = o.category == categoryId(Category::Quintak) && five ? 1 : 0;
             const int shift = o.upper ? score : 0;
             const double *__restrict src = o.next[f] + shift;
             if constexpr (Spread) {
@@ -230,10 +230,10 @@ void TurnSolver::grow(unsigned open, int lanes, std::size_t stride)
     // The successors' values: each open category's lanes, shifted by what an
     // upper entry adds; the five-of-a-kind line has two successors.
     std::size_t successorCells = 0;
-    for (int c = 1; c <= kCategories; ++c) {
+    for (int c = 1; c <= kCategoryCount; ++c) {
         if (open & categoryBit(c))
-            successorCells += static_cast<std::size_t>((lanes + (isUpper(c) ? 5 * c : 0)) *
-                                                       (c == kQuintak ? 2 : 1));
+            successorCells += static_cast<std::size_t>(
+                (lanes + (isUpper(c) ? 5 * c : 0)) * (c == categoryId(Category::Quintak) ? 2 : 1));
     }
     if (m_next.size() < successorCells)
         m_next.resize(successorCells);
@@ -247,7 +247,7 @@ void TurnSolver::solve(unsigned open, bool bonus50, int upper0, int lanes, Depth
     w.sets = &DiceSets::instance();
     w.book = &m_book;
     w.open = open;
-    const bool quintakFilled = !(open & categoryBit(kQuintak));
+    const bool quintakFilled = !(open & categoryBit(Category::Quintak));
     w.flag = bonus50 && quintakFilled;
     w.lanes = std::clamp(lanes, 1, kLaneCap);
     // Runs of four lanes suit the vector steps; a single lane is packed.
@@ -265,7 +265,7 @@ void TurnSolver::solve(unsigned open, bool bonus50, int upper0, int lanes, Depth
     auto successorLanes = [&w](int c) { return w.lanes + (isUpper(c) ? 5 * c : 0); };
     w.optionCount = 0;
     std::size_t at = 0;
-    for (int c = 1; c <= kCategories; ++c) {
+    for (int c = 1; c <= kCategoryCount; ++c) {
         if (!(open & categoryBit(c)))
             continue;
         Option &o = w.options[w.optionCount++];
@@ -274,9 +274,9 @@ void TurnSolver::solve(unsigned open, bool bonus50, int upper0, int lanes, Depth
         const int count = successorLanes(c);
         const unsigned rest = open & ~categoryBit(c);
         for (int f = 0; f < 2; ++f) {
-            const bool nextFlag = c == kQuintak ? f != 0 : w.flag;
+            const bool nextFlag = c == categoryId(Category::Quintak) ? f != 0 : w.flag;
             // Only the five-of-a-kind line reads its second successor.
-            if (f == 1 && c != kQuintak) {
+            if (f == 1 && c != categoryId(Category::Quintak)) {
                 o.next[1] = o.next[0];
                 o.next2[1] = o.next2[0];
                 continue;
@@ -309,18 +309,19 @@ void TurnSolver::solve(unsigned open, bool bonus50, int upper0, int lanes, Depth
 
 int TurnSolver::entryPoints(unsigned open, bool bonus50, int category, int roll) const
 {
-    const bool quintakFilled = !(open & categoryBit(kQuintak));
+    const bool quintakFilled = !(open & categoryBit(Category::Quintak));
     const bool five = DiceSets::instance().allEqual(DiceSets::kFirstRoll + roll);
-    const bool extra = bonus50 && quintakFilled && five && category != kQuintak;
+    const bool extra =
+        bonus50 && quintakFilled && five && category != categoryId(Category::Quintak);
     return m_book.score(category, roll, m_book.joker(open, roll)) + (extra ? kExtraPoints : 0);
 }
 
 double TurnSolver::entryValue(unsigned open, bool bonus50, int upper, int category, int roll) const
 {
-    const bool quintakFilled = !(open & categoryBit(kQuintak));
+    const bool quintakFilled = !(open & categoryBit(Category::Quintak));
     const bool five = DiceSets::instance().allEqual(DiceSets::kFirstRoll + roll);
     const int score = m_book.score(category, roll, m_book.joker(open, roll));
-    const bool flag = category == kQuintak ? five : bonus50 && quintakFilled;
+    const bool flag = category == categoryId(Category::Quintak) ? five : bonus50 && quintakFilled;
     const int next =
         std::min(upper, static_cast<int>(kBonusThreshold)) + (isUpper(category) ? score : 0);
     return entryPoints(open, bonus50, category, roll) +

@@ -51,7 +51,7 @@ float nearestPrintingAlike(double v)
 
 bool quintakFilled(unsigned open)
 {
-    return !(open & categoryBit(kQuintak));
+    return !(open & categoryBit(Category::Quintak));
 }
 
 } // namespace
@@ -200,7 +200,7 @@ void ValueTable::build(unsigned threads, bool spread, const std::atomic<bool> *c
     for (auto &solver : solvers)
         solver = std::make_unique<TurnSolver>(*this, spread);
     std::atomic<bool> stopped{false};
-    for (int layer = 1; layer <= kCategories && !stopped; ++layer) {
+    for (int layer = 1; layer <= kCategoryCount && !stopped; ++layer) {
         std::vector<Job> jobs;
         for (unsigned open = 1; open <= kAllOpen; ++open) {
             if (popcount(open) != layer || !covers(open))

@@ -102,7 +102,7 @@ private:
         const std::uint32_t start = m_start[open & kAllOpen];
         if (start == kAbsent)
             return kAbsent;
-        const bool second = bonus50 && !(open & categoryBit(kQuintak));
+        const bool second = bonus50 && !(open & categoryBit(Category::Quintak));
         return second ? start + m_last[open & kAllOpen] + 1u : start;
     }
     // The cell of a state's value at `upper`, or kAbsent.

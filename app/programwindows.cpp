@@ -50,12 +50,10 @@ ProgramWindows::ProgramWindows(const QString &programFolder, const QString &user
     // advice, in the background; the game never waits for it.
     // The game's record, which the review reads, is kept from the first
     // decision on, whether or not the advisor window is ever shown.
-    m_advice = std::make_unique<GameAdvice>(m_form1.get());
+    m_advice = std::make_unique<GameAdvice>(m_form1->interfaceLanguage(), m_form1.get());
     GameAdvice *advice = m_advice.get();
     AdvisorWindow *advisor = advice->window();
-    m_form1->setAdvisor(
-        advisor, [advice](const Game &game) { advice->observe(game); },
-        [advice](Language language) { advice->setLanguage(language); });
+    m_form1->setAdvisor(advisor, [advice](const Game &game) { advice->observe(game); });
     QObject::connect(advisor, &AdvisorWindow::holdAdviceChanged, m_form1.get(),
                      &TForm1::setHoldAdvice);
 }

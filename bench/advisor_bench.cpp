@@ -114,7 +114,7 @@ void queryBenchmark(benchmark::State &state, int rollsLeft)
 {
     Advisor advisor(sharedTable());
     Position positions[2];
-    positions[1].open = kAllOpen & ~categoryBit(kChance);
+    positions[1].open = kAllOpen & ~categoryBit(kwintessa::Category::Chance);
     const std::array<int, 5> dice{2, 3, 3, 5, 6};
     int n = 0;
     for (auto _ : state) {

@@ -193,36 +193,36 @@ void Game::countExtraQuintak()
     }
 }
 
-EntryOutcome Game::enterScore(int id)
+EntryOutcome Game::enterScore(Category category)
 {
-    if (!isValidCategory(id) || !m_categories[id - 1].open)
+    if (!isValidCategory(category) || !slot(category).open)
         return EntryOutcome::Ignored;
     if (m_f.rollcounter == 0) {
         rolldicefirst();
         return EntryOutcome::Refused;
     }
-    m_f.scoretype = id;
+    m_f.scoretype = categoryId(category);
     m_f.undorollcounter = m_f.rollcounter;
     m_undoEnabled = true;
     untickHolds();
-    if (id != Quintak)
+    if (category != Category::Quintak)
         countExtraQuintak();
 
     int score = 0;
-    if (id >= ThreeOfAKind && id <= LargeStraight) {
+    if (category >= Category::ThreeOfAKind && category <= Category::LargeStraight) {
         sortdice();
         DiceValues s{};
         std::copy(m_f.sorteddice.begin(), m_f.sorteddice.end(), s.begin());
-        score = categoryScore(id, s);
+        score = categoryScore(category, s);
     } else {
-        score = categoryScore(id, diceValues());
-        if (id == Quintak && score == kQuintakScore)
+        score = categoryScore(category, diceValues());
+        if (category == Category::Quintak && score == kQuintakScore)
             m_f.quintakscored = true;
     }
-    m_categories[id - 1].score = score;
+    slot(category).score = score;
 
     ++m_f.turncounter;
-    if (isUpperCategory(id)) {
+    if (isUpperCategory(category)) {
         m_f.topsum += score;
         if (m_f.topsum > kUpperBonusThreshold - 1)
             m_f.topbonus = kUpperBonus; // an entry never takes the bonus away
@@ -232,9 +232,9 @@ EntryOutcome Game::enterScore(int id)
     }
     m_f.finalscore = m_extraCount * kExtraQuintakPoints + m_f.bottomtotal + m_f.toptotal;
     resetrollcounter();
-    m_categories[id - 1].open = false;
+    slot(category).open = false;
 
-    if (m_f.turncounter == kCategoryCount) {
+    if (isOver()) {
         endofgame();
         return EntryOutcome::GameOver;
     }
@@ -245,6 +245,7 @@ bool Game::undoLastEntry()
 {
     if (!m_undoEnabled)
         return false;
+    const Category last = static_cast<Category>(m_f.scoretype);
     --m_f.turncounter;
     m_undoEnabled = false;
     if (m_f.extrathisturn)
@@ -254,19 +255,19 @@ bool Game::undoLastEntry()
         m_rollShown = false;
         disableHolds();
     }
-    CategorySlot &slot = m_categories.at(m_f.scoretype - 1);
-    slot.open = true;
+    slot(last).open = true;
     takeScoreOutOfTotals();
-    slot.score = 0;
-    if (m_f.scoretype == Quintak)
+    slot(last).score = 0;
+    if (last == Category::Quintak)
         m_f.quintakscored = false;
     return true;
 }
 
 void Game::takeScoreOutOfTotals()
 {
-    const int a = m_categories.at(m_f.scoretype - 1).score;
-    if (isUpperCategory(m_f.scoretype)) {
+    const Category last = static_cast<Category>(m_f.scoretype);
+    const int a = slot(last).score;
+    if (isUpperCategory(last)) {
         m_f.topsum -= a;
         m_f.topbonus = (m_f.topsum > kUpperBonusThreshold - 1) ? kUpperBonus : 0;
         m_f.toptotal = m_f.topbonus + m_f.topsum;

@@ -22,7 +22,7 @@ enum class RollState
 struct GameFields
 {
     std::int32_t turncounter = 0;     // score entries made in this game, 0..13
-    std::int32_t scoretype = 0;       // category id of the last entry (read by undo)
+    std::int32_t scoretype = 0;       // category id (categoryId) of the last entry (read by undo)
     std::int32_t undorollcounter = 0; // rollcounter when the last entry was made (read by undo)
     std::int32_t rollcounter = 0;     // rolls stopped in this turn, 0..3
     std::int32_t topsum = 0;          // sum of the upper half
@@ -46,6 +46,14 @@ struct CategorySlot
     bool open = true; // the category's button is enabled
     int score = 0;    // entered score, 0 while open
 };
+
+// A game is over once its thirteenth entry is made: the turn counter reads
+// 13 until a new game or an undo. Whoever sees only the turn counter (the
+// hall of fame reads it off the main window) asks here too.
+constexpr bool isGameOver(int turncounter)
+{
+    return turncounter == kCategoryCount;
+}
 
 // What became of a score entry.
 enum class EntryOutcome
@@ -87,10 +95,11 @@ public:
     const Die &die(int index) const { return m_dice.at(index); } // index 0..4
     DiceValues diceValues() const;
     const Hold &hold(int index) const { return m_holds.at(index); }
-    const CategorySlot &category(int id) const { return m_categories.at(id - 1); } // id 1..13
+    const CategorySlot &category(Category c) const { return m_categories.at(categoryId(c) - 1); }
     int extraCount() const { return m_extraCount; }
     bool undoEnabled() const { return m_undoEnabled; }
     bool anyDieMoving() const;
+    bool isOver() const { return isGameOver(m_f.turncounter); }
 
     // --- Operations ----------------------------------------------------
     // A new game: keeps the roll state and turning dice.
@@ -104,8 +113,8 @@ public:
     // Toggles the tick of hold `index` (0..4) when the hold is enabled.
     void toggleHold(int index);
     void setHold(int index, bool ticked);
-    // A score entry into category `id` (1..13).
-    EntryOutcome enterScore(int id);
+    // A score entry into category `category`.
+    EntryOutcome enterScore(Category category);
     // Takes the last entry back. Returns false when undo is unavailable.
     bool undoLastEntry();
     // Puts faces on the dice (the cheat box). Faces outside 1..6 are ignored;
@@ -125,6 +134,7 @@ private:
     void sortdice();
     void countExtraQuintak();    // five equal dice after 50 in the five-of-a-kind
     void takeScoreOutOfTotals(); // of the category the last entry used
+    CategorySlot &slot(Category c) { return m_categories.at(categoryId(c) - 1); }
     void stepExtraCount(int delta);
     void resetSheet();
 

@@ -68,26 +68,26 @@ int largeStraight(const DiceValues &s)
 
 } // namespace
 
-int categoryScore(int category, const DiceValues &dice)
+int categoryScore(Category category, const DiceValues &dice)
 {
     if (isUpperCategory(category)) {
-        const int face = category;
+        const int face = countedFace(category);
         return face * static_cast<int>(std::count(dice.begin(), dice.end(), face));
     }
     switch (category) {
-    case ThreeOfAKind:
+    case Category::ThreeOfAKind:
         return threeOfAKind(sorted(dice));
-    case FourOfAKind:
+    case Category::FourOfAKind:
         return fourOfAKind(sorted(dice));
-    case FullHouse:
+    case Category::FullHouse:
         return fullHouse(sorted(dice));
-    case SmallStraight:
+    case Category::SmallStraight:
         return smallStraight(sorted(dice));
-    case LargeStraight:
+    case Category::LargeStraight:
         return largeStraight(sorted(dice));
-    case Quintak:
+    case Category::Quintak:
         return allEqual(dice) ? kQuintakScore : 0;
-    case Chance:
+    case Category::Chance:
         return sum(dice);
     default:
         return 0;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "language.h"
-
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -24,12 +22,12 @@ struct HallOfFameEntry
 // Places 1 (best) to 5, at indexes 0 to 4.
 using HallOfFameTable = std::array<HallOfFameEntry, 5>;
 
-// The fields of the high-score window, in their order.
+// The fields of the high-score window that the store keeps, in their order;
+// the window keeps its language itself.
 struct HallOfFameFields
 {
     HallOfFameTable places; // the working copy
     QString exefolder; // folder of the table, ending with '/': the program's, or the player's own
-    Language language = English;  // language of the file messages
     bool scoresaved = false;      // this game's final score is recorded
     std::int32_t rank = 0;        // place 1..5 the final score earns, 0 = none
     std::int32_t playerscore = 0; // the final score as compared with the table
@@ -59,8 +57,7 @@ public:
     static constexpr int kPlaces = 5;
     static constexpr int kShownTexts = 2 * kPlaces;
     static_assert(std::tuple_size_v<HallOfFameTable> == kPlaces);
-    static constexpr int kGameOver = 13; // the turn counter of a finished game
-    static const QString kFileName;      // "highscore.txt"
+    static const QString kFileName; // "highscore.txt"
     static const QStringList &defaultTable();
 
     // The place that `score` earns in `table`, 0 for none. Starting below
@@ -75,10 +72,7 @@ public:
     explicit HallOfFame(HallOfFameDialogs *dialogs, QObject *parent = nullptr);
 
     const HallOfFameFields &fields() const { return m_f; }
-    void setLanguage(Language language) { m_f.language = language; }
     void setScoresaved(bool saved) { m_f.scoresaved = saved; }
-    // The flag itself, for a window that offers it as a field of its own.
-    bool &scoresavedField() { return m_f.scoresaved; }
 
     // The working copy of place 1..5.
     QString name(int place) const;

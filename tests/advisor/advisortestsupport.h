@@ -14,10 +14,10 @@ inline const ValueTable &sharedTable(Rules rules)
     return rules == Rules::Ours ? ours : tournament;
 }
 
-constexpr unsigned openOnly(std::initializer_list<int> categories)
+constexpr unsigned openOnly(std::initializer_list<Category> categories)
 {
     unsigned open = 0;
-    for (int c : categories)
+    for (Category c : categories)
         open |= categoryBit(c);
     return open;
 }

@@ -73,9 +73,10 @@ TEST(RuleBook, OurRulesAgreeWithTheGameModelOnEveryRoll)
     for (int r = 0; r < DiceSets::kRollCount; ++r) {
         const std::vector<int> d = sets.dice(DiceSets::kFirstRoll + r);
         const DiceValues dice{d[0], d[1], d[2], d[3], d[4]};
-        for (int c = 1; c <= kCategories; ++c) {
+        for (Category c : kAllCategories) {
             for (bool joker : {false, true})
-                EXPECT_EQ(book.score(c, r, joker), categoryScore(c, dice)) << c << " " << r;
+                EXPECT_EQ(book.score(categoryId(c), r, joker), categoryScore(c, dice))
+                    << categoryId(c) << " " << r;
         }
     }
 }
@@ -84,13 +85,14 @@ struct TournamentScoreCase
 {
     const char *dice;
     unsigned open; // before the entry
-    int category;
+    Category category;
     int expected;
 };
 
 std::ostream &operator<<(std::ostream &out, const TournamentScoreCase &c)
 {
-    return out << c.dice << " in " << c.category << " with open 0x" << std::hex << c.open;
+    return out << c.dice << " in " << categoryId(c.category) << " with open 0x" << std::hex
+               << c.open;
 }
 
 class TournamentScore : public ::testing::TestWithParam<TournamentScoreCase>
@@ -108,25 +110,26 @@ TEST_P(TournamentScore, EngineAndAdjustedModelAgree)
     const std::array<int, 5> d = diceOf(c.dice);
     const int roll = sets.indexOfDice({d[0], d[1], d[2], d[3], d[4]}) - DiceSets::kFirstRoll;
     const RuleBook &book = RuleBook::instance(Rules::Tournament);
-    EXPECT_EQ(book.score(c.category, roll, book.joker(c.open, roll)), c.expected);
-    EXPECT_EQ(Simulator::modelScore(Rules::Tournament, c.category, d, c.open), c.expected);
+    EXPECT_EQ(book.score(categoryId(c.category), roll, book.joker(c.open, roll)), c.expected);
+    EXPECT_EQ(Simulator::modelScore(Rules::Tournament, categoryId(c.category), d, c.open),
+              c.expected);
 }
 
-constexpr unsigned kNoQuintak = kAllOpen & ~categoryBit(kQuintak);
-constexpr unsigned kNoQuintakNoTwo = kNoQuintak & ~categoryBit(2);
+constexpr unsigned kNoQuintak = kAllOpen & ~categoryBit(Category::Quintak);
+constexpr unsigned kNoQuintakNoTwo = kNoQuintak & ~categoryBit(Category::Two);
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TournamentScore,
-    ::testing::Values(TournamentScoreCase{"33355", kAllOpen, kFullHouse, 25},
-                      TournamentScoreCase{"22222", kAllOpen, kFullHouse, 0},
-                      TournamentScoreCase{"22222", kNoQuintak, kFullHouse, 0},
-                      TournamentScoreCase{"22222", kNoQuintakNoTwo, kFullHouse, 25},
-                      TournamentScoreCase{"22222", kNoQuintakNoTwo, kSmallStraight, 30},
-                      TournamentScoreCase{"22222", kNoQuintakNoTwo, kLargeStraight, 40},
-                      TournamentScoreCase{"22222", kNoQuintak, kLargeStraight, 0},
-                      TournamentScoreCase{"22222", kNoQuintakNoTwo, kFourOfAKind, 10},
-                      TournamentScoreCase{"22222", kNoQuintakNoTwo, kAce, 0},
-                      TournamentScoreCase{"12345", kNoQuintakNoTwo, kLargeStraight, 40}));
+    ::testing::Values(TournamentScoreCase{"33355", kAllOpen, Category::FullHouse, 25},
+                      TournamentScoreCase{"22222", kAllOpen, Category::FullHouse, 0},
+                      TournamentScoreCase{"22222", kNoQuintak, Category::FullHouse, 0},
+                      TournamentScoreCase{"22222", kNoQuintakNoTwo, Category::FullHouse, 25},
+                      TournamentScoreCase{"22222", kNoQuintakNoTwo, Category::SmallStraight, 30},
+                      TournamentScoreCase{"22222", kNoQuintakNoTwo, Category::LargeStraight, 40},
+                      TournamentScoreCase{"22222", kNoQuintak, Category::LargeStraight, 0},
+                      TournamentScoreCase{"22222", kNoQuintakNoTwo, Category::FourOfAKind, 10},
+                      TournamentScoreCase{"22222", kNoQuintakNoTwo, Category::Ace, 0},
+                      TournamentScoreCase{"12345", kNoQuintakNoTwo, Category::LargeStraight, 40}));
 
 // The optimal expected score of the tournament rules published in the
 // literature, to its four decimals.
@@ -185,11 +188,11 @@ template <typename Case> std::string caseName(const ::testing::TestParamInfo<Cas
 INSTANTIATE_TEST_SUITE_P(
     Cases, HandValue,
     ::testing::Values(
-        HandValueCase{"chance", openOnly({kChance}), 62, 5 * 14.0 / 3},
-        HandValueCase{"chance_with_bonus", openOnly({kChance}), 80, 5 * 14.0 / 3 + 35},
-        HandValueCase{"quintak", openOnly({kQuintak}), 40, 50 * 2783176.0 / 60466176.0},
-        HandValueCase{"ace", openOnly({kAce}), 40, 5 * (1 - 125.0 / 216)},
-        HandValueCase{"ace_reaching_the_bonus", openOnly({kAce}), 62,
+        HandValueCase{"chance", openOnly({Category::Chance}), 62, 5 * 14.0 / 3},
+        HandValueCase{"chance_with_bonus", openOnly({Category::Chance}), 80, 5 * 14.0 / 3 + 35},
+        HandValueCase{"quintak", openOnly({Category::Quintak}), 40, 50 * 2783176.0 / 60466176.0},
+        HandValueCase{"ace", openOnly({Category::Ace}), 40, 5 * (1 - 125.0 / 216)},
+        HandValueCase{"ace_reaching_the_bonus", openOnly({Category::Ace}), 62,
                       5 * (1 - 125.0 / 216) + 35 * (1 - std::pow(125.0 / 216, 5))}),
     caseName<HandValueCase>);
 
@@ -237,9 +240,9 @@ TEST_P(BestMove, IsTheFirstChoice)
         EXPECT_GE(choices[i - 1].value, choices[i].value);
 }
 
-const unsigned kSixAndChance = openOnly({6, kChance});
-const unsigned kTwoAndFullHouse = openOnly({2, kFullHouse});
-const unsigned kStraightAndChance = openOnly({kLargeStraight, kChance});
+const unsigned kSixAndChance = openOnly({Category::Six, Category::Chance});
+const unsigned kTwoAndFullHouse = openOnly({Category::Two, Category::FullHouse});
+const unsigned kStraightAndChance = openOnly({Category::LargeStraight, Category::Chance});
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BestMove,
@@ -251,12 +254,13 @@ INSTANTIATE_TEST_SUITE_P(
                                    false, 0, "66666", "enter 12"},
                       BestMoveCase{"extra_sixes_lifting_the_bonus", Rules::Ours, kSixAndChance, 33,
                                    true, 0, "66666", "enter 6"},
-                      BestMoveCase{"chance_alone_one_roll_left", Rules::Ours, openOnly({kChance}),
-                                   63, false, 1, "61466", "hold 4666"},
-                      BestMoveCase{"chance_alone_two_rolls_left", Rules::Ours, openOnly({kChance}),
-                                   63, false, 2, "61456", "hold 566"},
-                      BestMoveCase{"quintak_alone", Rules::Ours, openOnly({kQuintak}), 63, false, 2,
-                                   "23335", "hold 333"},
+                      BestMoveCase{"chance_alone_one_roll_left", Rules::Ours,
+                                   openOnly({Category::Chance}), 63, false, 1, "61466",
+                                   "hold 4666"},
+                      BestMoveCase{"chance_alone_two_rolls_left", Rules::Ours,
+                                   openOnly({Category::Chance}), 63, false, 2, "61456", "hold 566"},
+                      BestMoveCase{"quintak_alone", Rules::Ours, openOnly({Category::Quintak}), 63,
+                                   false, 2, "23335", "hold 333"},
                       BestMoveCase{"five_equal_make_a_full_house_here", Rules::Ours,
                                    kTwoAndFullHouse, 40, false, 0, "22222", "enter 9"},
                       BestMoveCase{"but_no_full_house_without_the_joker", Rules::Tournament,
@@ -281,8 +285,8 @@ TEST(Advisor, RejectsImpossiblePositions)
 {
     EXPECT_EQ(Advisor::problem({kAllOpen, 0, false}), "");
     EXPECT_NE(Advisor::problem({kAllOpen, 3, false}), "");
-    EXPECT_NE(Advisor::problem({kAllOpen & ~categoryBit(2), 3, false}), "");
-    EXPECT_EQ(Advisor::problem({kAllOpen & ~categoryBit(2), 4, false}), "");
+    EXPECT_NE(Advisor::problem({kAllOpen & ~categoryBit(Category::Two), 3, false}), "");
+    EXPECT_EQ(Advisor::problem({kAllOpen & ~categoryBit(Category::Two), 4, false}), "");
     EXPECT_NE(Advisor::problem({kAllOpen, 0, true}), "");
     Advisor advisor(sharedTable(Rules::Ours));
     EXPECT_TRUE(advisor.choices({kAllOpen, 3, false}, 1, {1, 2, 3, 4, 5}).empty());
@@ -292,7 +296,8 @@ TEST(Advisor, RejectsImpossiblePositions)
 // whole one.
 TEST(Advisor, PartialTableAnswersAsTheWholeOne)
 {
-    const Position position{openOnly({1, 6, kFullHouse, kChance}), 30, false};
+    const Position position{
+        openOnly({Category::Ace, Category::Six, Category::FullHouse, Category::Chance}), 30, false};
     ValueTable::Options options;
     options.within = position.open;
     const ValueTable partial(Rules::Ours, options);
@@ -353,7 +358,7 @@ TEST(ValueTable, SinglePrecisionPrintsEveryStateAsDoubleDoes)
     std::size_t states = 0;
     for (unsigned open = 0; open <= kAllOpen; ++open) {
         for (bool bonus50 : {false, true}) {
-            if (bonus50 && (open & categoryBit(kQuintak)))
+            if (bonus50 && (open & categoryBit(Category::Quintak)))
                 continue;
             for (int upper = 0; upper <= ValueTable::maxUpper(open); ++upper, ++states) {
                 const double a = whole.value(open, upper, bonus50);
@@ -387,7 +392,7 @@ TEST(Advisor, SinglePrecisionChoicesPrintAsDoubleOnes)
     std::size_t differing = 0;
     for (unsigned open = 1; open <= kAllOpen; open += 61) {
         for (bool bonus50 : {false, true}) {
-            if (bonus50 && (open & categoryBit(kQuintak)))
+            if (bonus50 && (open & categoryBit(Category::Quintak)))
                 continue;
             for (int upper = 0; upper <= ValueTable::maxUpper(open); upper += 7) {
                 if (!ValueTable::upperReachable(open, upper))

@@ -34,10 +34,10 @@ Position livePosition(const Game &game)
 {
     Position p;
     p.open = 0;
-    for (int c = 1; c <= kCategories; ++c)
+    for (Category c : kAllCategories)
         p.open |= game.category(c).open ? categoryBit(c) : 0;
     p.upper = game.fields().topsum;
-    p.bonus50 = game.fields().quintakscored && !game.category(Quintak).open;
+    p.bonus50 = game.fields().quintakscored && !game.category(Category::Quintak).open;
     return p;
 }
 
@@ -115,9 +115,9 @@ struct Table
             game.setHold(i, (mask >> i) & 1u);
         look();
     }
-    void enter(int category)
+    void enter(int category) // the id, 1..13
     {
-        game.enterScore(category);
+        game.enterScore(static_cast<Category>(category));
         look();
     }
 

@@ -146,14 +146,14 @@ private slots:
         QTest::addColumn<QString>("total");
         QTest::addColumn<QString>("line");
         QTest::addColumn<bool>("panel");
-        QTest::newRow("game over") << int(English) << 13 << "424"
+        QTest::newRow("game over") << int(Language::English) << 13 << "424"
                                    << "Your final score is : 424 points" << true;
-        QTest::newRow("game over, French") << int(French) << 13 << "424"
+        QTest::newRow("game over, French") << int(Language::French) << 13 << "424"
                                            << "Votre score final est de : 424 points" << true;
         QTest::newRow("during the game, French")
-            << int(French) << 8 << "299"
+            << int(Language::French) << 8 << "299"
             << "Votre score pour l'instant est de : 299 points" << false;
-        QTest::newRow("before the first entry") << int(English) << 0 << "0"
+        QTest::newRow("before the first entry") << int(Language::English) << 0 << "0"
                                                 << "Your current score is : 0 point" << false;
     }
     void handsTheHighScoreWindowTheGame()
@@ -171,7 +171,7 @@ private slots:
         waitOutTheGreeting(*windows);
         if (QTest::currentTestFailed())
             return;
-        if (language == French)
+        if (language == int(Language::French))
             QTest::keyClick(&form1, Qt::Key_F, Qt::ControlModifier);
         play(form1, entries);
         if (entries < 13) {
@@ -227,7 +227,7 @@ private slots:
         QTest::keyClick(edit, Qt::Key_Return);
         QCOMPARE(tableBytes(), QByteArray("Max\r\n500\r\nZo\xE9\r\n424\r\nAnn\r\n300\r\n"
                                           "Bob\r\n250\r\nCid\r\n200\r\n"));
-        QVERIFY(form2.scoresaved);
+        QVERIFY(form2.scoresaved());
         QVERIFY(!QDir(m_dir->filePath(QStringLiteral("user"))).exists());
 
         // Closing the hall of fame brings the game back; a new game may be
@@ -236,7 +236,7 @@ private slots:
         QVERIFY(!form2.isVisible());
         QTRY_COMPARE(QApplication::activeWindow(), &form1);
         QTest::keyClick(&form1, Qt::Key_F2);
-        QVERIFY(!form2.scoresaved);
+        QVERIFY(!form2.scoresaved());
         QCOMPARE(text(form1, QStringLiteral("TOT4")), QStringLiteral("0"));
         QTest::keyClick(&form1, Qt::Key_F5);
         QCOMPARE(text(form2, QStringLiteral("RxLabel3")), QString::fromUtf8("Zo\u00E9"));

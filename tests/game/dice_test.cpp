@@ -193,7 +193,7 @@ TEST(RollButton, StartTurnsUnheldDiceAndOnlyTheStopCounts)
     Game g(script({2, 3, 4, 5, 6, 1, 6, 5, 4, 3, 2, 1, 5, 5, 5}, &random));
     test::roll(g); // one last tick each: 2, 3, 4, 5, 6
     g.setDiceFaces({1, 2, 3, 4, 5});
-    ASSERT_EQ(g.enterScore(Chance), EntryOutcome::Entered);
+    ASSERT_EQ(g.enterScore(Category::Chance), EntryOutcome::Entered);
     ASSERT_TRUE(g.undoEnabled());
     g.setHold(1, true);
     g.setHold(3, true);

@@ -11,8 +11,19 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <ostream>
 #include <string>
 #include <vector>
+
+namespace kwintessa {
+
+// A category in a test's messages: its id.
+inline std::ostream &operator<<(std::ostream &out, Category category)
+{
+    return out << categoryId(category);
+}
+
+} // namespace kwintessa
 
 namespace kwintessa::test {
 
@@ -40,8 +51,9 @@ private:
 // The category rules written a second way, from the number of dice showing
 // each face, so that neither the order of the dice nor a sorting step plays
 // any part.
-inline int scoreByCounts(int category, const DiceValues &dice)
+inline int scoreByCounts(Category category, const DiceValues &dice)
 {
+    const int id = categoryId(category);
     std::array<int, 7> count{};
     int sum = 0;
     for (int v : dice) {
@@ -61,14 +73,14 @@ inline int scoreByCounts(int category, const DiceValues &dice)
     const auto run = [&](int low) {
         return count[low] > 0 && count[low + 1] > 0 && count[low + 2] > 0 && count[low + 3] > 0;
     };
-    switch (category) {
+    switch (id) {
     case 1:
     case 2:
     case 3:
     case 4:
     case 5:
     case 6:
-        return category * count[category];
+        return id * count[id];
     case 7:
         return most >= 3 ? sum : 0;
     case 8:
@@ -116,8 +128,8 @@ struct State
             s.moving[i] = g.die(i).moving();
             s.hold[i] = g.hold(i);
         }
-        for (int id = 1; id <= 13; ++id)
-            s.category[id - 1] = g.category(id);
+        for (Category c : kAllCategories)
+            s.category[categoryId(c) - 1] = g.category(c);
         s.extraCount = g.extraCount();
         s.undoEnabled = g.undoEnabled();
         return s;
@@ -213,12 +225,12 @@ inline void roll(Game &g)
     settle(g);
 }
 
-// A fresh roll that lands on `faces`, then an entry of them into `id`.
-inline EntryOutcome rollAndEnter(Game &g, int id, const DiceValues &faces)
+// A fresh roll that lands on `faces`, then an entry of them into `category`.
+inline EntryOutcome rollAndEnter(Game &g, Category category, const DiceValues &faces)
 {
     roll(g);
     g.setDiceFaces(faces);
-    return g.enterScore(id);
+    return g.enterScore(category);
 }
 
 // Names the rows of a parameterised test after their `name` member.

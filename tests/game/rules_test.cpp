@@ -20,7 +20,7 @@ using test::scoreByCounts;
 struct RuleCase
 {
     DiceValues dice;
-    int category;
+    Category category;
     int expected;
 };
 
@@ -41,45 +41,62 @@ TEST_P(CategoryRule, ScoresTheDiceAsTheSheetSays)
     EXPECT_EQ(categoryScore(c.category, c.dice), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    WorkedExamples, CategoryRule,
-    ::testing::Values(
-        // Three ones, a five and a six.
-        RuleCase{{1, 1, 1, 5, 6}, Ace, 3}, RuleCase{{1, 1, 1, 5, 6}, Five, 5},
-        RuleCase{{1, 1, 1, 5, 6}, Six, 6}, RuleCase{{1, 1, 1, 5, 6}, ThreeOfAKind, 14},
-        RuleCase{{1, 1, 1, 5, 6}, Chance, 14}, RuleCase{{1, 1, 1, 5, 6}, FullHouse, 0},
-        RuleCase{{1, 1, 1, 5, 6}, Two, 0}, RuleCase{{1, 1, 1, 5, 6}, FourOfAKind, 0},
-        // Five twos: a full house too, but no straight.
-        RuleCase{{2, 2, 2, 2, 2}, Two, 10}, RuleCase{{2, 2, 2, 2, 2}, ThreeOfAKind, 10},
-        RuleCase{{2, 2, 2, 2, 2}, FourOfAKind, 10}, RuleCase{{2, 2, 2, 2, 2}, FullHouse, 25},
-        RuleCase{{2, 2, 2, 2, 2}, SmallStraight, 0}, RuleCase{{2, 2, 2, 2, 2}, LargeStraight, 0},
-        RuleCase{{2, 2, 2, 2, 2}, Quintak, 50}, RuleCase{{2, 2, 2, 2, 2}, Chance, 10}));
+INSTANTIATE_TEST_SUITE_P(WorkedExamples, CategoryRule,
+                         ::testing::Values(
+                             // Three ones, a five and a six.
+                             RuleCase{{1, 1, 1, 5, 6}, Category::Ace, 3},
+                             RuleCase{{1, 1, 1, 5, 6}, Category::Five, 5},
+                             RuleCase{{1, 1, 1, 5, 6}, Category::Six, 6},
+                             RuleCase{{1, 1, 1, 5, 6}, Category::ThreeOfAKind, 14},
+                             RuleCase{{1, 1, 1, 5, 6}, Category::Chance, 14},
+                             RuleCase{{1, 1, 1, 5, 6}, Category::FullHouse, 0},
+                             RuleCase{{1, 1, 1, 5, 6}, Category::Two, 0},
+                             RuleCase{{1, 1, 1, 5, 6}, Category::FourOfAKind, 0},
+                             // Five twos: a full house too, but no straight.
+                             RuleCase{{2, 2, 2, 2, 2}, Category::Two, 10},
+                             RuleCase{{2, 2, 2, 2, 2}, Category::ThreeOfAKind, 10},
+                             RuleCase{{2, 2, 2, 2, 2}, Category::FourOfAKind, 10},
+                             RuleCase{{2, 2, 2, 2, 2}, Category::FullHouse, 25},
+                             RuleCase{{2, 2, 2, 2, 2}, Category::SmallStraight, 0},
+                             RuleCase{{2, 2, 2, 2, 2}, Category::LargeStraight, 0},
+                             RuleCase{{2, 2, 2, 2, 2}, Category::Quintak, 50},
+                             RuleCase{{2, 2, 2, 2, 2}, Category::Chance, 10}));
 
-INSTANTIATE_TEST_SUITE_P(
-    FullHouseAndKinds, CategoryRule,
-    ::testing::Values(
-        RuleCase{{3, 3, 3, 5, 5}, FullHouse, 25}, RuleCase{{5, 3, 5, 3, 3}, FullHouse, 25},
-        RuleCase{{2, 2, 5, 5, 5}, FullHouse, 25}, RuleCase{{3, 3, 3, 3, 5}, FullHouse, 0},
-        RuleCase{{3, 3, 3, 3, 5}, FourOfAKind, 17}, RuleCase{{5, 3, 3, 3, 3}, FourOfAKind, 17},
-        RuleCase{{3, 3, 3, 5, 5}, FourOfAKind, 0}, RuleCase{{1, 1, 2, 2, 3}, FullHouse, 0},
-        RuleCase{{1, 1, 2, 2, 3}, ThreeOfAKind, 0}, RuleCase{{6, 2, 6, 4, 6}, ThreeOfAKind, 24},
-        RuleCase{{2, 4, 4, 4, 6}, ThreeOfAKind, 20}, RuleCase{{6, 6, 6, 6, 5}, Quintak, 0},
-        RuleCase{{6, 6, 6, 6, 5}, Six, 24}, RuleCase{{4, 4, 4, 4, 4}, Four, 20}));
+INSTANTIATE_TEST_SUITE_P(FullHouseAndKinds, CategoryRule,
+                         ::testing::Values(RuleCase{{3, 3, 3, 5, 5}, Category::FullHouse, 25},
+                                           RuleCase{{5, 3, 5, 3, 3}, Category::FullHouse, 25},
+                                           RuleCase{{2, 2, 5, 5, 5}, Category::FullHouse, 25},
+                                           RuleCase{{3, 3, 3, 3, 5}, Category::FullHouse, 0},
+                                           RuleCase{{3, 3, 3, 3, 5}, Category::FourOfAKind, 17},
+                                           RuleCase{{5, 3, 3, 3, 3}, Category::FourOfAKind, 17},
+                                           RuleCase{{3, 3, 3, 5, 5}, Category::FourOfAKind, 0},
+                                           RuleCase{{1, 1, 2, 2, 3}, Category::FullHouse, 0},
+                                           RuleCase{{1, 1, 2, 2, 3}, Category::ThreeOfAKind, 0},
+                                           RuleCase{{6, 2, 6, 4, 6}, Category::ThreeOfAKind, 24},
+                                           RuleCase{{2, 4, 4, 4, 6}, Category::ThreeOfAKind, 20},
+                                           RuleCase{{6, 6, 6, 6, 5}, Category::Quintak, 0},
+                                           RuleCase{{6, 6, 6, 6, 5}, Category::Six, 24},
+                                           RuleCase{{4, 4, 4, 4, 4}, Category::Four, 20}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Straights, CategoryRule,
-    ::testing::Values(
-        RuleCase{{1, 2, 3, 4, 6}, SmallStraight, 30}, RuleCase{{1, 3, 4, 5, 6}, SmallStraight, 30},
-        RuleCase{{1, 2, 3, 4, 5}, SmallStraight, 30}, RuleCase{{1, 2, 3, 5, 6}, SmallStraight, 0},
-        RuleCase{{4, 3, 4, 2, 1}, SmallStraight, 30}, RuleCase{{6, 5, 3, 4, 3}, SmallStraight, 30},
-        RuleCase{{1, 2, 4, 5, 6}, SmallStraight, 0}, RuleCase{{2, 3, 5, 5, 6}, SmallStraight, 0},
-        RuleCase{{5, 1, 2, 4, 3}, LargeStraight, 40}, RuleCase{{6, 5, 4, 3, 2}, LargeStraight, 40},
-        RuleCase{{1, 2, 3, 4, 6}, LargeStraight, 0}, RuleCase{{1, 3, 4, 5, 6}, LargeStraight, 0},
-        RuleCase{{2, 3, 4, 5, 5}, LargeStraight, 0}, RuleCase{{6, 5, 4, 3, 2}, SmallStraight, 30}));
+INSTANTIATE_TEST_SUITE_P(Straights, CategoryRule,
+                         ::testing::Values(RuleCase{{1, 2, 3, 4, 6}, Category::SmallStraight, 30},
+                                           RuleCase{{1, 3, 4, 5, 6}, Category::SmallStraight, 30},
+                                           RuleCase{{1, 2, 3, 4, 5}, Category::SmallStraight, 30},
+                                           RuleCase{{1, 2, 3, 5, 6}, Category::SmallStraight, 0},
+                                           RuleCase{{4, 3, 4, 2, 1}, Category::SmallStraight, 30},
+                                           RuleCase{{6, 5, 3, 4, 3}, Category::SmallStraight, 30},
+                                           RuleCase{{1, 2, 4, 5, 6}, Category::SmallStraight, 0},
+                                           RuleCase{{2, 3, 5, 5, 6}, Category::SmallStraight, 0},
+                                           RuleCase{{5, 1, 2, 4, 3}, Category::LargeStraight, 40},
+                                           RuleCase{{6, 5, 4, 3, 2}, Category::LargeStraight, 40},
+                                           RuleCase{{1, 2, 3, 4, 6}, Category::LargeStraight, 0},
+                                           RuleCase{{1, 3, 4, 5, 6}, Category::LargeStraight, 0},
+                                           RuleCase{{2, 3, 4, 5, 5}, Category::LargeStraight, 0},
+                                           RuleCase{{6, 5, 4, 3, 2}, Category::SmallStraight, 30}));
 
 INSTANTIATE_TEST_SUITE_P(UnknownCategory, CategoryRule,
-                         ::testing::Values(RuleCase{{1, 1, 1, 1, 1}, 0, 0},
-                                           RuleCase{{6, 6, 6, 6, 6}, 14, 0}));
+                         ::testing::Values(RuleCase{{1, 1, 1, 1, 1}, Category(0), 0},
+                                           RuleCase{{6, 6, 6, 6, 6}, Category(14), 0}));
 
 // Calls `visit` with each of the 6^5 ordered rolls.
 template <typename Visit> void forEveryRoll(Visit visit)
@@ -98,7 +115,7 @@ TEST(CategoryRuleExhaustive, AgreesWithFaceCountsOnEveryOrderedRoll)
 {
     int mismatches = 0;
     forEveryRoll([&](const DiceValues &d) {
-        for (int c = Ace; c <= Chance; ++c) {
+        for (Category c : kAllCategories) {
             const int expected = scoreByCounts(c, d);
             const int actual = categoryScore(c, d);
             if (actual != expected && ++mismatches <= 10) {
@@ -127,12 +144,12 @@ TEST(CategoryRuleExhaustive, ScoreEntriesAgreeWithFaceCountsOnEveryOrderedRoll)
         if (::testing::Test::HasFatalFailure())
             return;
         g.setDiceFaces(d);
-        for (int c = Ace; c <= Chance; ++c) {
+        for (Category c : kAllCategories) {
             const auto before = g.fields();
             ASSERT_EQ(g.enterScore(c), EntryOutcome::Entered);
             const int expected = scoreByCounts(c, d);
             const int actual = g.category(c).score;
-            const bool sorts = c >= ThreeOfAKind && c <= LargeStraight;
+            const bool sorts = c >= Category::ThreeOfAKind && c <= Category::LargeStraight;
             const bool sortedOk =
                 asDice(g.fields().sorteddice) == (sorts ? sorted(d) : asDice(before.sorteddice));
             if ((actual != expected || !sortedOk) && ++mismatches <= 10) {

@@ -56,7 +56,7 @@ std::string invariants(const State &s)
         fail("finalscore is not extras * 100 + bottomtotal + toptotal");
     if (s.extraCount < 0 || s.extraCount > 12)
         fail("extra count outside 0..12");
-    const CategorySlot &quintak = s.category[Quintak - 1];
+    const CategorySlot &quintak = s.category[categoryId(Category::Quintak) - 1];
     if (f.quintakscored != (!quintak.open && quintak.score == 50))
         fail("quintakscored differs from the five-of-a-kind category holding 50");
     if (s.extraCount > 0 && !f.quintakscored)
@@ -281,16 +281,16 @@ private:
                 open[n++] = id;
         }
         const bool fiveEqual = allEqual(m_state.face);
-        if (m_greedy && fiveEqual && m_state.category[Quintak - 1].open)
-            return Quintak;
-        return n == 0 ? Ace : open[m_rng() % static_cast<unsigned>(n)];
+        if (m_greedy && fiveEqual && m_state.category[categoryId(Category::Quintak) - 1].open)
+            return categoryId(Category::Quintak);
+        return n == 0 ? categoryId(Category::Ace) : open[m_rng() % static_cast<unsigned>(n)];
     }
 
     std::string entry()
     {
         const int id = chance(100) ? pick(16) - 1 : chooseCategory();
         const State before = m_state;
-        const EntryOutcome outcome = m_game.enterScore(id);
+        const EntryOutcome outcome = m_game.enterScore(static_cast<Category>(id));
         const State &after = observe();
         if (id < 1 || id > 13 || !before.category[id - 1].open) {
             if (outcome != EntryOutcome::Ignored)
@@ -312,8 +312,9 @@ private:
             ++entriesWhileTurning;
 
         const DiceValues &dice = before.face;
-        const int score = test::scoreByCounts(id, dice);
-        const bool extra = before.f.quintakscored && allEqual(dice) && id != Quintak;
+        const int score = test::scoreByCounts(static_cast<Category>(id), dice);
+        const bool extra =
+            before.f.quintakscored && allEqual(dice) && id != categoryId(Category::Quintak);
         extrasCounted += extra ? 1 : 0;
         State expected = before;
         GameFields &f = expected.f;
@@ -326,14 +327,14 @@ private:
             expected.extraCount = std::min(12, expected.extraCount + 1);
             f.extrathisturn = true;
         }
-        if (id >= ThreeOfAKind && id <= LargeStraight) {
+        if (id >= categoryId(Category::ThreeOfAKind) && id <= categoryId(Category::LargeStraight)) {
             const DiceValues s = sorted(dice);
             std::copy(s.begin(), s.end(), f.sorteddice.begin());
         }
         expected.category[id - 1] = CategorySlot{false, score};
-        f.quintakscored = f.quintakscored || (id == Quintak && score == 50);
+        f.quintakscored = f.quintakscored || (id == categoryId(Category::Quintak) && score == 50);
         ++f.turncounter;
-        if (id <= Six) {
+        if (id <= categoryId(Category::Six)) {
             f.topsum += score;
             f.topbonus = f.topsum >= 63 ? 35 : f.topbonus;
             f.toptotal = f.topsum + f.topbonus;

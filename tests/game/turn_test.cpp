@@ -37,7 +37,7 @@ TEST(StartUp, FirstGameIsReadyToRoll)
 struct EntryCase
 {
     const char *name;
-    int category;
+    Category category;
     int rolls; // finished rolls before the entry, 1..3
     DiceValues dice;
     int score;
@@ -70,22 +70,22 @@ TEST_P(ScoreEntry, ScoresAndBeginsTheNextTurn)
     ASSERT_EQ(g.enterScore(c.category), EntryOutcome::Entered);
 
     State expected = before;
-    expected.f.scoretype = c.category;
+    expected.f.scoretype = categoryId(c.category);
     expected.f.undorollcounter = c.rolls;
     expected.undoEnabled = true;
     for (Hold &h : expected.hold)
         h.ticked = false;
-    expected.category[c.category - 1] = CategorySlot{false, c.score};
+    expected.category[categoryId(c.category) - 1] = CategorySlot{false, c.score};
     expected.f.turncounter = 1;
-    if (c.category <= Six) {
+    if (c.category <= Category::Six) {
         expected.f.topsum = c.score;
         expected.f.toptotal = c.score;
     } else {
         expected.f.bottomtotal = c.score;
     }
     expected.f.finalscore = c.score;
-    expected.f.quintakscored = c.category == Quintak && c.score == 50;
-    if (c.category >= ThreeOfAKind && c.category <= LargeStraight) {
+    expected.f.quintakscored = c.category == Category::Quintak && c.score == 50;
+    if (c.category >= Category::ThreeOfAKind && c.category <= Category::LargeStraight) {
         const DiceValues s = sorted(c.dice);
         std::copy(s.begin(), s.end(), expected.f.sorteddice.begin());
     }
@@ -96,15 +96,16 @@ TEST_P(ScoreEntry, ScoresAndBeginsTheNextTurn)
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, ScoreEntry,
-    ::testing::Values(EntryCase{"AceAtFirstRoll", Ace, 1, {1, 5, 1, 6, 1}, 3},
-                      EntryCase{"SixAtThirdRoll", Six, 3, {6, 2, 6, 6, 3}, 18},
-                      EntryCase{"ThreeOfAKindAtSecondRoll", ThreeOfAKind, 2, {6, 2, 6, 4, 6}, 24},
-                      EntryCase{"FullHouseAtThirdRoll", FullHouse, 3, {5, 3, 5, 3, 3}, 25},
-                      EntryCase{"SmallStraightAtFirstRoll", SmallStraight, 1, {4, 3, 6, 1, 2}, 30},
-                      EntryCase{"LargeStraightZero", LargeStraight, 2, {1, 2, 3, 4, 6}, 0},
-                      EntryCase{"QuintakFifty", Quintak, 1, {4, 4, 4, 4, 4}, 50},
-                      EntryCase{"QuintakZero", Quintak, 3, {6, 6, 6, 6, 5}, 0},
-                      EntryCase{"ChanceAtSecondRoll", Chance, 2, {6, 5, 4, 3, 1}, 19}),
+    ::testing::Values(
+        EntryCase{"AceAtFirstRoll", Category::Ace, 1, {1, 5, 1, 6, 1}, 3},
+        EntryCase{"SixAtThirdRoll", Category::Six, 3, {6, 2, 6, 6, 3}, 18},
+        EntryCase{"ThreeOfAKindAtSecondRoll", Category::ThreeOfAKind, 2, {6, 2, 6, 4, 6}, 24},
+        EntryCase{"FullHouseAtThirdRoll", Category::FullHouse, 3, {5, 3, 5, 3, 3}, 25},
+        EntryCase{"SmallStraightAtFirstRoll", Category::SmallStraight, 1, {4, 3, 6, 1, 2}, 30},
+        EntryCase{"LargeStraightZero", Category::LargeStraight, 2, {1, 2, 3, 4, 6}, 0},
+        EntryCase{"QuintakFifty", Category::Quintak, 1, {4, 4, 4, 4, 4}, 50},
+        EntryCase{"QuintakZero", Category::Quintak, 3, {6, 6, 6, 6, 5}, 0},
+        EntryCase{"ChanceAtSecondRoll", Category::Chance, 2, {6, 5, 4, 3, 1}, 19}),
     test::CaseName());
 
 // An entry made while the dice still turn scores the faces shown, leaves
@@ -117,8 +118,8 @@ TEST(ScoreEntry, WhileTheDiceTurnScoresTheFacesShown)
     ASSERT_TRUE(g.pressRoll());
     g.tickDice();
     g.setDiceFaces({2, 3, 2, 5, 6});
-    ASSERT_EQ(g.enterScore(Chance), EntryOutcome::Entered);
-    EXPECT_EQ(g.category(Chance).score, 18);
+    ASSERT_EQ(g.enterScore(Category::Chance), EntryOutcome::Entered);
+    EXPECT_EQ(g.category(Category::Chance).score, 18);
     EXPECT_EQ(g.fields().rollcounter, 0);
     EXPECT_EQ(g.rollState(), RollState::Turning);
     for (int i = 0; i < 5; ++i)
@@ -142,7 +143,7 @@ TEST_P(HoldsAfterEntry, StayAsTheLastRollLeftThem)
     for (int i = 0; i < rolls; ++i)
         test::roll(g);
     g.setDiceFaces({3, 1, 4, 1, 5});
-    ASSERT_EQ(g.enterScore(Chance), EntryOutcome::Entered);
+    ASSERT_EQ(g.enterScore(Category::Chance), EntryOutcome::Entered);
     const bool enabled = rolls < 3;
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(g.hold(i).enabled, enabled) << i;
@@ -161,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(FirstSecondThird, HoldsAfterEntry, ::testing::Values(1,
 
 struct Step
 {
-    int category;
+    Category category;
     DiceValues dice;
     int score;
     int topsum;
@@ -212,33 +213,34 @@ TEST_P(ScoreSheet, TotalsAfterEachEntry)
 INSTANTIATE_TEST_SUITE_P(
     Sequences, ScoreSheet,
     ::testing::Values(SheetCase{"UpperBonusAtSixtyThreeAndKept",
-                                {{Six, {6, 6, 6, 6, 6}, 30, 30, 0, 0, 30, false},
-                                 {Four, {4, 4, 4, 4, 4}, 20, 50, 0, 0, 50, false},
-                                 {Three, {3, 3, 3, 3, 1}, 12, 62, 0, 0, 62, false},
-                                 {Chance, {6, 6, 6, 6, 6}, 30, 62, 0, 0, 92, false},
-                                 {Ace, {1, 2, 2, 2, 2}, 1, 63, 35, 0, 128, false},
-                                 {Two, {1, 3, 3, 3, 3}, 0, 63, 35, 0, 128, false},
-                                 {Five, {5, 5, 1, 1, 1}, 10, 73, 35, 0, 138, false}}},
+                                {{Category::Six, {6, 6, 6, 6, 6}, 30, 30, 0, 0, 30, false},
+                                 {Category::Four, {4, 4, 4, 4, 4}, 20, 50, 0, 0, 50, false},
+                                 {Category::Three, {3, 3, 3, 3, 1}, 12, 62, 0, 0, 62, false},
+                                 {Category::Chance, {6, 6, 6, 6, 6}, 30, 62, 0, 0, 92, false},
+                                 {Category::Ace, {1, 2, 2, 2, 2}, 1, 63, 35, 0, 128, false},
+                                 {Category::Two, {1, 3, 3, 3, 3}, 0, 63, 35, 0, 128, false},
+                                 {Category::Five, {5, 5, 1, 1, 1}, 10, 73, 35, 0, 138, false}}},
                       SheetCase{"ExtraInAnUpperCategory",
-                                {{Quintak, {3, 3, 3, 3, 3}, 50, 0, 0, 0, 50, true},
-                                 {Four, {4, 4, 4, 4, 4}, 20, 20, 0, 1, 170, true},
-                                 {FullHouse, {2, 2, 2, 2, 2}, 25, 20, 0, 2, 295, true},
-                                 {Chance, {1, 1, 1, 1, 2}, 6, 20, 0, 2, 301, true}}},
+                                {{Category::Quintak, {3, 3, 3, 3, 3}, 50, 0, 0, 0, 50, true},
+                                 {Category::Four, {4, 4, 4, 4, 4}, 20, 20, 0, 1, 170, true},
+                                 {Category::FullHouse, {2, 2, 2, 2, 2}, 25, 20, 0, 2, 295, true},
+                                 {Category::Chance, {1, 1, 1, 1, 2}, 6, 20, 0, 2, 301, true}}},
                       SheetCase{"ExtraThatAlsoLiftsTheUpperBonus",
-                                {{Six, {6, 6, 6, 6, 1}, 24, 24, 0, 0, 24, false},
-                                 {Five, {5, 5, 5, 5, 1}, 20, 44, 0, 0, 44, false},
-                                 {Quintak, {2, 2, 2, 2, 2}, 50, 44, 0, 0, 94, true},
-                                 {Four, {4, 4, 4, 4, 4}, 20, 64, 35, 1, 249, true}}},
+                                {{Category::Six, {6, 6, 6, 6, 1}, 24, 24, 0, 0, 24, false},
+                                 {Category::Five, {5, 5, 5, 5, 1}, 20, 44, 0, 0, 44, false},
+                                 {Category::Quintak, {2, 2, 2, 2, 2}, 50, 44, 0, 0, 94, true},
+                                 {Category::Four, {4, 4, 4, 4, 4}, 20, 64, 35, 1, 249, true}}},
                       SheetCase{"ExtraWhereTheCategoryScoresZero",
-                                {{Chance, {5, 5, 5, 5, 5}, 25, 0, 0, 0, 25, false},
-                                 {Quintak, {5, 5, 5, 5, 5}, 50, 0, 0, 0, 75, true},
-                                 {SmallStraight, {5, 5, 5, 5, 5}, 0, 0, 0, 1, 175, true},
-                                 {Ace, {6, 6, 6, 6, 6}, 0, 0, 0, 2, 275, true}}},
-                      SheetCase{"NoExtraAfterAZeroQuintak",
-                                {{Quintak, {6, 6, 6, 6, 5}, 0, 0, 0, 0, 0, false},
-                                 {Six, {6, 6, 6, 6, 6}, 30, 30, 0, 0, 30, false},
-                                 {Chance, {2, 2, 2, 2, 2}, 10, 30, 0, 0, 40, false},
-                                 {FourOfAKind, {1, 1, 1, 1, 1}, 5, 30, 0, 0, 45, false}}}),
+                                {{Category::Chance, {5, 5, 5, 5, 5}, 25, 0, 0, 0, 25, false},
+                                 {Category::Quintak, {5, 5, 5, 5, 5}, 50, 0, 0, 0, 75, true},
+                                 {Category::SmallStraight, {5, 5, 5, 5, 5}, 0, 0, 0, 1, 175, true},
+                                 {Category::Ace, {6, 6, 6, 6, 6}, 0, 0, 0, 2, 275, true}}},
+                      SheetCase{
+                          "NoExtraAfterAZeroQuintak",
+                          {{Category::Quintak, {6, 6, 6, 6, 5}, 0, 0, 0, 0, 0, false},
+                           {Category::Six, {6, 6, 6, 6, 6}, 30, 30, 0, 0, 30, false},
+                           {Category::Chance, {2, 2, 2, 2, 2}, 10, 30, 0, 0, 40, false},
+                           {Category::FourOfAKind, {1, 1, 1, 1, 1}, 5, 30, 0, 0, 45, false}}}),
     test::CaseName());
 
 // The extra mark is set by a counted extra and cleared by the next press
@@ -246,9 +248,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ScoreSheet, ExtraMarkLastsUntilTheNextPress)
 {
     Game g(32u);
-    ASSERT_EQ(rollAndEnter(g, Quintak, fiveOf(1)), EntryOutcome::Entered);
+    ASSERT_EQ(rollAndEnter(g, Category::Quintak, fiveOf(1)), EntryOutcome::Entered);
     EXPECT_FALSE(g.fields().extrathisturn);
-    ASSERT_EQ(rollAndEnter(g, Ace, fiveOf(1)), EntryOutcome::Entered);
+    ASSERT_EQ(rollAndEnter(g, Category::Ace, fiveOf(1)), EntryOutcome::Entered);
     EXPECT_TRUE(g.fields().extrathisturn);
     ASSERT_TRUE(g.pressRoll());
     EXPECT_FALSE(g.fields().extrathisturn);
@@ -260,7 +262,7 @@ struct RefusalCase
 {
     const char *name;
     void (*setup)(Game &);
-    int category;
+    Category category;
 };
 
 std::ostream &operator<<(std::ostream &out, const RefusalCase &c)
@@ -286,49 +288,49 @@ TEST_P(Refusal, OnlyClearsTheHolds)
     EXPECT_EQ(test::diff(expected, State::of(g)), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(BeforeTheFirstRoll, Refusal,
-                         ::testing::Values(RefusalCase{"FreshGame", [](Game &) {}, Ace},
-                                           RefusalCase{"FreshGameIntoChance", [](Game &) {},
-                                                       Chance},
-                                           RefusalCase{"AfterAnEntryWithHoldsTicked",
-                                                       [](Game &g) {
-                                                           rollAndEnter(g, Six, {6, 6, 1, 2, 3});
-                                                           g.setHold(0, true);
-                                                           g.setHold(1, true);
-                                                       },
-                                                       Quintak},
-                                           RefusalCase{"WhileTheFirstRollTurns",
-                                                       [](Game &g) {
-                                                           rollAndEnter(g, Ace, {1, 1, 1, 2, 3});
-                                                           g.setHold(4, true);
-                                                           g.pressRoll();
-                                                           g.tickDice();
-                                                       },
-                                                       FullHouse},
-                                           RefusalCase{"AfterAnEntryWhileTurning",
-                                                       [](Game &g) {
-                                                           test::roll(g);
-                                                           g.pressRoll();
-                                                           g.enterScore(Chance);
-                                                       },
-                                                       Two},
-                                           RefusalCase{"AfterANewGame",
-                                                       [](Game &g) {
-                                                           rollAndEnter(g, Ace, {1, 1, 1, 2, 3});
-                                                           g.newGame();
-                                                       },
-                                                       Ace}),
-                         test::CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    BeforeTheFirstRoll, Refusal,
+    ::testing::Values(RefusalCase{"FreshGame", [](Game &) {}, Category::Ace},
+                      RefusalCase{"FreshGameIntoChance", [](Game &) {}, Category::Chance},
+                      RefusalCase{"AfterAnEntryWithHoldsTicked",
+                                  [](Game &g) {
+                                      rollAndEnter(g, Category::Six, {6, 6, 1, 2, 3});
+                                      g.setHold(0, true);
+                                      g.setHold(1, true);
+                                  },
+                                  Category::Quintak},
+                      RefusalCase{"WhileTheFirstRollTurns",
+                                  [](Game &g) {
+                                      rollAndEnter(g, Category::Ace, {1, 1, 1, 2, 3});
+                                      g.setHold(4, true);
+                                      g.pressRoll();
+                                      g.tickDice();
+                                  },
+                                  Category::FullHouse},
+                      RefusalCase{"AfterAnEntryWhileTurning",
+                                  [](Game &g) {
+                                      test::roll(g);
+                                      g.pressRoll();
+                                      g.enterScore(Category::Chance);
+                                  },
+                                  Category::Two},
+                      RefusalCase{"AfterANewGame",
+                                  [](Game &g) {
+                                      rollAndEnter(g, Category::Ace, {1, 1, 1, 2, 3});
+                                      g.newGame();
+                                  },
+                                  Category::Ace}),
+    test::CaseName());
 
 // A used category, or an id outside 1..13, takes no entry: nothing changes.
 TEST(ScoreEntry, UsedOrUnknownCategoryIsIgnored)
 {
     Game g(42u);
-    ASSERT_EQ(rollAndEnter(g, Five, {5, 5, 1, 2, 3}), EntryOutcome::Entered);
+    ASSERT_EQ(rollAndEnter(g, Category::Five, {5, 5, 1, 2, 3}), EntryOutcome::Entered);
     for (int rolls = 0; rolls < 2; ++rolls) {
         const State before = State::of(g);
-        for (int id : {int(Five), 0, 14, -1})
-            EXPECT_EQ(g.enterScore(id), EntryOutcome::Ignored) << id;
+        for (int id : {categoryId(Category::Five), 0, 14, -1})
+            EXPECT_EQ(g.enterScore(static_cast<Category>(id)), EntryOutcome::Ignored) << id;
         EXPECT_EQ(test::diff(before, State::of(g)), "");
         test::roll(g);
     }
@@ -340,8 +342,8 @@ TEST(ScoreEntry, UsedOrUnknownCategoryIsIgnored)
 EntryOutcome playToTheEnd(Game &g)
 {
     EntryOutcome last = EntryOutcome::Ignored;
-    for (int id = Ace; id <= Chance; ++id)
-        last = rollAndEnter(g, id, {2, 3, 4, 5, 6});
+    for (Category category : kAllCategories)
+        last = rollAndEnter(g, category, {2, 3, 4, 5, 6});
     return last;
 }
 
@@ -353,14 +355,15 @@ TEST(EndOfGame, ThirteenthEntryEndsTheGame)
     Game g(51u);
     ASSERT_EQ(playToTheEnd(g), EntryOutcome::GameOver);
     EXPECT_EQ(g.fields().turncounter, 13);
+    EXPECT_TRUE(g.isOver());
     EXPECT_FALSE(g.rollShown());
     EXPECT_TRUE(g.newgameShown());
     EXPECT_TRUE(g.undoEnabled());
     EXPECT_EQ(g.fields().finalscore, 2 + 3 + 4 + 5 + 6 + 30 + 40 + 20);
     const State over = State::of(g);
     EXPECT_FALSE(g.pressRoll());
-    for (int id = Ace; id <= Chance; ++id)
-        EXPECT_EQ(g.enterScore(id), EntryOutcome::Ignored) << id;
+    for (Category category : kAllCategories)
+        EXPECT_EQ(g.enterScore(category), EntryOutcome::Ignored) << category;
     EXPECT_EQ(test::diff(over, State::of(g)), "");
 }
 
@@ -406,13 +409,13 @@ TEST_P(NewGame, StartsAfreshButKeepsTheRollState)
 // own.
 void betweenTurns(Game &g)
 {
-    rollAndEnter(g, Quintak, fiveOf(2));
-    rollAndEnter(g, Two, fiveOf(2));
+    rollAndEnter(g, Category::Quintak, fiveOf(2));
+    rollAndEnter(g, Category::Two, fiveOf(2));
     g.setHold(3, true);
 }
 void rolling(Game &g)
 {
-    rollAndEnter(g, LargeStraight, {1, 2, 3, 4, 5});
+    rollAndEnter(g, Category::LargeStraight, {1, 2, 3, 4, 5});
     test::roll(g);
     test::roll(g);
     g.setHold(1, true);
@@ -425,7 +428,7 @@ void mustScore(Game &g)
 }
 void whileTurningWithHolds(Game &g)
 {
-    rollAndEnter(g, Three, {3, 3, 3, 1, 1});
+    rollAndEnter(g, Category::Three, {3, 3, 3, 1, 1});
     g.setHold(0, true);
     g.pressRoll();
     g.tickDice();
@@ -472,7 +475,7 @@ TEST(NewGame, WhileTurningTheNextPressIsTheFirstRoll)
     test::settle(g);
     EXPECT_EQ(g.fields().rollcounter, 1);
     EXPECT_EQ(g.die(2).face(), 1);
-    EXPECT_EQ(g.enterScore(Ace), EntryOutcome::Entered);
+    EXPECT_EQ(g.enterScore(Category::Ace), EntryOutcome::Entered);
     EXPECT_EQ(g.fields().turncounter, 1);
 }
 

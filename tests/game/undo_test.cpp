@@ -18,7 +18,7 @@ using test::State;
 
 struct Entry
 {
-    int category;
+    Category category;
     DiceValues dice;
 };
 
@@ -63,7 +63,7 @@ TEST_P(Undo, RestoresTheStateBeforeTheEntry)
     State expected = before;
     for (Hold &h : expected.hold)
         h.ticked = false;
-    expected.f.scoretype = c.undone.category;
+    expected.f.scoretype = categoryId(c.undone.category);
     expected.f.undorollcounter = c.rolls;
     expected.f.sorteddice = entered.f.sorteddice;
     expected.f.extrathisturn = entered.f.extrathisturn;
@@ -72,33 +72,36 @@ TEST_P(Undo, RestoresTheStateBeforeTheEntry)
     EXPECT_EQ(g.pressRoll(), c.rolls < 3);
 }
 
-const std::vector<Entry> kTopSixty = {
-    {Six, fiveOf(6)}, {Four, fiveOf(4)}, {Three, {3, 3, 3, 1, 2}}, {Ace, {1, 2, 2, 2, 2}}};
+const std::vector<Entry> kTopSixty = {{Category::Six, fiveOf(6)},
+                                      {Category::Four, fiveOf(4)},
+                                      {Category::Three, {3, 3, 3, 1, 2}},
+                                      {Category::Ace, {1, 2, 2, 2, 2}}};
 const std::vector<Entry> kTopSeventyOne = {
-    {Six, fiveOf(6)}, {Five, fiveOf(5)}, {Four, {4, 4, 4, 4, 1}}};
-const std::vector<Entry> kQuintakHeld = {{Quintak, fiveOf(3)}};
+    {Category::Six, fiveOf(6)}, {Category::Five, fiveOf(5)}, {Category::Four, {4, 4, 4, 4, 1}}};
+const std::vector<Entry> kQuintakHeld = {{Category::Quintak, fiveOf(3)}};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Undo,
     ::testing::Values(
         // 60 + 5 = 65 earned the bonus; undo takes the 5 and the 35.
-        UndoCase{"UpperEntryThatEarnedTheBonus", kTopSixty, 1, {Five, {5, 1, 2, 3, 4}}, 40},
+        UndoCase{
+            "UpperEntryThatEarnedTheBonus", kTopSixty, 1, {Category::Five, {5, 1, 2, 3, 4}}, 40},
         // 71 + 3 = 74; the bonus stays at 71.
-        UndoCase{"UpperEntryAboveTheBonus", kTopSeventyOne, 2, {Ace, {1, 1, 1, 2, 2}}, 3},
-        UndoCase{"SixEntry", {}, 2, {Six, {6, 6, 6, 1, 2}}, 18},
+        UndoCase{"UpperEntryAboveTheBonus", kTopSeventyOne, 2, {Category::Ace, {1, 1, 1, 2, 2}}, 3},
+        UndoCase{"SixEntry", {}, 2, {Category::Six, {6, 6, 6, 1, 2}}, 18},
         // 45 + 18 = 63 earned the bonus; undo takes 18 and 35.
         UndoCase{"SixEntryThatEarnedTheBonus",
-                 {{Five, fiveOf(5)}, {Four, fiveOf(4)}},
+                 {{Category::Five, fiveOf(5)}, {Category::Four, fiveOf(4)}},
                  1,
-                 {Six, {6, 6, 6, 1, 2}},
+                 {Category::Six, {6, 6, 6, 1, 2}},
                  53},
-        UndoCase{"LowerEntryAfterTheThirdRoll", {}, 3, {FullHouse, {2, 5, 2, 5, 5}}, 25},
-        UndoCase{"AfterTheThirdRollIntoChance", {}, 3, {Chance, {1, 2, 3, 4, 6}}, 16},
-        UndoCase{"AfterTheFirstRollIntoChance", {}, 1, {Chance, {1, 2, 3, 4, 6}}, 16},
-        UndoCase{"ExtraInFour", kQuintakHeld, 1, {Four, fiveOf(4)}, 120},
-        UndoCase{"ExtraScoringZero", kQuintakHeld, 3, {LargeStraight, fiveOf(6)}, 100},
-        UndoCase{"QuintakFifty", {}, 2, {Quintak, fiveOf(5)}, 50},
-        UndoCase{"QuintakZero", {}, 1, {Quintak, {5, 5, 5, 5, 4}}, 0}),
+        UndoCase{"LowerEntryAfterTheThirdRoll", {}, 3, {Category::FullHouse, {2, 5, 2, 5, 5}}, 25},
+        UndoCase{"AfterTheThirdRollIntoChance", {}, 3, {Category::Chance, {1, 2, 3, 4, 6}}, 16},
+        UndoCase{"AfterTheFirstRollIntoChance", {}, 1, {Category::Chance, {1, 2, 3, 4, 6}}, 16},
+        UndoCase{"ExtraInFour", kQuintakHeld, 1, {Category::Four, fiveOf(4)}, 120},
+        UndoCase{"ExtraScoringZero", kQuintakHeld, 3, {Category::LargeStraight, fiveOf(6)}, 100},
+        UndoCase{"QuintakFifty", {}, 2, {Category::Quintak, fiveOf(5)}, 50},
+        UndoCase{"QuintakZero", {}, 1, {Category::Quintak, {5, 5, 5, 5, 4}}, 0}),
     test::CaseName());
 
 // Undoing an extra and entering the same five equal dice elsewhere without
@@ -107,16 +110,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Undo, ReEntryCountsOnce)
 {
     Game g(72u);
-    ASSERT_EQ(rollAndEnter(g, Quintak, fiveOf(6)), EntryOutcome::Entered);
-    ASSERT_EQ(rollAndEnter(g, Six, fiveOf(6)), EntryOutcome::Entered);
+    ASSERT_EQ(rollAndEnter(g, Category::Quintak, fiveOf(6)), EntryOutcome::Entered);
+    ASSERT_EQ(rollAndEnter(g, Category::Six, fiveOf(6)), EntryOutcome::Entered);
     ASSERT_EQ(g.fields().finalscore, 180);
     ASSERT_TRUE(g.undoLastEntry());
     ASSERT_EQ(g.fields().finalscore, 50);
-    ASSERT_EQ(g.enterScore(Chance), EntryOutcome::Entered);
+    ASSERT_EQ(g.enterScore(Category::Chance), EntryOutcome::Entered);
     EXPECT_EQ(g.extraCount(), 1);
     EXPECT_EQ(g.fields().finalscore, 180);
     ASSERT_TRUE(g.undoLastEntry());
-    ASSERT_EQ(g.enterScore(Six), EntryOutcome::Entered);
+    ASSERT_EQ(g.enterScore(Category::Six), EntryOutcome::Entered);
     EXPECT_EQ(g.fields().topsum, 30);
     EXPECT_EQ(g.fields().finalscore, 180);
 }
@@ -128,15 +131,15 @@ TEST(Undo, OfQuintakFiftyStopsTheExtras)
     Game g(73u);
     test::roll(g);
     g.setDiceFaces(fiveOf(2));
-    ASSERT_EQ(g.enterScore(Quintak), EntryOutcome::Entered);
+    ASSERT_EQ(g.enterScore(Category::Quintak), EntryOutcome::Entered);
     ASSERT_TRUE(g.undoLastEntry());
     EXPECT_FALSE(g.fields().quintakscored);
-    ASSERT_EQ(g.enterScore(Two), EntryOutcome::Entered);
+    ASSERT_EQ(g.enterScore(Category::Two), EntryOutcome::Entered);
     EXPECT_EQ(g.extraCount(), 0);
-    ASSERT_EQ(rollAndEnter(g, Chance, fiveOf(3)), EntryOutcome::Entered);
+    ASSERT_EQ(rollAndEnter(g, Category::Chance, fiveOf(3)), EntryOutcome::Entered);
     EXPECT_EQ(g.extraCount(), 0);
-    ASSERT_EQ(rollAndEnter(g, Quintak, fiveOf(4)), EntryOutcome::Entered);
-    ASSERT_EQ(rollAndEnter(g, Four, fiveOf(4)), EntryOutcome::Entered);
+    ASSERT_EQ(rollAndEnter(g, Category::Quintak, fiveOf(4)), EntryOutcome::Entered);
+    ASSERT_EQ(rollAndEnter(g, Category::Four, fiveOf(4)), EntryOutcome::Entered);
     EXPECT_EQ(g.extraCount(), 1);
 }
 
@@ -146,20 +149,20 @@ TEST(Undo, OfQuintakFiftyStopsTheExtras)
 TEST(Undo, ExtraMarkStandsUntilTheNextPress)
 {
     Game g(77u);
-    ASSERT_EQ(rollAndEnter(g, Quintak, fiveOf(1)), EntryOutcome::Entered);
-    ASSERT_EQ(rollAndEnter(g, Ace, fiveOf(1)), EntryOutcome::Entered);
-    ASSERT_EQ(rollAndEnter(g, Four, fiveOf(4)), EntryOutcome::Entered);
+    ASSERT_EQ(rollAndEnter(g, Category::Quintak, fiveOf(1)), EntryOutcome::Entered);
+    ASSERT_EQ(rollAndEnter(g, Category::Ace, fiveOf(1)), EntryOutcome::Entered);
+    ASSERT_EQ(rollAndEnter(g, Category::Four, fiveOf(4)), EntryOutcome::Entered);
     ASSERT_EQ(g.extraCount(), 2);
     ASSERT_TRUE(g.undoLastEntry());
     g.setDiceFaces({1, 2, 3, 4, 6});
-    ASSERT_EQ(g.enterScore(Chance), EntryOutcome::Entered);
+    ASSERT_EQ(g.enterScore(Category::Chance), EntryOutcome::Entered);
     EXPECT_EQ(g.extraCount(), 1);
     EXPECT_TRUE(g.fields().extrathisturn);
     ASSERT_TRUE(g.undoLastEntry());
     EXPECT_EQ(g.extraCount(), 0);
     EXPECT_EQ(g.fields().finalscore, 50 + 5);
 
-    ASSERT_EQ(g.enterScore(Chance), EntryOutcome::Entered);
+    ASSERT_EQ(g.enterScore(Category::Chance), EntryOutcome::Entered);
     ASSERT_TRUE(g.undoLastEntry());
     EXPECT_EQ(g.extraCount(), 0);
     EXPECT_EQ(g.fields().finalscore, 50 + 5);
@@ -189,7 +192,7 @@ TEST_P(UndoAvailability, FollowsTheLastEvent)
     const AvailabilityCase &c = GetParam();
     Game g(74u);
     ASSERT_FALSE(g.undoEnabled());
-    ASSERT_EQ(rollAndEnter(g, Three, {3, 3, 1, 2, 4}), EntryOutcome::Entered);
+    ASSERT_EQ(rollAndEnter(g, Category::Three, {3, 3, 1, 2, 4}), EntryOutcome::Entered);
     c.afterEntry(g);
     EXPECT_EQ(g.undoEnabled(), c.available);
     const State before = State::of(g);
@@ -201,32 +204,32 @@ TEST_P(UndoAvailability, FollowsTheLastEvent)
 
 INSTANTIATE_TEST_SUITE_P(
     Events, UndoAvailability,
-    ::testing::Values(AvailabilityCase{"AfterTheEntry", [](Game &) {}, true},
-                      AvailabilityCase{"AfterHoldsAndTicks",
-                                       [](Game &g) {
-                                           g.setHold(0, true);
-                                           g.tickDice();
-                                       },
-                                       true},
-                      AvailabilityCase{"AfterAStartPress", [](Game &g) { g.pressRoll(); }, false},
-                      AvailabilityCase{"AfterAStopPress",
-                                       [](Game &g) {
-                                           // An entry while the dice turn leaves undo
-                                           // available up to the stop press.
-                                           g.pressRoll();
-                                           g.pressRoll();
-                                           g.pressRoll();
-                                           ASSERT_EQ(g.enterScore(Ace), EntryOutcome::Entered);
-                                           ASSERT_TRUE(g.undoEnabled());
-                                           g.pressRoll();
-                                       },
-                                       false},
-                      AvailabilityCase{"AfterAnUndo", [](Game &g) { g.undoLastEntry(); }, false},
-                      AvailabilityCase{
-                          "AfterARefusal",
-                          [](Game &g) { EXPECT_EQ(g.enterScore(Ace), EntryOutcome::Refused); },
-                          true},
-                      AvailabilityCase{"AfterANewGame", [](Game &g) { g.newGame(); }, false}),
+    ::testing::Values(
+        AvailabilityCase{"AfterTheEntry", [](Game &) {}, true},
+        AvailabilityCase{"AfterHoldsAndTicks",
+                         [](Game &g) {
+                             g.setHold(0, true);
+                             g.tickDice();
+                         },
+                         true},
+        AvailabilityCase{"AfterAStartPress", [](Game &g) { g.pressRoll(); }, false},
+        AvailabilityCase{"AfterAStopPress",
+                         [](Game &g) {
+                             // An entry while the dice turn leaves undo
+                             // available up to the stop press.
+                             g.pressRoll();
+                             g.pressRoll();
+                             g.pressRoll();
+                             ASSERT_EQ(g.enterScore(Category::Ace), EntryOutcome::Entered);
+                             ASSERT_TRUE(g.undoEnabled());
+                             g.pressRoll();
+                         },
+                         false},
+        AvailabilityCase{"AfterAnUndo", [](Game &g) { g.undoLastEntry(); }, false},
+        AvailabilityCase{
+            "AfterARefusal",
+            [](Game &g) { EXPECT_EQ(g.enterScore(Category::Ace), EntryOutcome::Refused); }, true},
+        AvailabilityCase{"AfterANewGame", [](Game &g) { g.newGame(); }, false}),
     test::CaseName());
 
 // An undo of an entry made while the dice turned leaves them turning and
@@ -236,7 +239,7 @@ TEST(Undo, LeavesTurningDiceAndTheRollButtonAlone)
     Game g(75u);
     test::roll(g);
     ASSERT_TRUE(g.pressRoll());
-    ASSERT_EQ(g.enterScore(Chance), EntryOutcome::Entered);
+    ASSERT_EQ(g.enterScore(Category::Chance), EntryOutcome::Entered);
     ASSERT_TRUE(g.undoLastEntry());
     EXPECT_EQ(g.fields().rollcounter, 1);
     EXPECT_EQ(g.rollState(), RollState::Turning);
@@ -251,23 +254,29 @@ TEST(Undo, LeavesTurningDiceAndTheRollButtonAlone)
 TEST(Undo, AfterTheThirteenthEntry)
 {
     Game g(76u);
-    for (int id = Ace; id < Chance; ++id)
-        ASSERT_EQ(rollAndEnter(g, id, {1, 2, 3, 4, 5}), EntryOutcome::Entered);
+    for (Category category : kAllCategories) {
+        if (category != Category::Chance) {
+            ASSERT_EQ(rollAndEnter(g, category, {1, 2, 3, 4, 5}), EntryOutcome::Entered);
+        }
+    }
     test::roll(g);
     g.setDiceFaces({6, 6, 6, 6, 5});
-    ASSERT_EQ(g.enterScore(Chance), EntryOutcome::GameOver);
+    ASSERT_EQ(g.enterScore(Category::Chance), EntryOutcome::GameOver);
     const int final13 = g.fields().finalscore;
+    EXPECT_TRUE(g.isOver());
 
     ASSERT_TRUE(g.undoLastEntry());
     EXPECT_EQ(g.fields().turncounter, 12);
-    EXPECT_TRUE(g.category(Chance).open);
+    EXPECT_FALSE(g.isOver());
+    EXPECT_TRUE(g.category(Category::Chance).open);
     EXPECT_EQ(g.fields().finalscore, final13 - 29);
     EXPECT_FALSE(g.rollShown());
     EXPECT_TRUE(g.newgameShown());
     EXPECT_FALSE(g.pressRoll());
 
-    ASSERT_EQ(g.enterScore(Chance), EntryOutcome::GameOver);
+    ASSERT_EQ(g.enterScore(Category::Chance), EntryOutcome::GameOver);
     EXPECT_EQ(g.fields().turncounter, 13);
+    EXPECT_TRUE(g.isOver());
     EXPECT_EQ(g.fields().finalscore, final13);
     EXPECT_FALSE(g.rollShown());
     EXPECT_TRUE(g.newgameShown());

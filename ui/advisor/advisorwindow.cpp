@@ -25,7 +25,8 @@ namespace {
 
 QString categoryCaption(int category, Language language)
 {
-    return texts::text(texts::categoryCaption(category), language);
+    const std::optional<Category> c = categoryOfId(category);
+    return c ? texts::text(texts::categoryCaption(*c), language) : QString();
 }
 
 } // namespace
@@ -70,7 +71,7 @@ void AdvisorWindow::build()
     // A screen reader reads the choices with the heading above them.
     m_status->setBuddy(m_choices);
 
-    setLanguage(English);
+    setLanguage(Language::English);
 }
 
 AdvisorWindow::~AdvisorWindow()
@@ -138,8 +139,7 @@ QString AdvisorWindow::textOf(texts::TextId id) const
 
 QString AdvisorWindow::number(double value) const
 {
-    const QLocale locale(m_language == French ? QLocale::French : QLocale::English);
-    return locale.toString(value, 'f', 2);
+    return localeOf(m_language).toString(value, 'f', 2);
 }
 
 QString AdvisorWindow::describe(const Choice &choice) const
@@ -209,7 +209,7 @@ void AdvisorWindow::refresh()
     const QString row = QStringLiteral("%1 \u2014 %2");
     QStringList lines;
     unsigned mask = 0;
-    if (m_turncounter >= kCategoryCount) {
+    if (isGameOver(m_turncounter)) {
         m_status->setText(textOf(TextId::AdvisorGameOver));
     } else if (m_rolling) {
         m_status->setText(textOf(TextId::AdvisorRolling));

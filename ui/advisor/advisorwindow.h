@@ -92,7 +92,7 @@ private:
     QLabel *m_loss = nullptr;
     QPushButton *m_review = nullptr;
 
-    Language m_language = English;
+    Language m_language = Language::English;
     std::thread m_worker;
     std::atomic<bool> m_cancel{false}; // the window goes: the table is no longer wanted
     bool m_started = false;

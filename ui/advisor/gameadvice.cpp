@@ -6,7 +6,9 @@
 
 namespace kwintessa {
 
-GameAdvice::GameAdvice(QWidget *mainWindow) : QObject(mainWindow), m_mainWindow(mainWindow) {}
+GameAdvice::GameAdvice(const InterfaceLanguage &language, QWidget *mainWindow)
+    : QObject(mainWindow), m_mainWindow(mainWindow), m_language(language)
+{}
 
 GameAdvice::~GameAdvice()
 {
@@ -21,7 +23,7 @@ void GameAdvice::observe(const Game &game)
     if (m_window)
         m_window->observe(game);
 
-    const bool over = game.fields().turncounter >= kCategoryCount;
+    const bool over = game.isOver();
     const bool ended = over && !m_over;
     m_over = over;
     // Once the handler that made the last entry has finished (it goes on to
@@ -30,23 +32,13 @@ void GameAdvice::observe(const Game &game)
         QMetaObject::invokeMethod(this, &GameAdvice::openReview, Qt::QueuedConnection);
 }
 
-void GameAdvice::setLanguage(Language language)
-{
-    if (!isKnownLanguage(language))
-        return;
-    m_language = language;
-    if (m_window)
-        m_window->setLanguage(language);
-    if (m_review)
-        m_review->setLanguage(language);
-}
-
 AdvisorWindow *GameAdvice::window()
 {
     if (m_window)
         return m_window;
     m_window = new AdvisorWindow(m_record, m_mainWindow);
-    m_window->setLanguage(m_language);
+    AdvisorWindow *window = m_window;
+    m_language.follow(window, [window](Language language) { window->setLanguage(language); });
     connect(m_window, &AdvisorWindow::reviewRequested, this, &GameAdvice::openReview);
     connect(m_window, &AdvisorWindow::tableArrived, this, [this] {
         if (m_review)
@@ -61,11 +53,12 @@ void GameAdvice::openReview()
     advisor->startComputing();
     if (!m_review) {
         m_review = new review::ReviewWindow(m_record, advisor->table(), m_mainWindow);
+        review::ReviewWindow *review = m_review;
+        m_language.follow(review, [review](Language language) { review->setLanguage(language); });
     } else {
         m_review->setTable(advisor->table());
         m_review->setRecord(m_record);
     }
-    m_review->setLanguage(m_language);
     m_review->show();
     m_review->raise();
     m_review->activateWindow();

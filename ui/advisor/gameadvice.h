@@ -2,7 +2,7 @@
 
 #include "advisorwindow.h"
 #include "gamerecord.h"
-#include "language.h"
+#include "interfacelanguage.h"
 #include "reviewwindow.h"
 
 #include <QObject>
@@ -25,12 +25,12 @@ class GameAdvice : public QObject
 {
     Q_OBJECT
 public:
-    // The windows are made as tool and top-level windows of `mainWindow`.
-    explicit GameAdvice(QWidget *mainWindow = nullptr);
+    // The windows are made as tool and top-level windows of `mainWindow`, and
+    // follow `language`.
+    explicit GameAdvice(const InterfaceLanguage &language, QWidget *mainWindow = nullptr);
     ~GameAdvice() override;
 
     void observe(const Game &game);
-    void setLanguage(Language language);
 
     const advisor::GameRecord &record() const { return m_record; }
 
@@ -47,7 +47,7 @@ public:
 private:
     QWidget *m_mainWindow = nullptr;
     advisor::GameRecord m_record;
-    Language m_language = English;
+    const InterfaceLanguage &m_language;
     bool m_over = false; // the game last observed was over
     QPointer<AdvisorWindow> m_window;
     QPointer<review::ReviewWindow> m_review;

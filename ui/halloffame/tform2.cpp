@@ -3,6 +3,7 @@
 #include "bevel.h"
 #include "centreonscreen.h"
 #include "errorreport.h"
+#include "game.h"
 #include "highscorefile.h"
 #include "highscorelocation.h"
 #include "marquee.h"
@@ -94,8 +95,8 @@ public:
 
     State validate(QString &input, int &pos) const override
     {
-        for (int l = 0; l < kLanguageCount; ++l) {
-            if (input == textOf(TextId::NameFieldDefault, Language(l)))
+        for (const Language l : kLanguages) {
+            if (input == textOf(TextId::NameFieldDefault, l))
                 return Acceptable;
         }
         QString kept;
@@ -125,16 +126,16 @@ public:
 
 TForm2::TForm2(HallOfFameHost *host, QWidget *parent, const QString &programFolder,
                const QString &userFolder)
-    : QWidget(parent, Qt::Window), m_store(this), scoresaved(m_store.scoresavedField()),
-      m_host(host), m_programFolder(programFolder.isEmpty() ? QCoreApplication::applicationDirPath()
-                                                            : programFolder),
+    : QWidget(parent, Qt::Window), m_store(this), m_host(host),
+      m_programFolder(programFolder.isEmpty() ? QCoreApplication::applicationDirPath()
+                                              : programFolder),
       m_userFolder(userFolder.isEmpty() ? HighScoreLocation::userDataFolder() : userFolder)
 {
     setObjectName(QStringLiteral("Form2"));
     // The main window decides when the program ends.
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(windowFont(11));
-    setWindowTitle(textOf(TextId::HighScoreCaption, English));
+    setWindowTitle(textOf(TextId::HighScoreCaption, Language::English));
     setWindowIcon(SvgArt::icon(QStringLiteral(":/icons/halloffame.svg")));
     setFixedSize(kClientWidth, kClientHeight);
     centreOnScreen(this, ScreenArea::Available);
@@ -144,7 +145,7 @@ TForm2::TForm2(HallOfFameHost *host, QWidget *parent, const QString &programFold
     connect(&m_store, &HallOfFame::panelVisibleChanged, this, &TForm2::showPanel);
     showTable();
     showPanel(false);
-    applyLanguage(English);
+    applyLanguage(Language::English);
 
     FormCreate();
 }
@@ -181,7 +182,7 @@ void TForm2::buildControls()
     placeFixed(m_rxLabel13, QRect(24, 48, 137, 21));
     m_rxLabel14 = label("RxLabel14", this, 16);
     placeFixed(m_rxLabel14, QRect(168, 48, 65, 25));
-    m_rxLabel14->setText(textOf(TextId::PointsHeading, English));
+    m_rxLabel14->setText(textOf(TextId::PointsHeading, Language::English));
 
     for (int place = 1; place <= HallOfFame::kPlaces; ++place) {
         const int y = 80 + 32 * (place - 1);
@@ -215,7 +216,7 @@ void TForm2::buildControls()
     m_edit1->setValidator(new NameValidator(m_edit1));
 
     m_bitBtn1 = button("BitBtn1", m_bmpPanel1, ":/buttons/ok.svg", QRect(152, 56, 73, 25));
-    m_bitBtn1->setText(textOf(TextId::Ok, English));
+    m_bitBtn1->setText(textOf(TextId::Ok, Language::English));
     m_bitBtn1->setDefault(true);
 
     m_rxLabel12 = label("RxLabel12", this, 16);
@@ -294,7 +295,7 @@ QString TForm2::scoreLine(TextId prefix, Language language) const
 
 void TForm2::applyLanguage(Language language)
 {
-    const bool over = m_host->turncounter() == HallOfFame::kGameOver;
+    const bool over = isGameOver(m_host->turncounter());
     m_rxLabel12->setText(
         scoreLine(over ? TextId::FinalScorePrefix : TextId::CurrentScorePrefix, language));
     m_edit1->setText(textOf(TextId::NameFieldDefault, language));
@@ -310,11 +311,22 @@ void TForm2::applyLanguage(Language language)
 
 void TForm2::testlanguage()
 {
-    for (int l = 0; l < kLanguageCount; ++l) {
-        if (windowTitle() == textOf(TextId::HighScoreCaption, Language(l)))
-            m_store.setLanguage(Language(l));
+    for (const Language l : kLanguages) {
+        if (windowTitle() == textOf(TextId::HighScoreCaption, l))
+            m_language = l;
     }
     applyLanguage(language());
+}
+
+void TForm2::languageSwitched(Language target)
+{
+    setWindowTitle(textOf(TextId::HighScoreCaption, target));
+    applyLanguage(target);
+}
+
+void TForm2::newGameStarted()
+{
+    m_store.setScoresaved(false);
 }
 
 // --- Showing -------------------------------------------------------------
@@ -341,7 +353,7 @@ void TForm2::FormShow()
 
 bool TForm2::testendofgame()
 {
-    if (m_host->turncounter() == HallOfFame::kGameOver) {
+    if (isGameOver(m_host->turncounter())) {
         m_rxLabel12->setText(scoreLine(TextId::FinalScorePrefix, language()));
         return findhighscore();
     }

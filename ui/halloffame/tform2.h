@@ -34,8 +34,8 @@ class ShadowLabel;
 // Each showing hides the main window, takes the language from the caption
 // (the main window's switch sets the caption), writes the score line, runs
 // the rank search when the game is over and then re-reads the file. Closing
-// it in any way shows the main window again. The main window clears
-// `scoresaved` when a new game starts.
+// it in any way shows the main window again. The main window tells it of a
+// new game, which clears `scoresaved`, and of each switch of the language.
 class TForm2 : public QWidget, private HallOfFameDialogs
 {
     Q_OBJECT
@@ -54,20 +54,21 @@ public:
                     const QString &userFolder = QString());
     ~TForm2() override;
 
-private:
-    HallOfFame m_store; // before scoresaved, which refers into it
-
-public:
-    // This game's final score is recorded; a new game clears it.
-    bool &scoresaved;
-
     const HallOfFame &store() const { return m_store; }
-    Language language() const { return m_store.fields().language; }
+    Language language() const { return m_language; }
+    // This game's final score is recorded.
+    bool scoresaved() const { return m_store.fields().scoresaved; }
+
+    // The main window started a new game: its score may be recorded again.
+    void newGameStarted();
+    // The main window switched to `target`: the caption and texts of that
+    // language. `language` follows at the next showing, from the caption.
+    void languageSwitched(Language target);
 
     // The texts of one language, without touching the caption or `language`.
     void applyLanguage(Language language);
-    void languageenglish() { applyLanguage(English); }
-    void languagefrench() { applyLanguage(French); }
+    void languageenglish() { applyLanguage(Language::English); }
+    void languagefrench() { applyLanguage(Language::French); }
 
     void FormCreate();
     void FormShow();
@@ -111,6 +112,8 @@ private:
     void showPanel(bool visible);
     QString scoreLine(texts::TextId prefix, Language language) const;
 
+    HallOfFame m_store;
+    Language m_language = Language::English; // taken from the caption at each showing
     HallOfFameHost *m_host;
     QString m_programFolder;
     QString m_userFolder;

@@ -34,9 +34,8 @@ QString holdText(std::vector<int> dice, Language language)
 QString categoryName(int category, Language language)
 {
     // The score sheet's caption labels, as the language switch writes them.
-    if (category < 1 || category > Chance)
-        return QString();
-    return texts::text(texts::categoryCaption(category), language);
+    const std::optional<Category> c = categoryOfId(category);
+    return c ? texts::text(texts::categoryCaption(*c), language) : QString();
 }
 
 QString describeChoice(const advisor::Choice &choice, Language language)
@@ -65,8 +64,7 @@ QString diceText(const DiceValues &dice)
 
 QString number(double value, Language language, int decimals)
 {
-    const QLocale locale(language == French ? QLocale::French : QLocale::English);
-    return locale.toString(value, 'f', decimals);
+    return localeOf(language).toString(value, 'f', decimals);
 }
 
 int rollOf(const advisor::Decision &decision)

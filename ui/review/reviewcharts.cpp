@@ -451,8 +451,8 @@ DistributionChart::Drawing DistributionChart::drawing() const
 
 QString DistributionChart::tickText(double value, const Axis &axis) const
 {
-    const QString n = number(value, language(), axis.decimals());
-    return language() == French ? n + QStringLiteral("\u00a0%") : n + QLatin1Char('%');
+    return texts::reviewText(ReviewText::Percent, language())
+        .arg(number(value, language(), axis.decimals()));
 }
 
 void DistributionChart::paintEvent(QPaintEvent *)

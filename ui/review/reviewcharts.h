@@ -65,7 +65,7 @@ protected:
     void paintTurnLabels(QPainter &painter, const QRectF &plot) const;
 
 private:
-    Language m_language = English;
+    Language m_language = Language::English;
 };
 
 // The expected final score after each decision, over the thirteen turns,

@@ -163,7 +163,7 @@ ReviewWindow::ReviewWindow(const advisor::GameRecord &record,
 
     resize(980, 700);
     setRecord(record);
-    setLanguage(English);
+    setLanguage(Language::English);
 }
 
 ReviewWindow::~ReviewWindow()

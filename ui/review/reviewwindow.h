@@ -101,7 +101,7 @@ private:
     void saveTextAs();
     void refresh();
 
-    Language m_language = English;
+    Language m_language = Language::English;
     std::shared_ptr<const advisor::ValueTable> m_table;
     std::unique_ptr<advisor::Advisor> m_advisor;
     advisor::GameRecord m_record;

@@ -75,6 +75,7 @@ constexpr ReviewEntry kReviewTexts[] = {
     {T::TableHolds, {"Given up, dice held", "Cédés, dés gardés"}},
     {T::TableEntryLoss, {"Given up, entry", "Cédés, inscription"}},
     {T::TableExpected, {"Expected final score", "Score final espéré"}},
+    {T::Percent, {"%1%", "%1\u00a0%"}},
 };
 // clang-format on
 
@@ -96,7 +97,7 @@ QString reviewText(ReviewText id, Language language)
     const auto index = static_cast<std::size_t>(id);
     if (index >= static_cast<std::size_t>(ReviewText::Count) || !isKnownLanguage(language))
         return QString();
-    return QString::fromUtf8(kReviewTexts[index].texts[language]);
+    return QString::fromUtf8(kReviewTexts[index].texts[languageIndex(language)]);
 }
 
 } // namespace kwintessa::texts

@@ -51,6 +51,7 @@ enum class ReviewText
     TableHolds,
     TableEntryLoss,
     TableExpected,
+    Percent, // "%1": a number in the language's format
     Count
 };
 

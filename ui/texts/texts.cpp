@@ -223,21 +223,29 @@ static_assert(std::size(kTexts) == std::size_t(TextId::AdviceItem),
 static_assert(detail::coversInOrder(kTexts, TextId::Ace),
               "the texts are in id order, each in every language");
 
-constexpr TextId kCategoryCaptions[] = {
-    TextId::Ace,       TextId::Two,           TextId::Three,         TextId::Four,
-    TextId::Five,      TextId::Six,           TextId::ThreeOfAKind,  TextId::FourOfAKind,
-    TextId::FullHouse, TextId::SmallStraight, TextId::LargeStraight, TextId::Quintak,
-    TextId::Chance,
+// The caption of each category and the hint of its button.
+struct CategoryTexts
+{
+    Category category;
+    TextId caption;
+    TextId hint;
 };
-constexpr TextId kCategoryHints[] = {
-    TextId::AceHint,           TextId::TwoHint,           TextId::ThreeHint,
-    TextId::FourHint,          TextId::FiveHint,          TextId::SixHint,
-    TextId::ThreeOfAKindHint,  TextId::FourOfAKindHint,   TextId::FullHouseHint,
-    TextId::SmallStraightHint, TextId::LargeStraightHint, TextId::QuintakHint,
-    TextId::ChanceHint,
+constexpr CategoryTexts kCategoryTexts[] = {
+    {Category::Ace, TextId::Ace, TextId::AceHint},
+    {Category::Two, TextId::Two, TextId::TwoHint},
+    {Category::Three, TextId::Three, TextId::ThreeHint},
+    {Category::Four, TextId::Four, TextId::FourHint},
+    {Category::Five, TextId::Five, TextId::FiveHint},
+    {Category::Six, TextId::Six, TextId::SixHint},
+    {Category::ThreeOfAKind, TextId::ThreeOfAKind, TextId::ThreeOfAKindHint},
+    {Category::FourOfAKind, TextId::FourOfAKind, TextId::FourOfAKindHint},
+    {Category::FullHouse, TextId::FullHouse, TextId::FullHouseHint},
+    {Category::SmallStraight, TextId::SmallStraight, TextId::SmallStraightHint},
+    {Category::LargeStraight, TextId::LargeStraight, TextId::LargeStraightHint},
+    {Category::Quintak, TextId::Quintak, TextId::QuintakHint},
+    {Category::Chance, TextId::Chance, TextId::ChanceHint},
 };
-static_assert(std::size(kCategoryCaptions) == std::size_t(kCategoryCount) &&
-              std::size(kCategoryHints) == std::size_t(kCategoryCount));
+static_assert(coversEveryCategoryInOrder(kCategoryTexts), "one row per category, in id order");
 
 const Entry &entry(TextId id)
 {
@@ -251,17 +259,17 @@ QString text(TextId id, Language language)
     if (!isKnownLanguage(language) || static_cast<int>(id) < 0 || id >= TextId::Count) {
         return QString();
     }
-    return QString::fromUtf8(entry(id).texts[language]);
+    return QString::fromUtf8(entry(id).texts[languageIndex(language)]);
 }
 
-TextId categoryCaption(int category)
+TextId categoryCaption(Category category)
 {
-    return isValidCategory(category) ? kCategoryCaptions[category - 1] : TextId::Count;
+    return isValidCategory(category) ? rowOf(kCategoryTexts, category).caption : TextId::Count;
 }
 
-TextId categoryHint(int category)
+TextId categoryHint(Category category)
 {
-    return isValidCategory(category) ? kCategoryHints[category - 1] : TextId::Count;
+    return isValidCategory(category) ? rowOf(kCategoryTexts, category).hint : TextId::Count;
 }
 
 QString rollCaption(RollState state, Language language)
@@ -314,8 +322,8 @@ QString switchedRollCaption(const QString &caption, Language target)
         return caption;
     }
     for (const RollState state : {RollState::Ready, RollState::Turning}) {
-        for (int l = 0; l < kLanguageCount; ++l) {
-            if (caption == rollCaption(state, static_cast<Language>(l))) {
+        for (const Language l : kLanguages) {
+            if (caption == rollCaption(state, l)) {
                 return rollCaption(state, target);
             }
         }

@@ -15,8 +15,9 @@
 // keeps that in a table of its own (controltexts.h). The roll captions and
 // prompts follow the model's roll state and roll count.
 //
-// A further language is a further column in texts.cpp and advisortexts.cpp;
-// nothing here branches on a particular language.
+// A further language is a further value of Language (language.h) and a
+// further column in texts.cpp, advisortexts.cpp and reviewtexts.cpp; nothing
+// here branches on a particular language.
 namespace kwintessa::texts {
 
 enum class TextId : int
@@ -215,10 +216,10 @@ constexpr int kTextCount = static_cast<int>(TextId::Count);
 // hold "\n" between their lines.
 QString text(TextId id, Language language);
 
-// The caption of score-sheet category `category` (1..13) and the hint of its
-// button; TextId::Count, whose text is empty, for an unknown category.
-TextId categoryCaption(int category);
-TextId categoryHint(int category);
+// The caption of score-sheet category `category` and the hint of its button;
+// TextId::Count, whose text is empty, for a value that names no category.
+TextId categoryCaption(Category category);
+TextId categoryHint(Category category);
 
 // The caption of the roll button for a roll state, and the roll prompt for a
 // roll count 0..3 (empty outside that range).

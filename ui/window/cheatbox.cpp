@@ -14,7 +14,8 @@
 
 namespace kwintessa {
 
-CheatBox::CheatBox(QWidget *parent) : QGroupBox(parent)
+CheatBox::CheatBox(const InterfaceLanguage &language, QWidget *parent)
+    : QGroupBox(parent), m_languageInUse(language)
 {
     setObjectName(QStringLiteral("Cheatbox"));
     setGeometry(128, 128, 161, 385);
@@ -98,9 +99,9 @@ void CheatBox::pressDefaultButton()
     m_ok->click();
 }
 
-void CheatBox::setLanguage(Language language)
+void CheatBox::applyLanguage()
 {
-    m_language = language;
+    const Language language = this->language();
     applyControlTexts(this, language);
     for (int i = 0; i < 5; ++i)
         nameDie(i);
@@ -110,8 +111,8 @@ void CheatBox::nameDie(int index)
 {
     setSpokenName(
         m_dice[index],
-        spoken::namedValue(texts::text(texts::TextId::CheatDieName, m_language).arg(index + 1),
-                           spoken::faceWord(m_dice[index]->face(), m_language), m_language));
+        spoken::namedValue(texts::text(texts::TextId::CheatDieName, language()).arg(index + 1),
+                           spoken::faceWord(m_dice[index]->face(), language()), language()));
 }
 
 void CheatBox::setColour(const QColor &colour)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "language.h"
+#include "interfacelanguage.h"
 #include "scoring.h"
 
 #include <QGroupBox>
@@ -26,7 +26,8 @@ class CheatBox : public QGroupBox
 {
     Q_OBJECT
 public:
-    explicit CheatBox(QWidget *parent = nullptr);
+    // Its texts are those of `language`, which the main window holds.
+    CheatBox(const InterfaceLanguage &language, QWidget *parent = nullptr);
 
     // The faces of the five cheat dice.
     DiceValues faces() const;
@@ -34,7 +35,8 @@ public:
     void focusFirstControl();
     // Presses OK, the box's default button.
     void pressDefaultButton();
-    void setLanguage(Language language);
+    // The texts of the language in use; refresh() then speaks it too.
+    void applyLanguage();
     void setColour(const QColor &colour);
 
 signals:
@@ -46,7 +48,9 @@ private:
     // "Cheat die 2: four", in the language in use.
     void nameDie(int index);
 
-    Language m_language = English;
+    Language language() const { return m_languageInUse.language(); }
+
+    const InterfaceLanguage &m_languageInUse;
     std::array<DieView *, 5> m_dice{};
     std::array<TickSlider *, 5> m_sliders{};
     QPushButton *m_close = nullptr;

@@ -1,5 +1,6 @@
 #include "controltexts.h"
 
+#include "categorycontrols.h"
 #include "hintrouter.h"
 #include "shadowlabel.h"
 
@@ -22,6 +23,18 @@ QString withNumber(T id, int number, Language language)
     return number == 0 || !text.contains(QLatin1String("%1")) ? text : text.arg(number);
 }
 
+// The score sheet's categories: each caption label shows the category's
+// caption, each button has its hint as a tooltip.
+std::vector<ControlTexts> categoryRows()
+{
+    std::vector<ControlTexts> rows;
+    for (const CategoryControls &c : kCategoryControls)
+        rows.push_back({c.caption, texts::categoryCaption(c.category), kNone, false, 0});
+    for (const CategoryControls &c : kCategoryControls)
+        rows.push_back({c.button, kNone, texts::categoryHint(c.category), true, 0});
+    return rows;
+}
+
 } // namespace
 
 QString ControlTexts::captionText(Language language) const
@@ -42,34 +55,8 @@ QString ControlTexts::nameText(Language language) const
 const std::vector<ControlTexts> &controlTexts()
 {
     // clang-format off
-    static const std::vector<ControlTexts> rows = {
-        // The score sheet.
-        {"ace", T::Ace, kNone, false, 0},
-        {"two", T::Two, kNone, false, 0},
-        {"three", T::Three, kNone, false, 0},
-        {"four", T::Four, kNone, false, 0},
-        {"five", T::Five, kNone, false, 0},
-        {"six", T::Six, kNone, false, 0},
-        {"brelan", T::ThreeOfAKind, kNone, false, 0},
-        {"carre", T::FourOfAKind, kNone, false, 0},
-        {"full", T::FullHouse, kNone, false, 0},
-        {"smallstraight", T::SmallStraight, kNone, false, 0},
-        {"largestraight", T::LargeStraight, kNone, false, 0},
-        {"quintak", T::Quintak, kNone, false, 0},
-        {"chance", T::Chance, kNone, false, 0},
-        {"ScoreAce", kNone, T::AceHint, true, 0},
-        {"Scoretwo", kNone, T::TwoHint, true, 0},
-        {"Scorethree", kNone, T::ThreeHint, true, 0},
-        {"scorefour", kNone, T::FourHint, true, 0},
-        {"scorefive", kNone, T::FiveHint, true, 0},
-        {"Scoresix", kNone, T::SixHint, true, 0},
-        {"scorebrelanr", kNone, T::ThreeOfAKindHint, true, 0},
-        {"scorecarrer", kNone, T::FourOfAKindHint, true, 0},
-        {"Scorefullr", kNone, T::FullHouseHint, true, 0},
-        {"Scoresmallsuiter", kNone, T::SmallStraightHint, true, 0},
-        {"Scorebigsuiter", kNone, T::LargeStraightHint, true, 0},
-        {"scorequintakr", kNone, T::QuintakHint, true, 0},
-        {"scoreluckr", kNone, T::ChanceHint, true, 0},
+    static const ControlTexts kOtherRows[] = {
+        // The rest of the score sheet.
         {"RxLabel1", T::ScoreBoard, kNone, false, 0},
         {"RxLabel12", T::TopHalf, kNone, false, 0},
         {"RxLabel20", T::BottomHalf, kNone, false, 0},
@@ -131,6 +118,11 @@ const std::vector<ControlTexts> &controlTexts()
         {"About2", T::AboutItem, kNone, false, 0},
     };
     // clang-format on
+    static const std::vector<ControlTexts> rows = [] {
+        std::vector<ControlTexts> all = categoryRows();
+        all.insert(all.end(), std::begin(kOtherRows), std::end(kOtherRows));
+        return all;
+    }();
     return rows;
 }
 

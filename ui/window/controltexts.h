@@ -17,8 +17,9 @@ namespace kwintessa {
 // shows no text of its own and no changing value the name a screen reader
 // gives it (the dice, the categories and the values are named from the game
 // at every refresh, spokentexts.h). The one place
-// where the window's control names meet the catalogue; the language switch
-// walks it.
+// where the window's control names meet the catalogue (those of the
+// categories come from the score sheet's table, categorycontrols.h); the
+// language switch walks it.
 struct ControlTexts
 {
     static constexpr texts::TextId kNone = texts::TextId::Count;

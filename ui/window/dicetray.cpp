@@ -15,7 +15,8 @@
 
 namespace kwintessa {
 
-DiceTray::DiceTray(QWidget *parent) : QWidget(parent)
+DiceTray::DiceTray(const InterfaceLanguage &language, QWidget *parent)
+    : QWidget(parent), m_languageInUse(language)
 {
     setObjectName(QStringLiteral("DiceTray"));
     setGeometry(0, 0, 402, 168);
@@ -103,7 +104,7 @@ void DiceTray::refresh(const Game &game)
         m_boxes[i]->setEnabled(game.hold(i).enabled);
         refreshDie(game, i);
     }
-    m_roll->setText(texts::rollCaption(game.rollState(), m_language));
+    m_roll->setText(texts::rollCaption(game.rollState(), language()));
     // When one of the two buttons gives way to the other, the keyboard goes
     // with it, before the first is hidden (which would send it elsewhere).
     RoundedButton *shown = pressButton(game);
@@ -113,17 +114,17 @@ void DiceTray::refresh(const Game &game)
     }
     m_roll->setVisible(game.rollShown());
     m_newgame->setVisible(game.newgameShown()); // created after Roll, so it lies above it
-    m_rolllabel->setText(texts::rollPrompt(f.rollcounter, m_language));
+    m_rolllabel->setText(texts::rollPrompt(f.rollcounter, language()));
     m_label1->setText(QString::number(f.turncounter));
     m_label4->setText(QString::number(f.rollcounter));
-    setSpokenName(m_label1, spoken::namedValue(m_label2->text(), m_label1->text(), m_language));
-    setSpokenName(m_label4, spoken::namedValue(m_label3->text(), m_label4->text(), m_language));
+    setSpokenName(m_label1, spoken::namedValue(m_label2->text(), m_label1->text(), language()));
+    setSpokenName(m_label4, spoken::namedValue(m_label3->text(), m_label4->text(), language()));
     refreshNews(game);
 }
 
 void DiceTray::refreshNews(const Game &game)
 {
-    const QString news = spoken::tableNews(game, m_language);
+    const QString news = spoken::tableNews(game, language());
     setSpokenDescription(m_roll, news);
     setSpokenDescription(m_newgame, news);
 }
@@ -148,8 +149,8 @@ void DiceTray::refreshDie(const Game &game, int index)
     m_dice[index]->setFace(game.die(index).face());
     // A turning die is "rolling" until it settles: its ticks tell a reader
     // nothing.
-    setSpokenName(m_dice[index], spoken::dieName(game, index, m_language));
-    setSpokenName(m_boxes[index], spoken::holdName(game, index, m_language));
+    setSpokenName(m_dice[index], spoken::dieName(game, index, language()));
+    setSpokenName(m_boxes[index], spoken::holdName(game, index, language()));
 }
 
 void DiceTray::setAdviceMarks(unsigned mask)
@@ -158,9 +159,9 @@ void DiceTray::setAdviceMarks(unsigned mask)
         m_dice[i]->setAdviceMark(mask & (1u << i));
 }
 
-void DiceTray::setLanguage(Language language)
+void DiceTray::applyLanguage()
 {
-    m_language = language;
+    const Language language = this->language();
     applyControlTexts(this, language);
     setSpokenName(this, texts::text(texts::TextId::Dice, language));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "language.h"
+#include "interfacelanguage.h"
 
 #include <QWidget>
 
@@ -30,7 +30,8 @@ class DiceTray : public QWidget
 {
     Q_OBJECT
 public:
-    explicit DiceTray(QWidget *parent = nullptr);
+    // Its texts are those of `language`, which the main window holds.
+    DiceTray(const InterfaceLanguage &language, QWidget *parent = nullptr);
 
     // Shows the dice, the holds, the roll button and prompt and the counters.
     void refresh(const Game &game);
@@ -45,8 +46,8 @@ public:
     bool focusPressButton(const Game &game);
     // Marks the dice of bit i set in `mask` as worth holding.
     void setAdviceMarks(unsigned mask);
-    // The texts of that language; refresh() then speaks it too.
-    void setLanguage(Language language);
+    // The texts of the language in use; refresh() then speaks it too.
+    void applyLanguage();
     void setColour(const QColor &colour);
 
 signals:
@@ -58,7 +59,9 @@ signals:
 private:
     RoundedButton *pressButton(const Game &game) const;
 
-    Language m_language = English;
+    Language language() const { return m_languageInUse.language(); }
+
+    const InterfaceLanguage &m_languageInUse;
     std::array<DieView *, 5> m_dice{};
     std::array<HoldBox *, 5> m_boxes{};
     ShadowLabel *m_rolllabel = nullptr;

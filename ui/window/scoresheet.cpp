@@ -2,6 +2,7 @@
 
 #include "accessiblename.h"
 #include "bevel.h"
+#include "categorycontrols.h"
 #include "controltexts.h"
 #include "diepainter.h"
 #include "game.h"
@@ -18,35 +19,8 @@
 
 namespace kwintessa {
 
-namespace {
-
-struct CategoryRow
-{
-    const char *button;
-    const char *caption;
-    const char *result;
-};
-
-// Ids 1..13 in order: image button, caption label, result label.
-const CategoryRow kCategoryRows[13] = {
-    {"ScoreAce", "ace", "ACEr"},
-    {"Scoretwo", "two", "TWOr"},
-    {"Scorethree", "three", "THREEr"},
-    {"scorefour", "four", "FOURr"},
-    {"scorefive", "five", "FIVEr"},
-    {"Scoresix", "six", "SIXr"},
-    {"scorebrelanr", "brelan", "brelanr"},
-    {"scorecarrer", "carre", "Carrer"},
-    {"Scorefullr", "full", "fullr"},
-    {"Scoresmallsuiter", "smallstraight", "smallsuiter"},
-    {"Scorebigsuiter", "largestraight", "bigsuiter"},
-    {"scorequintakr", "quintak", "quintakr"},
-    {"scoreluckr", "chance", "luckr"},
-};
-
-} // namespace
-
-ScoreSheet::ScoreSheet(QWidget *parent) : QGroupBox(parent)
+ScoreSheet::ScoreSheet(const InterfaceLanguage &language, QWidget *parent)
+    : QGroupBox(parent), m_languageInUse(language)
 {
     setObjectName(QStringLiteral("GroupBox1"));
     setGeometry(8, 168, 385, 345);
@@ -98,9 +72,10 @@ ScoreSheet::ScoreSheet(QWidget *parent) : QGroupBox(parent)
     label(QStringLiteral("RxLabel12"), 16, 32);
     label(QStringLiteral("RxLabel20"), 152, 32);
 
-    for (int id = 1; id <= 13; ++id) {
-        const CategoryRow &row = kCategoryRows[id - 1];
-        const bool upper = id <= 6;
+    for (Category category : kAllCategories) {
+        const int id = categoryId(category);
+        const CategoryControls &row = categoryControls(category);
+        const bool upper = isUpperCategory(category);
         const int r = upper ? id - 1 : id - 7;
         auto *button = new ImageButton(this);
         button->setObjectName(QLatin1String(row.button));
@@ -110,7 +85,8 @@ ScoreSheet::ScoreSheet(QWidget *parent) : QGroupBox(parent)
             button->setGeometry(224, 48 + 32 * r, 97, 22);
         button->setPictureProvider(
             [id](qreal dpr, bool greyed) { return categoryPicture(id, dpr, greyed); });
-        connect(button, &ImageButton::clicked, this, [this, id] { emit categoryClicked(id); });
+        connect(button, &ImageButton::clicked, this,
+                [this, category] { emit categoryClicked(category); });
         button->setFocusPolicy(Qt::TabFocus); // a click takes no focus, as before
         button->installEventFilter(this);
         m_categoryButtons[id - 1] = button;
@@ -147,10 +123,10 @@ ScoreSheet::ScoreSheet(QWidget *parent) : QGroupBox(parent)
 void ScoreSheet::refresh(const Game &game)
 {
     const GameFields &f = game.fields();
-    for (int id = 1; id <= 13; ++id) {
-        const CategorySlot &slot = game.category(id);
-        m_categoryButtons[id - 1]->setEnabled(slot.open);
-        m_results[id - 1]->setText(QString::number(slot.score));
+    for (Category category : kAllCategories) {
+        const CategorySlot &slot = game.category(category);
+        m_categoryButtons[categoryId(category) - 1]->setEnabled(slot.open);
+        m_results[categoryId(category) - 1]->setText(QString::number(slot.score));
     }
     m_tot1->setText(QString::number(f.topsum));
     m_bonus->setText(QString::number(f.topbonus));
@@ -162,14 +138,15 @@ void ScoreSheet::refresh(const Game &game)
     // of the move reads the new count.
     setSpokenName(
         m_quintakextra,
-        spoken::namedValue(m_extraCaption->text(), QString::number(game.extraCount()), m_language));
+        spoken::namedValue(m_extraCaption->text(), QString::number(game.extraCount()), language()));
     m_quintakextra->setValue(game.extraCount());
 
-    for (int id = 1; id <= 13; ++id)
-        setSpokenName(m_categoryButtons[id - 1], spoken::categoryName(game, id, m_language));
+    for (Category category : kAllCategories)
+        setSpokenName(m_categoryButtons[categoryId(category) - 1],
+                      spoken::categoryName(game, category, language()));
     // A value is named with its caption: "TOP TOTAL: 63".
     for (const auto &[caption, value] : m_captioned)
-        setSpokenName(value, spoken::namedValue(caption->text(), value->text(), m_language));
+        setSpokenName(value, spoken::namedValue(caption->text(), value->text(), language()));
     refreshDice(game);
 }
 
@@ -177,7 +154,7 @@ void ScoreSheet::refreshDice(const Game &game)
 {
     // What an entry would take, told on the category that has the keyboard
     // when the dice settle.
-    const QString dice = spoken::diceSummary(game, m_language);
+    const QString dice = spoken::diceSummary(game, language());
     for (ImageButton *button : m_categoryButtons)
         setSpokenDescription(button, dice);
 }
@@ -316,9 +293,9 @@ QString ScoreSheet::finalScoreText() const
     return m_tot4->text();
 }
 
-void ScoreSheet::setLanguage(Language language)
+void ScoreSheet::applyLanguage()
 {
-    m_language = language;
+    const Language language = this->language();
     applyControlTexts(this, language);
     setSpokenDescription(m_title, texts::text(texts::TextId::TitleDescription, language));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "language.h"
+#include "category.h"
+#include "interfacelanguage.h"
 
 #include <QGroupBox>
 
@@ -35,7 +36,8 @@ class ScoreSheet : public QGroupBox
 {
     Q_OBJECT
 public:
-    explicit ScoreSheet(QWidget *parent = nullptr);
+    // Its texts are those of `language`, which the main window holds.
+    ScoreSheet(const InterfaceLanguage &language, QWidget *parent = nullptr);
 
     // Shows which categories are open, the entered scores, the totals and
     // the extra bar; names each for a screen reader with its caption.
@@ -46,8 +48,8 @@ public:
     // The final score as the sheet shows it (TOT4), which the hall of fame
     // reads.
     QString finalScoreText() const;
-    // The texts of that language; refresh() then speaks it too.
-    void setLanguage(Language language);
+    // The texts of the language in use; refresh() then speaks it too.
+    void applyLanguage();
     void setColour(const QColor &colour);
     // Gives the keyboard to the first open category, as Home does; false
     // when none is open.
@@ -56,7 +58,7 @@ public:
     bool isTitle(const QWidget *widget) const;
 
 signals:
-    void categoryClicked(int id); // id 1..13
+    void categoryClicked(Category category);
     void titleDoubleClicked();
 
 protected:
@@ -71,7 +73,9 @@ private:
     bool isOpen(int id) const;
     void focusStop(int stop);
 
-    Language m_language = English;
+    Language language() const { return m_languageInUse.language(); }
+
+    const InterfaceLanguage &m_languageInUse;
     ShadowLabel *m_title = nullptr;
     // Each value label with the caption beside it.
     std::vector<std::pair<ShadowLabel *, ShadowLabel *>> m_captioned;

@@ -55,10 +55,10 @@ QString holdName(const Game &game, int index, Language language)
                       faceOrRolling(game, index, language), language);
 }
 
-QString categoryName(const Game &game, int id, Language language)
+QString categoryName(const Game &game, Category category, Language language)
 {
-    const QString caption = textOf(texts::categoryCaption(id), language);
-    const CategorySlot &slot = game.category(id);
+    const QString caption = textOf(texts::categoryCaption(category), language);
+    const CategorySlot &slot = game.category(category);
     if (slot.open)
         return textOf(TextId::CategoryOpen, language).arg(caption);
     return namedValue(caption, QString::number(slot.score), language);
@@ -79,9 +79,10 @@ QString tableNews(const Game &game, Language language)
 {
     const GameFields &f = game.fields();
     // Undo stays possible from an entry until the next press of Roll.
-    if (!game.undoEnabled() || f.rollcounter != 0 || !isValidCategory(f.scoretype))
+    const std::optional<Category> entered = categoryOfId(f.scoretype);
+    if (!game.undoEnabled() || f.rollcounter != 0 || !entered)
         return diceSummary(game, language);
-    QStringList news{categoryName(game, f.scoretype, language)};
+    QStringList news{categoryName(game, *entered, language)};
     if (f.extrathisturn)
         news << namedValue(textOf(TextId::ExtraQuintak, language),
                            QString::number(game.extraCount()), language);
@@ -106,9 +107,10 @@ QString holdNews(const Game &game, int index, Language language)
         .arg(index + 1);
 }
 
-QString undoNews(const Game &game, int id, Language language)
+QString undoNews(const Game &game, Category category, Language language)
 {
-    return textOf(TextId::UndoneNews, language).arg(textOf(texts::categoryCaption(id), language)) +
+    return textOf(TextId::UndoneNews, language)
+               .arg(textOf(texts::categoryCaption(category), language)) +
            QLatin1String(". ") +
            namedValue(textOf(TextId::FinalScore, language),
                       QString::number(game.fields().finalscore), language);

@@ -29,7 +29,7 @@ QString holdName(const Game &game, int index, Language language);
 
 // Category `id` (1..13) by its caption and state: "Full House, open" or,
 // once entered, "Full House: 25".
-QString categoryName(const Game &game, int id, Language language);
+QString categoryName(const Game &game, Category category, Language language);
 
 // The five dice at a glance: "Dice: 2, 3, 3, 5, 6", a turning die as
 // "rolling".
@@ -46,8 +46,8 @@ QString tableNews(const Game &game, Language language);
 QString diceNews(const Game &game, Language language);
 // The hold of die `index` (0..4) as it is now: "Die 3 held" or "Die 3 released".
 QString holdNews(const Game &game, int index, Language language);
-// Category `id` (1..13) taken back by undo, and the final score without it:
+// `category` taken back by undo, and the final score without it:
 // "Undone: Full House. FINAL SCORE: 100".
-QString undoNews(const Game &game, int id, Language language);
+QString undoNews(const Game &game, Category category, Language language);
 
 } // namespace kwintessa::spoken

@@ -32,17 +32,49 @@ namespace {
 
 using Handler = void (TForm1::*)();
 
-// The handlers of the five dice and of the thirteen category buttons, by
-// die index and by category id.
+// The handlers of the five dice, by die index.
 const Handler kDieHandlers[5] = {&TForm1::Dice1Click, &TForm1::Dice2Click, &TForm1::Dice3Click,
                                  &TForm1::Dice4Click, &TForm1::Dice5Click};
-const Handler kEntryHandlers[13] = {
-    &TForm1::ScoreAceClick,         &TForm1::ScoretwoClick,       &TForm1::ScorethreeClick,
-    &TForm1::scorefourClick,        &TForm1::scorefiveClick,      &TForm1::ScoresixClick,
-    &TForm1::scorebrelanrClick,     &TForm1::scorecarrerClick,    &TForm1::ScorefullrClick,
-    &TForm1::ScoresmallsuiterClick, &TForm1::ScorebigsuiterClick, &TForm1::scorequintakrClick,
-    &TForm1::scoreluckrClick,
+
+// The handler of each category's button.
+struct EntryHandler
+{
+    Category category;
+    Handler handler;
 };
+constexpr EntryHandler kEntryHandlers[] = {
+    {Category::Ace, &TForm1::ScoreAceClick},
+    {Category::Two, &TForm1::ScoretwoClick},
+    {Category::Three, &TForm1::ScorethreeClick},
+    {Category::Four, &TForm1::scorefourClick},
+    {Category::Five, &TForm1::scorefiveClick},
+    {Category::Six, &TForm1::ScoresixClick},
+    {Category::ThreeOfAKind, &TForm1::scorebrelanrClick},
+    {Category::FourOfAKind, &TForm1::scorecarrerClick},
+    {Category::FullHouse, &TForm1::ScorefullrClick},
+    {Category::SmallStraight, &TForm1::ScoresmallsuiterClick},
+    {Category::LargeStraight, &TForm1::ScorebigsuiterClick},
+    {Category::Quintak, &TForm1::scorequintakrClick},
+    {Category::Chance, &TForm1::scoreluckrClick},
+};
+static_assert(coversEveryCategoryInOrder(kEntryHandlers), "one handler per category, in id order");
+
+// The item of each language in the menu Options, Language.
+struct LanguageItem
+{
+    Language language;
+    const char *name;
+    QKeyCombination key;
+    const char *flag;
+    Handler handler;
+};
+const LanguageItem kLanguageItems[] = {
+    {Language::English, "English1", Qt::CTRL | Qt::Key_E, ":/menu/flag-gb.svg",
+     &TForm1::English1Click},
+    {Language::French, "French1", Qt::CTRL | Qt::Key_F, ":/menu/flag-fr.svg",
+     &TForm1::French1Click},
+};
+static_assert(std::size(kLanguageItems) == std::size_t(kLanguageCount));
 
 } // namespace
 
@@ -50,7 +82,7 @@ TForm1::TForm1(std::unique_ptr<Game> game, QWidget *parent)
     : QMainWindow(parent), m_game(game ? std::move(game) : std::make_unique<Game>())
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(texts::text(texts::TextId::ProgramName, English));
+    setWindowTitle(texts::text(texts::TextId::ProgramName, Language::English));
     setFont(windowFont());
     setAttribute(Qt::WA_DeleteOnClose, false);
 
@@ -60,18 +92,19 @@ TForm1::TForm1(std::unique_ptr<Game> game, QWidget *parent)
     client->setMinimumSize(0, 0);
     setCentralWidget(client);
 
+    m_language = new InterfaceLanguage(this);
     // Drawn in this order, so the cheat box lies over the other two.
-    m_tray = new DiceTray(client);
+    m_tray = new DiceTray(*m_language, client);
     connect(m_tray, &DiceTray::rollClicked, this, &TForm1::Rollclick);
     connect(m_tray, &DiceTray::newGameClicked, this, &TForm1::newgameclick);
     connect(m_tray, &DiceTray::dieClicked, this,
             [this](int index) { (this->*kDieHandlers[index])(); });
     connect(m_tray, &DiceTray::holdClicked, this, &TForm1::holdClick);
-    m_sheet = new ScoreSheet(client);
+    m_sheet = new ScoreSheet(*m_language, client);
     connect(m_sheet, &ScoreSheet::categoryClicked, this,
-            [this](int id) { (this->*kEntryHandlers[id - 1])(); });
+            [this](Category category) { (this->*rowOf(kEntryHandlers, category).handler)(); });
     connect(m_sheet, &ScoreSheet::titleDoubleClicked, this, &TForm1::RxLabel1DblClick);
-    m_cheatBox = new CheatBox(client);
+    m_cheatBox = new CheatBox(*m_language, client);
     connect(m_cheatBox, &CheatBox::closeClicked, this, &TForm1::BitBtn1Click);
     connect(m_cheatBox, &CheatBox::doItClicked, this, &TForm1::BitBtn3Click);
     connect(m_cheatBox, &CheatBox::okClicked, this, &TForm1::BitBtn2Click);
@@ -91,7 +124,9 @@ TForm1::TForm1(std::unique_ptr<Game> game, QWidget *parent)
     setStatusBar(m_statusBar1);
     m_statusBar1->hide();
 
-    applyTexts(English);
+    applyTexts(Language::English);
+    // The window's part of a switch comes before any other window's.
+    connect(m_language, &InterfaceLanguage::changed, this, &TForm1::languageSwitched);
 
     m_announcer = new Announcer(this);
     m_announcer->setObjectName(QStringLiteral("Announcer"));
@@ -123,17 +158,23 @@ void TForm1::FormCreate()
     refresh();
 }
 
-void TForm1::setAdvisor(QWidget *window, std::function<void(const Game &)> observe,
-                        std::function<void(Language)> follow)
+void TForm1::setAdvisor(QWidget *window, std::function<void(const Game &)> observe)
 {
     m_advisor = window;
     if (window)
         window->installEventFilter(this); // its marks show only while it is shown
     m_observe = std::move(observe);
-    m_follow = std::move(follow);
-    if (m_follow)
-        m_follow(m_language);
     observeForAdvisor();
+}
+
+void TForm1::setHighScoreWindow(TForm2 *form2)
+{
+    m_form2 = form2;
+    // Its caption and texts follow each switch; it takes the language itself
+    // from its caption when it is next shown.
+    if (form2)
+        m_language->follow(form2,
+                           [form2](Language language) { form2->languageSwitched(language); });
 }
 
 void TForm1::setHoldAdvice(unsigned mask)
@@ -216,12 +257,11 @@ void TForm1::buildMenu()
     m_resetbc->setEnabled(false);
     separator(option1, "N2");
     QMenu *language1 = menu(option1, "Language1");
-    m_english1 = item(language1, "English1", QKeySequence(Qt::CTRL | Qt::Key_E),
-                      ":/menu/flag-gb.svg", &TForm1::English1Click);
-    m_french1 = item(language1, "French1", QKeySequence(Qt::CTRL | Qt::Key_F), ":/menu/flag-fr.svg",
-                     &TForm1::French1Click);
-    m_english1->setEnabled(false);
-    m_french1->setEnabled(true);
+    for (const LanguageItem &l : kLanguageItems) {
+        m_languageItems[languageIndex(l.language)] =
+            item(language1, l.name, QKeySequence(l.key), l.flag, l.handler);
+    }
+    enableLanguageItems(Language::English);
     separator(option1, "N3");
     m_showhighestscore1 =
         item(option1, "Showhighestscore1", Qt::Key_F5, nullptr, &TForm1::Showhighestscore1Click);
@@ -238,9 +278,15 @@ void TForm1::buildMenu()
 void TForm1::applyTexts(Language language)
 {
     applyControlTexts(this, language, Qt::FindDirectChildrenOnly);
-    m_tray->setLanguage(language);
-    m_sheet->setLanguage(language);
-    m_cheatBox->setLanguage(language);
+    m_tray->applyLanguage();
+    m_sheet->applyLanguage();
+    m_cheatBox->applyLanguage();
+}
+
+void TForm1::enableLanguageItems(Language inUse)
+{
+    for (const Language l : kLanguages)
+        m_languageItems[languageIndex(l)]->setEnabled(l != inUse);
 }
 
 // Sets the height below the menu bar, status bar not counted; the width stays
@@ -266,7 +312,7 @@ QString TForm1::finalScoreText() const
 
 Language TForm1::language() const
 {
-    return m_language;
+    return m_language->language();
 }
 
 void TForm1::hideMainWindow()
@@ -300,19 +346,19 @@ void TForm1::holdClick(int index)
     refresh();
 }
 
-void TForm1::scoreEntry(int id)
+void TForm1::scoreEntry(Category category)
 {
     // An entry made from the keyboard gives it back to the table for the
     // next turn, before the entered category closes under it.
     const bool fromSheet = m_sheet->isAncestorOf(QApplication::focusWidget());
-    const EntryOutcome outcome = m_game->enterScore(id);
+    const EntryOutcome outcome = m_game->enterScore(category);
     if (fromSheet && (outcome == EntryOutcome::Entered || outcome == EntryOutcome::GameOver)) {
         m_tray->refresh(*m_game);
         m_tray->focusPressButton(*m_game);
     }
     refresh();
     if (outcome == EntryOutcome::Entered || outcome == EntryOutcome::GameOver)
-        m_announcer->announce(spoken::tableNews(*m_game, m_language));
+        m_announcer->announce(spoken::tableNews(*m_game, language()));
     switch (outcome) {
     case EntryOutcome::Refused: {
         QMessageBox box(QMessageBox::NoIcon, texts::text(texts::TextId::ProgramName, language()),
@@ -336,10 +382,10 @@ void TForm1::scoreEntry(int id)
 void TForm1::newgameclick()
 {
     if (m_form2)
-        m_form2->scoresaved = false;
+        m_form2->newGameStarted();
     m_game->newGame();
     refresh();
-    m_announcer->announce(texts::text(texts::TextId::NewGameNews, m_language));
+    m_announcer->announce(texts::text(texts::TextId::NewGameNews, language()));
 }
 
 void TForm1::Exit1Click()
@@ -349,11 +395,11 @@ void TForm1::Exit1Click()
 
 void TForm1::Undo2Click()
 {
-    const int category = m_game->fields().scoretype;
+    const auto category = categoryOfId(m_game->fields().scoretype);
     const bool undone = m_game->undoLastEntry();
     refresh();
-    if (undone)
-        m_announcer->announce(spoken::undoNews(*m_game, category, m_language));
+    if (undone && category)
+        m_announcer->announce(spoken::undoNews(*m_game, *category, language()));
 }
 
 void TForm1::tick()
@@ -372,7 +418,7 @@ void TForm1::tick()
         m_diceClock->stop();
         observeForAdvisor();
         // The dice have settled: a reader hears them wherever the focus is.
-        m_announcer->announce(spoken::diceNews(*m_game, m_language));
+        m_announcer->announce(spoken::diceNews(*m_game, language()));
     }
 }
 
@@ -460,24 +506,20 @@ void TForm1::showEvent(QShowEvent *event)
 
 // --- Language ------------------------------------------------------------
 
+// The language is set, and every window that follows it is told: this one
+// first, then the high-score window, then the advisor's.
 void TForm1::switchLanguage(Language target)
 {
-    if (!isKnownLanguage(target))
-        return;
-    m_language = target;
-    // Only the item of the language not in use is enabled.
-    m_french1->setEnabled(target != French);
-    m_english1->setEnabled(target != English);
+    m_language->setLanguage(target);
+}
+
+void TForm1::languageSwitched(Language target)
+{
+    enableLanguageItems(target);
     applyTexts(target);
     // The roll caption and the prompt follow from the model's roll state and
     // roll count, in the new language.
     refresh();
-    if (m_form2) {
-        m_form2->setWindowTitle(texts::text(texts::TextId::HighScoreCaption, target));
-        m_form2->applyLanguage(target);
-    }
-    if (m_follow)
-        m_follow(target);
     m_announcer->announce(texts::text(texts::TextId::LanguageNews, target));
 }
 
@@ -650,7 +692,7 @@ void TForm1::keyPressEvent(QKeyEvent *event)
             const bool held = m_game->hold(index).ticked;
             holdClick(index);
             if (m_game->hold(index).ticked != held)
-                m_announcer->announce(spoken::holdNews(*m_game, index, m_language));
+                m_announcer->announce(spoken::holdNews(*m_game, index, language()));
         }
     } else {
         QMainWindow::keyPressEvent(event);

@@ -2,13 +2,14 @@
 
 #include "game.h"
 #include "halloffamehost.h"
-#include "language.h"
+#include "interfacelanguage.h"
 
 #include <QColor>
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
 
+#include <array>
 #include <functional>
 
 class QAction;
@@ -47,15 +48,18 @@ public:
 
     // The other windows of the program, created after this one.
     void setAboutBox(QWidget *aboutBox) { m_aboutBox = aboutBox; }
-    void setHighScoreWindow(TForm2 *form2) { m_form2 = form2; }
+    void setHighScoreWindow(TForm2 *form2);
     void setSplashScreen(QWidget *splash) { m_splash = splash; }
     // The in-game advisor, when the program has one: its window, which the
     // menu item Advice1 shows, and what it needs of the game. `observe` runs
-    // after every handler and whenever the dice settle; `follow` after every
-    // language switch. It marks the dice it suggests holding through
-    // setHoldAdvice().
-    void setAdvisor(QWidget *window, std::function<void(const Game &)> observe,
-                    std::function<void(Language)> follow);
+    // after every handler and whenever the dice settle. It follows the
+    // language through interfaceLanguage() and marks the dice it suggests
+    // holding through setHoldAdvice().
+    void setAdvisor(QWidget *window, std::function<void(const Game &)> observe);
+
+    // The language the interface speaks, which this window's switch sets:
+    // the other windows follow it from here.
+    const InterfaceLanguage &interfaceLanguage() const { return *m_language; }
 
     const Game &game() const { return *m_game; }
     QColor chosenColour() const { return m_chosenColour; }
@@ -78,19 +82,19 @@ public slots:
     void Dice3Click() { diceClick(2); }
     void Dice4Click() { diceClick(3); }
     void Dice5Click() { diceClick(4); }
-    void ScoreAceClick() { scoreEntry(1); }
-    void ScoretwoClick() { scoreEntry(2); }
-    void ScorethreeClick() { scoreEntry(3); }
-    void scorefourClick() { scoreEntry(4); }
-    void scorefiveClick() { scoreEntry(5); }
-    void ScoresixClick() { scoreEntry(6); }
-    void scorebrelanrClick() { scoreEntry(7); }
-    void scorecarrerClick() { scoreEntry(8); }
-    void ScorefullrClick() { scoreEntry(9); }
-    void ScoresmallsuiterClick() { scoreEntry(10); }
-    void ScorebigsuiterClick() { scoreEntry(11); }
-    void scorequintakrClick() { scoreEntry(12); }
-    void scoreluckrClick() { scoreEntry(13); }
+    void ScoreAceClick() { scoreEntry(Category::Ace); }
+    void ScoretwoClick() { scoreEntry(Category::Two); }
+    void ScorethreeClick() { scoreEntry(Category::Three); }
+    void scorefourClick() { scoreEntry(Category::Four); }
+    void scorefiveClick() { scoreEntry(Category::Five); }
+    void ScoresixClick() { scoreEntry(Category::Six); }
+    void scorebrelanrClick() { scoreEntry(Category::ThreeOfAKind); }
+    void scorecarrerClick() { scoreEntry(Category::FourOfAKind); }
+    void ScorefullrClick() { scoreEntry(Category::FullHouse); }
+    void ScoresmallsuiterClick() { scoreEntry(Category::SmallStraight); }
+    void ScorebigsuiterClick() { scoreEntry(Category::LargeStraight); }
+    void scorequintakrClick() { scoreEntry(Category::Quintak); }
+    void scoreluckrClick() { scoreEntry(Category::Chance); }
     void newgameclick();
     void NewGame1Click() { newgameclick(); }
     void Exit1Click();
@@ -100,8 +104,8 @@ public slots:
     void showstatushint(const QString &hint);
     void Backgroundcolour1Click();
     void resetbcClick();
-    void English1Click() { switchLanguage(English); }
-    void French1Click() { switchLanguage(French); }
+    void English1Click() { switchLanguage(Language::English); }
+    void French1Click() { switchLanguage(Language::French); }
     void Showhighestscore1Click();
     void About2Click();
     void Advice1Click();
@@ -127,10 +131,14 @@ private:
     void FormCreate();
     void buildMenu();
     void applyTexts(Language language);
+    // The switch, once the language is set: this window's part of it.
+    void languageSwitched(Language target);
+    // Enables the item of every language but the one in use.
+    void enableLanguageItems(Language inUse);
     void setClientHeight(int height);
 
     void diceClick(int index);
-    void scoreEntry(int id);
+    void scoreEntry(Category category);
     void putCheatFaces();
     void hideCheatBox();
     void giveKeyboardBackFromCheatBox();
@@ -160,8 +168,7 @@ private:
     QAction *m_showhints = nullptr;
     QAction *m_status = nullptr;
     QAction *m_resetbc = nullptr;
-    QAction *m_english1 = nullptr;
-    QAction *m_french1 = nullptr;
+    std::array<QAction *, kLanguageCount> m_languageItems{}; // English1, French1
     QAction *m_showhighestscore1 = nullptr;
     QAction *m_advice1 = nullptr;
     QStatusBar *m_statusBar1 = nullptr;
@@ -172,7 +179,7 @@ private:
     QList<QColor> m_customColours;
 
     // The interface language; the game itself speaks none.
-    Language m_language = English;
+    InterfaceLanguage *m_language = nullptr;
     // The splash screen has not greeted the player yet.
     bool m_firstactivate = true;
 
@@ -181,7 +188,6 @@ private:
     QPointer<QWidget> m_splash;
     QPointer<QWidget> m_advisor;
     std::function<void(const Game &)> m_observe;
-    std::function<void(Language)> m_follow;
     unsigned m_holdAdvice = 0; // marked only while the advisor's window is shown
 };
 

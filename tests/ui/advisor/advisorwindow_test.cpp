@@ -91,11 +91,12 @@ void AdvisorWindowTest::computesWhenFirstShownAndRatesEarlierEntries()
 {
     QCOMPARE(m_window->objectName(), QStringLiteral("AdvisorWindow"));
     QVERIFY(m_window->windowFlags().testFlag(Qt::Tool));
-    QCOMPARE(m_window->windowTitle(), texts::text(texts::TextId::AdvisorCaption, English));
+    QCOMPARE(m_window->windowTitle(),
+             texts::text(texts::TextId::AdvisorCaption, Language::English));
     Game game(9);
     m_window->observe(game);
     roll(game, {6, 2, 6, 1, 6});
-    QCOMPARE(game.enterScore(Ace), EntryOutcome::Entered);
+    QCOMPARE(game.enterScore(Category::Ace), EntryOutcome::Entered);
     m_window->observe(game);
     QVERIFY(!m_window->isComputing());
     QVERIFY(!m_window->isReady());
@@ -104,7 +105,8 @@ void AdvisorWindowTest::computesWhenFirstShownAndRatesEarlierEntries()
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     QVERIFY(m_window->isComputing());
-    QCOMPARE(label("AdvisorStatus"), texts::text(texts::TextId::AdvisorComputing, English));
+    QCOMPARE(label("AdvisorStatus"),
+             texts::text(texts::TextId::AdvisorComputing, Language::English));
     bool sawBackgroundThread = false;
     for (int waited = 0; !m_window->isReady() && waited < 120000; waited += 10) {
         sawBackgroundThread = sawBackgroundThread || backgroundThreads() > 0;
@@ -131,7 +133,8 @@ void AdvisorWindowTest::followsATurn()
 
     // Three sixes lying apart: hold them, marked on those dice only.
     roll(game, {6, 2, 6, 1, 6});
-    QCOMPARE(label("AdvisorStatus"), texts::text(texts::TextId::AdvisorHoldBest, English));
+    QCOMPARE(label("AdvisorStatus"),
+             texts::text(texts::TextId::AdvisorHoldBest, Language::English));
     QVERIFY(label("AdvisorChoices").startsWith(QStringLiteral("Hold 6 6 6 \u2014 ")));
     QVERIFY(!holds.isEmpty());
     QCOMPARE(holds.last().at(0).toUInt(), 0b10101u);
@@ -139,7 +142,8 @@ void AdvisorWindowTest::followsATurn()
     // A large straight: enter it now; nothing to mark.
     game.setDiceFaces({5, 3, 1, 2, 4});
     m_window->observe(game);
-    QCOMPARE(label("AdvisorStatus"), texts::text(texts::TextId::AdvisorEnterBest, English));
+    QCOMPARE(label("AdvisorStatus"),
+             texts::text(texts::TextId::AdvisorEnterBest, Language::English));
     QVERIFY(label("AdvisorChoices").contains(QStringLiteral("Best entry now: Large Straight")));
     QCOMPARE(holds.last().at(0).toUInt(), 0u);
 
@@ -155,7 +159,7 @@ void AdvisorWindowTest::followsATurn()
     Game rolling(6);
     rolling.pressRoll();
     m_window->observe(rolling);
-    QCOMPARE(label("AdvisorStatus"), texts::text(texts::TextId::AdvisorRolling, English));
+    QCOMPARE(label("AdvisorStatus"), texts::text(texts::TextId::AdvisorRolling, Language::English));
 }
 
 // Entering three sixes in Ace with two rolls left gives points up, counted
@@ -166,7 +170,7 @@ void AdvisorWindowTest::ratesAnEntryAndTakesItBackOnUndo()
     Game game(9);
     m_window->observe(game);
     roll(game, {6, 2, 6, 1, 6});
-    QCOMPARE(game.enterScore(Ace), EntryOutcome::Entered);
+    QCOMPARE(game.enterScore(Category::Ace), EntryOutcome::Entered);
     m_window->observe(game);
     const double lost = m_window->pointsGivenUp();
     QVERIFY2(lost > 5, qPrintable(QString::number(lost)));
@@ -180,14 +184,14 @@ void AdvisorWindowTest::ratesAnEntryAndTakesItBackOnUndo()
 
     roll(game, {2, 3, 4, 5, 6});
     roll(game, {2, 3, 4, 5, 6});
-    QCOMPARE(game.enterScore(LargeStraight), EntryOutcome::Entered);
+    QCOMPARE(game.enterScore(Category::LargeStraight), EntryOutcome::Entered);
     m_window->observe(game);
     QCOMPARE(label("AdvisorLoss").section(QLatin1Char('\n'), 0, 0),
-             texts::text(texts::TextId::AdvisorBestChoice, English));
+             texts::text(texts::TextId::AdvisorBestChoice, Language::English));
     QCOMPARE(m_window->pointsGivenUp(), 0.0);
 
     roll(game, {6, 2, 6, 1, 6});
-    QCOMPARE(game.enterScore(Ace), EntryOutcome::Entered);
+    QCOMPARE(game.enterScore(Category::Ace), EntryOutcome::Entered);
     m_window->observe(game);
     QVERIFY(m_window->pointsGivenUp() > 5);
     game.newGame();
@@ -212,11 +216,11 @@ void AdvisorWindowTest::countsFromTheFirstEntryWhenOpenedLate()
     const struct
     {
         DiceValues dice;
-        int category;
-    } moves[] = {{{6, 2, 6, 1, 6}, Ace},
-                 {{2, 3, 4, 5, 6}, LargeStraight},
-                 {{3, 3, 2, 2, 3}, Chance},
-                 {{6, 6, 6, 6, 1}, Six}};
+        Category category;
+    } moves[] = {{{6, 2, 6, 1, 6}, Category::Ace},
+                 {{2, 3, 4, 5, 6}, Category::LargeStraight},
+                 {{3, 3, 2, 2, 3}, Category::Chance},
+                 {{6, 6, 6, 6, 1}, Category::Six}};
     advisor::GameRecord record;
     Game game(9);
     const auto look = [&] {
@@ -249,8 +253,10 @@ void AdvisorWindowTest::followsTheLanguageSwitch_data()
 {
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("turnStart");
-    QTest::newRow("french") << int(French) << QStringLiteral("Score final espéré\u00a0: 254,14");
-    QTest::newRow("english") << int(English) << QStringLiteral("Expected final score: 254.14");
+    QTest::newRow("french") << int(Language::French)
+                            << QStringLiteral("Score final espéré\u00a0: 254,14");
+    QTest::newRow("english") << int(Language::English)
+                             << QStringLiteral("Expected final score: 254.14");
 }
 
 // Every text, the title and the numbers' format follow the language.
@@ -277,7 +283,7 @@ void AdvisorWindowTest::followsTheLanguageSwitch()
 // heading above them, as one name, in the language in use.
 void AdvisorWindowTest::bestChoiceIsHeardWithItsHeading()
 {
-    m_window->setLanguage(English);
+    m_window->setLanguage(Language::English);
     auto spoken = [this](const char *name) {
         return QAccessible::queryAccessibleInterface(
                    m_window->findChild<QLabel *>(QString::fromLatin1(name)))
@@ -298,12 +304,12 @@ void AdvisorWindowTest::bestChoiceIsHeardWithItsHeading()
     QCOMPARE(labels.size(), 1);
     QCOMPARE(labels.first().first->object()->objectName(), QStringLiteral("AdvisorStatus"));
 
-    m_window->setLanguage(French);
+    m_window->setLanguage(Language::French);
     QVERIFY2(spoken("AdvisorChoices")
                  .startsWith(QString::fromUtf8(
                      "Meilleurs dés à garder, avec le score final espéré\u00a0: Garder 6 6 6 ")),
              qPrintable(spoken("AdvisorChoices")));
-    m_window->setLanguage(English);
+    m_window->setLanguage(Language::English);
 }
 
 void AdvisorWindowTest::cleanupTestCase()

@@ -44,7 +44,7 @@ public:
             m_game.setHold(i, mask & (1u << i));
         look();
     }
-    void enter(int category)
+    void enter(Category category)
     {
         QCOMPARE_NE(m_game.enterScore(category), EntryOutcome::Refused);
         look();
@@ -57,24 +57,24 @@ public:
         switch (n) {
         case 1:
             roll({6, 2, 6, 1, 6});
-            enter(Ace);
+            enter(Category::Ace);
             break;
         case 2:
             roll({2, 3, 4, 5, 1});
             hold(0b01111);
             roll({2, 3, 4, 5, 6});
-            enter(LargeStraight);
+            enter(Category::LargeStraight);
             break;
         default:
             roll({3, 3, 2, 2, 3});
-            enter(FullHouse);
+            enter(Category::FullHouse);
             break;
         }
     }
     // Every category still open, in order, on one roll each.
     void playToTheEnd()
     {
-        for (int c = 1; c <= kCategoryCount; ++c) {
+        for (Category c : kAllCategories) {
             if (m_game.category(c).open) {
                 roll({1, 2, 3, 4, 5});
                 enter(c);
@@ -138,7 +138,8 @@ private slots:
 // window made afterwards counts its total from the first entry.
 void GameAdviceTest::feedsTheRecordWithoutTheWindow()
 {
-    GameAdvice advice;
+    InterfaceLanguage language;
+    GameAdvice advice(language);
     Player player(advice, 9);
     for (int n = 1; n <= 3; ++n)
         player.playTurn(n);
@@ -173,7 +174,8 @@ void GameAdviceTest::reviewButtonOpensTheCurrentRecord_data()
 void GameAdviceTest::reviewButtonOpensTheCurrentRecord()
 {
     QFETCH(bool, tableFirst);
-    GameAdvice advice;
+    InterfaceLanguage language;
+    GameAdvice advice(language);
     Player player(advice, 4);
     AdvisorWindow *window = advice.window();
     if (tableFirst) {
@@ -191,10 +193,10 @@ void GameAdviceTest::reviewButtonOpensTheCurrentRecord()
     QCOMPARE(review->record().entries(), 2);
     QCOMPARE(review->isWaiting(), !tableFirst);
     if (!tableFirst)
-        QCOMPARE(headline(review), texts::text(TextId::AdvisorComputing, English));
+        QCOMPARE(headline(review), texts::text(TextId::AdvisorComputing, Language::English));
     QTRY_VERIFY_WITH_TIMEOUT(!review->isWaiting(), 120000);
     QVERIFY(review->record().fullyRated());
-    QVERIFY(headline(review) != texts::text(TextId::AdvisorComputing, English));
+    QVERIFY(headline(review) != texts::text(TextId::AdvisorComputing, Language::English));
     QVERIFY(review->review().entriesGivenUp > 5);
 
     player.playTurn(3);
@@ -218,7 +220,8 @@ void GameAdviceTest::endOfGameOpensTheReviewWhileTheWindowIsShown_data()
 void GameAdviceTest::endOfGameOpensTheReviewWhileTheWindowIsShown()
 {
     QFETCH(bool, shown);
-    GameAdvice advice;
+    InterfaceLanguage language;
+    GameAdvice advice(language);
     Player player(advice, 6);
     AdvisorWindow *window = advice.window();
     if (shown) {
@@ -248,8 +251,8 @@ void GameAdviceTest::endOfGameOpensTheReviewWhileTheWindowIsShown()
 void GameAdviceTest::buttonCaptionAndAccessKey_data()
 {
     QTest::addColumn<int>("language");
-    QTest::newRow("English") << int(English);
-    QTest::newRow("French") << int(French);
+    QTest::newRow("English") << int(Language::English);
+    QTest::newRow("French") << int(Language::French);
 }
 
 // The button reads its caption from the catalogue, with an access key that
@@ -258,10 +261,11 @@ void GameAdviceTest::buttonCaptionAndAccessKey()
 {
     QFETCH(int, language);
     const auto lang = static_cast<Language>(language);
-    GameAdvice advice;
+    InterfaceLanguage languageInUse;
+    GameAdvice advice(languageInUse);
     AdvisorWindow *window = advice.window();
     advice.openReview();
-    advice.setLanguage(lang);
+    languageInUse.setLanguage(lang);
     const QString caption = texts::text(TextId::AdvisorReview, lang);
     QVERIFY(reviewButton(window));
     QCOMPARE(reviewButton(window)->text(), caption);

@@ -8,7 +8,7 @@ class FakeHallHost : public kwintessa::HallOfFameHost
 public:
     int turns = 0;
     QString total = QStringLiteral("0");
-    kwintessa::Language lang = kwintessa::English;
+    kwintessa::Language lang = kwintessa::Language::English;
     bool mainVisible = true;
 
     int turncounter() const override { return turns; }

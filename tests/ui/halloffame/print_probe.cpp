@@ -16,7 +16,7 @@ class IdleHost : public kwintessa::HallOfFameHost
 public:
     int turncounter() const override { return 0; }
     QString finalScoreText() const override { return QStringLiteral("0"); }
-    kwintessa::Language language() const override { return kwintessa::English; }
+    kwintessa::Language language() const override { return kwintessa::Language::English; }
     void hideMainWindow() override {}
     void showMainWindow() override {}
 };

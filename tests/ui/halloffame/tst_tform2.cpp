@@ -154,7 +154,7 @@ private slots:
         QCOMPARE(child(*form, "RxLabel12")->pos(), QPoint(0, 288));
         QCOMPARE(child(*form, "RxLabel11")->font().pixelSize(), 21);
         QCOMPARE(child(*form, "RxLabel1")->font().pixelSize(), 16);
-        QVERIFY(!form->scoresaved);
+        QVERIFY(!form->scoresaved());
         QVERIFY(!panelShown(*form));
     }
 
@@ -203,17 +203,18 @@ private slots:
     void frenchTextsFollowTheCaption()
     {
         m_table->writeFile(kTable100);
-        m_host.lang = French;
+        m_host.lang = Language::French;
         m_host.turns = 13;
         m_host.total = QStringLiteral("254");
         auto form = makeForm();
-        // What the main window's switch to French does.
-        form->setWindowTitle(kFrenchCaption);
-        form->languagefrench();
-        QCOMPARE(form->language(), English); // taken over at the next showing
+        // What the main window's switch to French tells the window: the
+        // caption and the texts.
+        form->languageSwitched(Language::French);
+        QCOMPARE(form->windowTitle(), kFrenchCaption);
+        QCOMPARE(form->language(), Language::English); // taken over at the next showing
         form->show();
 
-        QCOMPARE(form->language(), French);
+        QCOMPARE(form->language(), Language::French);
         QCOMPARE(form->windowTitle(), kFrenchCaption);
         QCOMPARE(text(*form, "RxLabel11"), QStringLiteral("Les meilleurs"));
         QCOMPARE(text(*form, "RxLabel13"), QStringLiteral("NOM"));
@@ -238,15 +239,15 @@ private slots:
         QCOMPARE(boxes.texts(), (QStringList{"Voulez-vous vraiment effacer les meilleurs scores ?",
                                              "Impossible d'imprimer"}));
 
-        // Back to English.
+        // Back to English, by the caption and the window's own text routine.
         form->hide();
         form->setWindowTitle(QStringLiteral("High Score"));
         form->languageenglish();
         QCOMPARE(text(*form, "RxLabel11"), QStringLiteral("Hall of fame"));
         QCOMPARE(text(*form, "BitBtn3"), QStringLiteral("&Reset scores"));
-        QCOMPARE(form->language(), French);
+        QCOMPARE(form->language(), Language::French);
         form->show();
-        QCOMPARE(form->language(), English);
+        QCOMPARE(form->language(), Language::English);
     }
 
     void otherCaptionKeepsTheLanguage()
@@ -258,7 +259,7 @@ private slots:
         form->hide();
         form->setWindowTitle(QStringLiteral("Something else"));
         form->show();
-        QCOMPARE(form->language(), French);
+        QCOMPARE(form->language(), Language::French);
         QCOMPARE(text(*form, "RxLabel11"), QStringLiteral("Les meilleurs"));
     }
 
@@ -334,7 +335,7 @@ private slots:
                                            "Dee\r\n70\r\n");
         QCOMPARE(table(*form).mid(0, 4), (QStringList{shown, "254", "Ann", "100"}));
         QVERIFY(!panelShown(*form));
-        QVERIFY(form->scoresaved);
+        QVERIFY(form->scoresaved());
         QVERIFY(boxes.seen.isEmpty());
     }
 
@@ -448,7 +449,7 @@ private slots:
         // A new game on the main window clears the flag: the same final score
         // would be offered a place again.
         form->hide();
-        form->scoresaved = false;
+        form->newGameStarted();
         form->show();
         QVERIFY(panelShown(*form));
         QCOMPARE(form->store().fields().rank, 2);
@@ -569,7 +570,7 @@ private slots:
         child<QPushButton>(*form, "BitBtn1")->click();
         QCOMPARE(boxes.texts(),
                  (QStringList{"Impossible to save the Highscore file!", "Impossible to print"}));
-        QVERIFY(form->scoresaved);
+        QVERIFY(form->scoresaved());
         QCOMPARE(table(*form).mid(0, 2), (QStringList{"player's name", "254"}));
     }
 
@@ -614,7 +615,7 @@ private slots:
         const QString folder = QString::fromStdString(disk.path());
         m_host.turns = 13;
         m_host.total = QStringLiteral("254");
-        m_host.lang = french ? French : English;
+        m_host.lang = french ? Language::French : Language::English;
         // The disk is the table's place whether or not it can be written.
         TForm2 form(&m_host, nullptr, folder, folder);
         if (french)

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 namespace kwintessa::test {
 
@@ -32,7 +33,7 @@ public:
     {
         const Game &g = m_form.game();
         const GameFields &f = g.fields();
-        if (f.turncounter >= kCategoryCount)
+        if (g.isOver())
             return GameOver;
         if (g.rollState() == RollState::Turning) {
             click(QStringLiteral("Roll"));
@@ -63,15 +64,15 @@ public:
     int holdsMade() const { return m_holds; }
 
     // Clicks the button of that category.
-    void enter(int category) { click(categoryButton(category)); }
+    void enter(Category category) { click(categoryButton(category)); }
 
-    static QString categoryButton(int category)
+    static QString categoryButton(Category category)
     {
         static const char *const names[] = {
             "ScoreAce",       "Scoretwo",      "Scorethree",  "scorefour",  "scorefive",
             "Scoresix",       "scorebrelanr",  "scorecarrer", "Scorefullr", "Scoresmallsuiter",
             "Scorebigsuiter", "scorequintakr", "scoreluckr"};
-        return QString::fromLatin1(names[category - 1]);
+        return QString::fromLatin1(names[categoryId(category) - 1]);
     }
 
 private:
@@ -82,14 +83,15 @@ private:
         button->click();
     }
 
-    static bool open(const Game &g, int category) { return g.category(category).open; }
+    static bool open(const Game &g, Category category) { return g.category(category).open; }
 
     static bool goodHand(const Game &g, const DiceValues &dice)
     {
         if (allEqual(dice))
-            return open(g, Quintak);
-        return (open(g, LargeStraight) && categoryScore(LargeStraight, dice) > 0) ||
-               (open(g, FullHouse) && categoryScore(FullHouse, dice) > 0);
+            return open(g, Category::Quintak);
+        return (open(g, Category::LargeStraight) &&
+                categoryScore(Category::LargeStraight, dice) > 0) ||
+               (open(g, Category::FullHouse) && categoryScore(Category::FullHouse, dice) > 0);
     }
 
     // The run of four or five towards a straight, else the commonest face
@@ -99,7 +101,7 @@ private:
         std::array<int, 7> count{};
         for (int d : dice)
             ++count[d];
-        if (open(g, SmallStraight) || open(g, LargeStraight)) {
+        if (open(g, Category::SmallStraight) || open(g, Category::LargeStraight)) {
             for (int low : {2, 1, 3}) {
                 if (count[low] && count[low + 1] && count[low + 2] && count[low + 3]) {
                     unsigned mask = 0;
@@ -128,27 +130,29 @@ private:
 
     // Where the dice score most, Chance kept for later; with nothing worth
     // entering, the least useful category still open.
-    static int entryFor(const Game &g, const DiceValues &dice)
+    static Category entryFor(const Game &g, const DiceValues &dice)
     {
-        int best = 0;
+        std::optional<Category> best;
         int bestValue = 0;
-        for (int c = 1; c <= kCategoryCount; ++c) {
+        for (Category c : kAllCategories) {
             if (!open(g, c))
                 continue;
-            const int value = categoryScore(c, dice) - (c == Chance ? 12 : 0);
+            const int value = categoryScore(c, dice) - (c == Category::Chance ? 12 : 0);
             if (value > bestValue) {
                 best = c;
                 bestValue = value;
             }
         }
         if (best)
-            return best;
-        for (int c : {Ace, Quintak, Two, FourOfAKind, LargeStraight, Three, FullHouse,
-                      SmallStraight, ThreeOfAKind, Four, Five, Six, Chance}) {
+            return *best;
+        for (Category c : {Category::Ace, Category::Quintak, Category::Two, Category::FourOfAKind,
+                           Category::LargeStraight, Category::Three, Category::FullHouse,
+                           Category::SmallStraight, Category::ThreeOfAKind, Category::Four,
+                           Category::Five, Category::Six, Category::Chance}) {
             if (open(g, c))
                 return c;
         }
-        return Chance;
+        return Category::Chance;
     }
 
     TForm1 &m_form;

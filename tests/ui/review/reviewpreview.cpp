@@ -77,7 +77,7 @@ int main(int argc, char *argv[])
     });
 
     advisor::GameRecord record;
-    form.setAdvisor(nullptr, [&record](const Game &game) { record.observe(game); }, {});
+    form.setAdvisor(nullptr, [&record](const Game &game) { record.observe(game); });
 
     test::CasualPlayer player(form);
     std::unique_ptr<review::ReviewWindow> reviewWindow;

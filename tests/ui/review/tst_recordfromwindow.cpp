@@ -48,7 +48,7 @@ void RecordFromWindowTest::recordsAWholeGameClickedThroughTheWindow()
     QFETCH(quint64, seed);
     TForm1 form(std::make_unique<Game>(seed));
     advisor::GameRecord record;
-    form.setAdvisor(nullptr, [&record](const Game &game) { record.observe(game); }, {});
+    form.setAdvisor(nullptr, [&record](const Game &game) { record.observe(game); });
 
     test::CasualPlayer player(form);
     QElapsedTimer clock;
@@ -85,7 +85,7 @@ void RecordFromWindowTest::recordsAWholeGameClickedThroughTheWindow()
     form.Undo2Click();
     QCOMPARE(record.entries(), 12);
     QCOMPARE(record.decisions().size(), size - 1);
-    player.enter(last);
+    player.enter(static_cast<Category>(last));
     QCOMPARE(form.game().fields().turncounter, 13);
     QCOMPARE(record.entries(), 13);
     QCOMPARE(record.decisions().back().category, last);

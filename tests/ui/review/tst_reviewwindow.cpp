@@ -66,7 +66,7 @@ advisor::GameRecord playScript(int &finalScore)
                 for (int i = 0; i < 5; ++i)
                     game.setHold(i, m[1 + i] == '1');
             } else {
-                game.enterScore(std::stoi(m.substr(1)));
+                game.enterScore(static_cast<Category>(std::stoi(m.substr(1))));
             }
             look();
         }
@@ -101,6 +101,13 @@ int runUpwards(const QImage &image, double x, double bottom, qreal ratio,
     }
     return n;
 }
+
+// A histogram whose tick texts a test can read.
+class ShareTicks : public DistributionChart
+{
+public:
+    using DistributionChart::tickText;
+};
 
 } // namespace
 
@@ -354,16 +361,16 @@ void ReviewWindowTest::exportsOnADiskThatRefuses_data()
     QTest::addColumn<bool>("full");  // a full disk, or a read-only one
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("told"); // "%1": the file's path
-    QTest::newRow("image, full disk")
-        << true << true << int(English) << QStringLiteral("Could not write %1.|The disk is full.");
+    QTest::newRow("image, full disk") << true << true << int(Language::English)
+                                      << QStringLiteral("Could not write %1.|The disk is full.");
     QTest::newRow("image, read-only disk, French")
-        << true << false << int(French)
+        << true << false << int(Language::French)
         << QString::fromUtf8("Impossible d'écrire %1.|Le disque est en lecture seule.");
     QTest::newRow("text, full disk, French")
-        << false << true << int(French)
+        << false << true << int(Language::French)
         << QString::fromUtf8("Impossible d'écrire %1.|Le disque est plein.");
     QTest::newRow("text, read-only disk")
-        << false << false << int(English)
+        << false << false << int(Language::English)
         << QStringLiteral("Could not write %1.|The disk is read-only.");
 }
 
@@ -388,7 +395,7 @@ void ReviewWindowTest::exportsOnADiskThatRefuses()
     m_window->setLanguage(static_cast<Language>(language));
     BoxAnswerer boxes;
     QVERIFY(!(image ? m_window->exportImage(path) : m_window->exportText(path)));
-    m_window->setLanguage(English);
+    m_window->setLanguage(Language::English);
     QCOMPARE(boxes.seen.size(), 1);
     QCOMPARE(boxes.seen.first().text + u'|' + boxes.seen.first().detail, told.arg(path));
     QFile file(path);
@@ -401,10 +408,11 @@ void ReviewWindowTest::followsTheLanguage_data()
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("optimal");
-    QTest::newRow("french") << int(French) << QStringLiteral("Bilan de la partie")
-                            << QStringLiteral("254,14");
-    QTest::newRow("english") << int(English) << QStringLiteral("Game review")
-                             << QStringLiteral("254.14");
+    QTest::addColumn<QString>("share");
+    QTest::newRow("french") << int(Language::French) << QStringLiteral("Bilan de la partie")
+                            << QStringLiteral("254,14") << QStringLiteral("12,5\u00a0%");
+    QTest::newRow("english") << int(Language::English) << QStringLiteral("Game review")
+                             << QStringLiteral("254.14") << QStringLiteral("12.5%");
 }
 
 void ReviewWindowTest::followsTheLanguage()
@@ -418,8 +426,14 @@ void ReviewWindowTest::followsTheLanguage()
     QVERIFY(headline->text().contains(optimal));
     QVERIFY(m_window->summaryText().contains(optimal));
     const QString caption = chart<DistributionChart>("ReviewDistribution")->caption();
-    QVERIFY(caption.startsWith(language == French ? QStringLiteral("Centile")
-                                                  : QStringLiteral("Percentile")));
+    QVERIFY(caption.startsWith(language == int(Language::French) ? QStringLiteral("Centile")
+                                                                 : QStringLiteral("Percentile")));
+
+    // The histogram's shares, in the language's numbers and spacing.
+    QFETCH(QString, share);
+    ShareTicks ticks;
+    ticks.setLanguage(static_cast<Language>(language));
+    QCOMPARE(ticks.tickText(12.5, Axis{0, 20, 2.5}), share);
 }
 
 QTEST_MAIN(ReviewWindowTest)

@@ -29,15 +29,15 @@ class ReviewTexts : public ::testing::TestWithParam<int>
 TEST_P(ReviewTexts, ExistInEveryLanguageWithTheSameArguments)
 {
     const auto id = static_cast<ReviewText>(GetParam());
-    const QString english = reviewText(id, English);
+    const QString english = reviewText(id, Language::English);
     ASSERT_FALSE(english.isEmpty());
-    for (Language l = 0; l < kLanguageCount; ++l) {
+    for (const Language l : kLanguages) {
         const QString text = reviewText(id, l);
         EXPECT_FALSE(text.trimmed().isEmpty()) << "language " << int(l);
         EXPECT_EQ(arguments(text), arguments(english)) << text.toStdString();
         EXPECT_LE(text.count(QLatin1Char('&')), 1) << text.toStdString();
     }
-    EXPECT_TRUE(reviewText(id, kLanguageCount).isEmpty());
+    EXPECT_TRUE(reviewText(id, Language(kLanguageCount)).isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, ReviewTexts,

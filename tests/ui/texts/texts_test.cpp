@@ -27,7 +27,7 @@ TEST(Catalogue, EveryTextIsCompleteInEveryLanguage)
         }
         EXPECT_TRUE(text(TextId(id), Language(kLanguageCount)).isEmpty()) << "id " << id;
     }
-    EXPECT_TRUE(text(TextId::Count, English).isEmpty());
+    EXPECT_TRUE(text(TextId::Count, Language::English).isEmpty());
 }
 
 struct IdText
@@ -56,33 +56,35 @@ TEST_P(CatalogueText, MatchesExactly)
 INSTANTIATE_TEST_SUITE_P(
     Ids, CatalogueText,
     testing::Values(
-        IdText{TextId::RollReady, French, "Lancer les dés"},
-        IdText{TextId::RollTurning, English, "Stop Dice"},
-        IdText{TextId::PromptRoll, English, "Roll the dice"},
-        IdText{TextId::PromptRollOrScore, French, "Lancer les dés ou inscrire"},
-        IdText{TextId::PromptEnterScore, French, "Entrer vos points"},
-        IdText{TextId::RollDiceFirst, French, "Lancez les dés d'abord !"},
+        IdText{TextId::RollReady, Language::French, "Lancer les dés"},
+        IdText{TextId::RollTurning, Language::English, "Stop Dice"},
+        IdText{TextId::PromptRoll, Language::English, "Roll the dice"},
+        IdText{TextId::PromptRollOrScore, Language::French, "Lancer les dés ou inscrire"},
+        IdText{TextId::PromptEnterScore, Language::French, "Entrer vos points"},
+        IdText{TextId::RollDiceFirst, Language::French, "Lancez les dés d'abord !"},
         // Trailing spaces are part of the prefixes.
-        IdText{TextId::FinalScorePrefix, English, "Your final score is : "},
-        IdText{TextId::CurrentScorePrefix, French, "Votre score pour l'instant est de : "},
-        IdText{TextId::HighScoreCaption, French, "Meilleurs résultats"},
-        IdText{TextId::ShowHighestScoreItem, French, "&Affiche les meilleurs résultats"},
-        IdText{TextId::AdviceItem, French, "Co&nseil ..."},
-        IdText{TextId::NotInteger, French, "'%1' is not a valid integer value"},
-        IdText{TextId::ResetQuestion, French,
+        IdText{TextId::FinalScorePrefix, Language::English, "Your final score is : "},
+        IdText{TextId::CurrentScorePrefix, Language::French,
+               "Votre score pour l'instant est de : "},
+        IdText{TextId::HighScoreCaption, Language::French, "Meilleurs résultats"},
+        IdText{TextId::ShowHighestScoreItem, Language::French, "&Affiche les meilleurs résultats"},
+        IdText{TextId::AdviceItem, Language::French, "Co&nseil ..."},
+        IdText{TextId::NotInteger, Language::French, "'%1' is not a valid integer value"},
+        IdText{TextId::ResetQuestion, Language::French,
                "Voulez-vous vraiment effacer les meilleurs scores ?"},
-        IdText{TextId::UpperSum, French, "TOTAL  Sup. :"},
-        IdText{TextId::UpperTotalAgain, French, "TOTAL Sup. :"},
-        IdText{TextId::RollCounter, French, "Lancé N°:"},
-        IdText{TextId::ExitItem, French, "Quitter"},
-        IdText{TextId::AdvisorTotal, English, "Given up in this game: %1 expected points."},
+        IdText{TextId::UpperSum, Language::French, "TOTAL  Sup. :"},
+        IdText{TextId::UpperTotalAgain, Language::French, "TOTAL Sup. :"},
+        IdText{TextId::RollCounter, Language::French, "Lancé N°:"},
+        IdText{TextId::ExitItem, Language::French, "Quitter"},
+        IdText{TextId::AdvisorTotal, Language::English,
+               "Given up in this game: %1 expected points."},
         // Unknown languages give nothing.
         IdText{TextId::ProgramName, Language(2), ""},
         IdText{TextId::RollReady, Language(255), ""}));
 
 struct CategoryCase
 {
-    int category;
+    Category category;
     Language language;
     const char *caption; // UTF-8
     const char *hint;
@@ -90,7 +92,7 @@ struct CategoryCase
 
 void PrintTo(const CategoryCase &c, std::ostream *os)
 {
-    *os << "category " << c.category << " language " << int(c.language);
+    *os << "category " << categoryId(c.category) << " language " << int(c.language);
 }
 
 class CategoryTexts : public testing::TestWithParam<CategoryCase>
@@ -108,16 +110,21 @@ TEST_P(CategoryTexts, FollowTheCategoryId)
 
 INSTANTIATE_TEST_SUITE_P(
     Ids, CategoryTexts,
-    testing::Values(CategoryCase{Ace, English, "Ace", "Click here to score the sum of the ace"},
-                    CategoryCase{Six, French, "Six", "Cliquer ici pour entrer la somme des six"},
+    testing::Values(CategoryCase{Category::Ace, Language::English, "Ace",
+                                 "Click here to score the sum of the ace"},
+                    CategoryCase{Category::Six, Language::French, "Six",
+                                 "Cliquer ici pour entrer la somme des six"},
                     CategoryCase{
-                        ThreeOfAKind, French, "Brelan",
+                        Category::ThreeOfAKind, Language::French, "Brelan",
                         "3 dés identiques ou plus permette d'\ninscrire la somme des cinqs dés"},
-                    CategoryCase{LargeStraight, English, "Large Straight",
+                    CategoryCase{Category::LargeStraight, Language::English, "Large Straight",
                                  "A straight of 5 dices will score 40 points"},
-                    CategoryCase{Quintak, French, "QUINTAK", "5 dés identiques donnent 50 points"},
-                    CategoryCase{Chance, English, "Chance", "Score the sum of the five dices"},
-                    CategoryCase{0, English, "", ""}, CategoryCase{14, French, "", ""}));
+                    CategoryCase{Category::Quintak, Language::French, "QUINTAK",
+                                 "5 dés identiques donnent 50 points"},
+                    CategoryCase{Category::Chance, Language::English, "Chance",
+                                 "Score the sum of the five dices"},
+                    CategoryCase{Category(0), Language::English, "", ""},
+                    CategoryCase{Category(14), Language::French, "", ""}));
 
 struct CaptionSwitch
 {
@@ -147,16 +154,16 @@ TEST_P(SwitchedRollCaption, KeepsTheRollState)
 
 INSTANTIATE_TEST_SUITE_P(
     Captions, SwitchedRollCaption,
-    testing::Values(CaptionSwitch{"Roll Dice", French, "Lancer les dés"},
-                    CaptionSwitch{"Stop Dice", French, "Arrêter les dés"},
-                    CaptionSwitch{"Lancer les dés", English, "Roll Dice"},
-                    CaptionSwitch{"Arrêter les dés", English, "Stop Dice"},
-                    CaptionSwitch{"Roll Dice", English, "Roll Dice"},
-                    CaptionSwitch{"Arrêter les dés", French, "Arrêter les dés"},
-                    CaptionSwitch{"roll dice", French, "roll dice"},
-                    CaptionSwitch{"Roll Dice ", French, "Roll Dice "},
-                    CaptionSwitch{"Enter your score", French, "Enter your score"},
-                    CaptionSwitch{"", French, ""},
+    testing::Values(CaptionSwitch{"Roll Dice", Language::French, "Lancer les dés"},
+                    CaptionSwitch{"Stop Dice", Language::French, "Arrêter les dés"},
+                    CaptionSwitch{"Lancer les dés", Language::English, "Roll Dice"},
+                    CaptionSwitch{"Arrêter les dés", Language::English, "Stop Dice"},
+                    CaptionSwitch{"Roll Dice", Language::English, "Roll Dice"},
+                    CaptionSwitch{"Arrêter les dés", Language::French, "Arrêter les dés"},
+                    CaptionSwitch{"roll dice", Language::French, "roll dice"},
+                    CaptionSwitch{"Roll Dice ", Language::French, "Roll Dice "},
+                    CaptionSwitch{"Enter your score", Language::French, "Enter your score"},
+                    CaptionSwitch{"", Language::French, ""},
                     CaptionSwitch{"Stop Dice", Language(2), "Stop Dice"}));
 
 struct PromptCase
@@ -181,20 +188,22 @@ TEST_P(RollPrompt, FollowsTheRollCounter)
     EXPECT_EQ(rollPrompt(c.rollcounter, c.language), QString::fromUtf8(c.expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Counters, RollPrompt,
-                         testing::Values(PromptCase{0, English, "Roll the dice"},
-                                         PromptCase{0, French, "Lancer les dés"},
-                                         PromptCase{1, English, "Roll the dice or Score"},
-                                         PromptCase{2, French, "Lancer les dés ou inscrire"},
-                                         PromptCase{3, English, "Enter your score"},
-                                         PromptCase{3, French, "Entrer vos points"},
-                                         PromptCase{-1, English, ""}, PromptCase{4, French, ""},
-                                         PromptCase{1, Language(2), ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Counters, RollPrompt,
+    testing::Values(PromptCase{0, Language::English, "Roll the dice"},
+                    PromptCase{0, Language::French, "Lancer les dés"},
+                    PromptCase{1, Language::English, "Roll the dice or Score"},
+                    PromptCase{2, Language::French, "Lancer les dés ou inscrire"},
+                    PromptCase{3, Language::English, "Enter your score"},
+                    PromptCase{3, Language::French, "Entrer vos points"},
+                    PromptCase{-1, Language::English, ""}, PromptCase{4, Language::French, ""},
+                    PromptCase{1, Language(2), ""}));
 
 TEST(RollCaption, CarriesTheRollStateInEachLanguage)
 {
-    EXPECT_EQ(rollCaption(RollState::Ready, English), "Roll Dice");
-    EXPECT_EQ(rollCaption(RollState::Turning, French), QString::fromUtf8("Arrêter les dés"));
+    EXPECT_EQ(rollCaption(RollState::Ready, Language::English), "Roll Dice");
+    EXPECT_EQ(rollCaption(RollState::Turning, Language::French),
+              QString::fromUtf8("Arrêter les dés"));
     EXPECT_TRUE(rollCaption(RollState::Ready, Language(2)).isEmpty());
 }
 

@@ -133,32 +133,34 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, ControlText,
     testing::Values(
         ExactText{
-            "RxLabel23", true, English,
+            "RxLabel23", true, Language::English,
             lines({spaces(20) + "Total Top Half score +", spaces(15) + "Total Bottom Half score +",
                    "100 points for each extra quintak =", QString(53, QLatin1Char('-')),
                    spaces(30) + "FINAL SCORE"})},
-        ExactText{"RxLabel23", true, French,
+        ExactText{"RxLabel23", true, Language::French,
                   lines({spaces(15) + QString::fromUtf8("Total de la moitié supérieure +"),
                          spaces(15) + QString::fromUtf8("Total de la moitié inférieure   +"),
                          "100 points pour chaque extra quintak =", QString(59, QLatin1Char('-')),
                          spaces(35) + "SCORE FINAL"})},
-        ExactText{"RxLabel8", false, French, "TOTAL  Sup. :"},
-        ExactText{"RxLabel22", false, French, "TOTAL Sup. :"},
-        ExactText{"Label3", false, French, QString::fromUtf8("Lancé N°:")},
-        ExactText{"Label3", false, English, QString::fromUtf8("Roll N° :")},
-        ExactText{"Exit1", false, French, "Quitter"}, ExactText{"Exit1", false, English, "E&xit"},
-        ExactText{"Scorefullr", true, English,
+        ExactText{"RxLabel8", false, Language::French, "TOTAL  Sup. :"},
+        ExactText{"RxLabel22", false, Language::French, "TOTAL Sup. :"},
+        ExactText{"Label3", false, Language::French, QString::fromUtf8("Lancé N°:")},
+        ExactText{"Label3", false, Language::English, QString::fromUtf8("Roll N° :")},
+        ExactText{"Exit1", false, Language::French, "Quitter"},
+        ExactText{"Exit1", false, Language::English, "E&xit"},
+        ExactText{"Scorefullr", true, Language::English,
                   lines({"3 equal dices and two other  equal dices", "(what is a full house)",
                          "equal will score 25 points"})},
-        ExactText{"RxLabel9", true, French,
+        ExactText{"RxLabel9", true, Language::French,
                   lines({QString::fromUtf8("Un bonus de 35 points sera ajouté si le"),
                          QString::fromUtf8("Total de la moitié supérieure est >= 63 points")})},
-        ExactText{"Box1", false, French, "Tenir"}, ExactText{"Box5", false, English, "Hold"},
-        ExactText{"Slider1", true, English, "Change the value of the cheat dice 1"},
-        ExactText{"Slider4", true, French,
+        ExactText{"Box1", false, Language::French, "Tenir"},
+        ExactText{"Box5", false, Language::English, "Hold"},
+        ExactText{"Slider1", true, Language::English, "Change the value of the cheat dice 1"},
+        ExactText{"Slider4", true, Language::French,
                   QString::fromUtf8("Change la valeur du dé de triche N° 4")},
-        ExactText{"BitBtn1", true, French, QString::fromUtf8("Ferme la boîte à triche")},
-        ExactText{"Showhighestscore1", false, French,
+        ExactText{"BitBtn1", true, Language::French, QString::fromUtf8("Ferme la boîte à triche")},
+        ExactText{"Showhighestscore1", false, Language::French,
                   QString::fromUtf8("&Affiche les meilleurs résultats")}));
 
 // Controls whose texts read the same in both languages keep them through a
@@ -171,7 +173,8 @@ TEST(ControlTexts, LanguageFreeTextsStayAsTheyAre)
         const ControlTexts *row = findControlTexts(QString::fromUtf8(control));
         ASSERT_NE(row, nullptr) << control;
         for (int l = 1; l < kLanguageCount; ++l)
-            EXPECT_EQ(row->captionText(Language(l)), row->captionText(English)) << control;
+            EXPECT_EQ(row->captionText(Language(l)), row->captionText(Language::English))
+                << control;
     }
     for (const char *control : {"RxLabel11", "RxLabel27", "Box6", "Slider0", ""})
         EXPECT_EQ(findControlTexts(QString::fromUtf8(control)), nullptr) << control;

@@ -151,7 +151,7 @@ private slots:
         QCOMPARE(heardOf("scoreluckr", QAccessible::Focus).size(), 1);
         heard.clear();
         press(*w, Qt::Key_Return);
-        const int chance = w->game().category(Chance).score;
+        const int chance = w->game().category(Category::Chance).score;
         const QString entered = QStringLiteral("Chance: %1").arg(chance);
         QCOMPARE(heardOf("scoreluckr", QAccessible::NameChanged), QStringList{entered});
         QCOMPARE(heardOf("luckr", QAccessible::NameChanged), QStringList{entered});
@@ -250,7 +250,7 @@ private slots:
         press(*w, Qt::Key_Tab);
         press(*w, Qt::Key_End);
         press(*w, Qt::Key_Return); // Chance
-        const int chance = w->game().category(Chance).score;
+        const int chance = w->game().category(Category::Chance).score;
         expected << QStringLiteral("Chance: %1. FINAL SCORE: %1").arg(chance);
         w->Undo2Click();
         expected << QStringLiteral("Undone: Chance. FINAL SCORE: 0");

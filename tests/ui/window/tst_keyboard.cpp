@@ -215,7 +215,7 @@ private slots:
         press(*w, Qt::Key_Tab);
         press(*w, Qt::Key_Down);
         press(*w, key);
-        QVERIFY(!w->game().category(2).open);
+        QVERIFY(!w->game().category(Category::Two).open);
         QCOMPARE(w->game().fields().turncounter, 1);
         QCOMPARE(focusName(), QStringLiteral("Roll"));
     }
@@ -230,7 +230,7 @@ private slots:
         QVERIFY(!w->game().rollShown());
         QCOMPARE(focusName(), QStringLiteral("ScoreAce"));
         press(*w, Qt::Key_Space); // enters Ace: nothing else is pressed
-        QVERIFY(!w->game().category(1).open);
+        QVERIFY(!w->game().category(Category::Ace).open);
         QCOMPARE(focusName(), QStringLiteral("Roll"));
     }
 

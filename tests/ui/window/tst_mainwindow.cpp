@@ -271,8 +271,8 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
-        const int en = English;
-        const int fr = French;
+        const int en = int(Language::English);
+        const int fr = int(Language::French);
         QTest::newRow("final score caption") << en << "RxLabel23"
                                              << "FINAL SCORE :";
         QTest::newRow("final score caption, French") << fr << "RxLabel23"
@@ -331,8 +331,8 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("description");
-        const int en = English;
-        const int fr = French;
+        const int en = int(Language::English);
+        const int fr = int(Language::French);
         QTest::newRow("die") << en << "Dice1"
                              << "Key 1 stops this die while the dice turn";
         QTest::newRow("hold box, French")
@@ -553,8 +553,9 @@ private slots:
     {
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("message");
-        QTest::newRow("English") << int(English) << QStringLiteral("Roll dice first!");
-        QTest::newRow("French") << int(French) << QStringLiteral("Lancez les dés d'abord !");
+        QTest::newRow("English") << int(Language::English) << QStringLiteral("Roll dice first!");
+        QTest::newRow("French") << int(Language::French)
+                                << QStringLiteral("Lancez les dés d'abord !");
     }
     void entryBeforeTheFirstRollIsRefused()
     {
@@ -580,12 +581,13 @@ private slots:
         QTest::addColumn<int>("rolls");
         QTest::addColumn<QString>("prompt");
         QTest::newRow("first roll")
-            << int(English) << 1 << QStringLiteral("Roll the dice or Score");
-        QTest::newRow("third roll") << int(English) << 3 << QStringLiteral("Enter your score");
+            << int(Language::English) << 1 << QStringLiteral("Roll the dice or Score");
+        QTest::newRow("third roll")
+            << int(Language::English) << 3 << QStringLiteral("Enter your score");
         QTest::newRow("first roll, French")
-            << int(French) << 1 << QStringLiteral("Lancer les dés ou inscrire");
+            << int(Language::French) << 1 << QStringLiteral("Lancer les dés ou inscrire");
         QTest::newRow("third roll, French")
-            << int(French) << 3 << QStringLiteral("Entrer vos points");
+            << int(Language::French) << 3 << QStringLiteral("Entrer vos points");
     }
     void undoFromTheMenu()
     {
@@ -677,15 +679,15 @@ private slots:
         auto w = makeWindow();
         QWidget advisorWindow;
         int observed = 0;
-        Language followed = 99;
-        w->setAdvisor(
-            &advisorWindow, [&](const Game &) { ++observed; }, [&](Language l) { followed = l; });
-        QCOMPARE(followed, English);
+        Language followed = Language(99);
+        w->setAdvisor(&advisorWindow, [&](const Game &) { ++observed; });
+        w->interfaceLanguage().follow(&advisorWindow, [&](Language l) { followed = l; });
+        QCOMPARE(followed, Language::English);
         const int before = observed;
         rollOnce(*w);
         QVERIFY(observed > before);
         w->French1Click();
-        QCOMPARE(followed, French);
+        QCOMPARE(followed, Language::French);
 
         auto *dice2 = child<DieView>(*w, "Dice2");
         w->setHoldAdvice(0b00010);

@@ -36,6 +36,15 @@ class OptionsTest : public MainWindowFixture
     Q_OBJECT
 
 private:
+    // A hall of fame of five places, the last at 50, in `folder`.
+    static bool writeTable(const QTemporaryDir &folder)
+    {
+        QFile file(folder.filePath(QStringLiteral("highscore.txt")));
+        return file.open(QIODevice::WriteOnly) &&
+               file.write(
+                   "Ada\r\n250\r\nBob\r\n200\r\nCleo\r\n150\r\nDan\r\n100\r\nEve\r\n50\r\n") > 0;
+    }
+
     // The caption or hint that a control of the window's text table shows.
     static QString shown(TForm1 &w, const ControlTexts &row, bool hint)
     {
@@ -83,16 +92,16 @@ private slots:
     void everyTextSwitchesAndSwitchesBack()
     {
         auto w = makeWindow();
-        verifyTable(*w, English);
+        verifyTable(*w, Language::English);
         QTest::keyClick(w.get(), Qt::Key_F, Qt::ControlModifier);
-        QCOMPARE(w->language(), French);
-        verifyTable(*w, French);
+        QCOMPARE(w->language(), Language::French);
+        verifyTable(*w, Language::French);
         // A new game keeps the language; a language the catalogue does not
         // know is refused and changes nothing.
         QTest::keyClick(w.get(), Qt::Key_F2);
         w->switchLanguage(Language(kLanguageCount));
-        QCOMPARE(w->language(), French);
-        verifyTable(*w, French);
+        QCOMPARE(w->language(), Language::French);
+        verifyTable(*w, Language::French);
         QCOMPARE(child<ShadowLabel>(*w, QStringLiteral("Rolllabel"))->text(),
                  QStringLiteral("Lancer les dés"));
         QVERIFY(child<QAction>(*w, QStringLiteral("English1"))->isEnabled());
@@ -108,11 +117,11 @@ private slots:
 
         // The item of the language in use is disabled: its shortcut does nothing.
         QTest::keyClick(w.get(), Qt::Key_F, Qt::ControlModifier);
-        QCOMPARE(w->language(), French);
+        QCOMPARE(w->language(), Language::French);
 
         QTest::keyClick(w.get(), Qt::Key_E, Qt::ControlModifier);
-        QCOMPARE(w->language(), English);
-        verifyTable(*w, English);
+        QCOMPARE(w->language(), Language::English);
+        verifyTable(*w, Language::English);
         QCOMPARE(child<QAction>(*w, QStringLiteral("Showhighestscore1"))->text(),
                  QStringLiteral("&Show highest score"));
     }
@@ -159,10 +168,7 @@ private slots:
     void switchReachesTheHallOfFame()
     {
         QTemporaryDir folder;
-        QFile file(folder.filePath(QStringLiteral("highscore.txt")));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("Ada\r\n250\r\nBob\r\n200\r\nCleo\r\n150\r\nDan\r\n100\r\nEve\r\n50\r\n");
-        file.close();
+        QVERIFY(writeTable(folder));
 
         auto w = makeWindow();
         TForm2 form2(w.get(), nullptr, folder.path());
@@ -179,7 +185,7 @@ private slots:
         QTest::keyClick(w.get(), Qt::Key_F5);
         QTRY_VERIFY(form2.isVisible());
         QVERIFY(!w->isVisible());
-        QCOMPARE(form2.language(), French);
+        QCOMPARE(form2.language(), Language::French);
         auto *line = form2.findChild<QLabel *>(QStringLiteral("RxLabel12"));
         QVERIFY(line->text().startsWith(QStringLiteral("Votre score pour l'instant est de : ")));
         QVERIFY(!form2.findChild<QWidget *>(QStringLiteral("Edit1"))->isVisible());
@@ -189,11 +195,44 @@ private slots:
         close->click();
         QVERIFY(!form2.isVisible());
         QVERIFY(w->isVisible());
+    }
 
-        // A new game clears scoresaved.
-        form2.scoresaved = true;
-        QTest::keyClick(w.get(), Qt::Key_F2);
-        QVERIFY(!form2.scoresaved);
+    // A game over whose score is recorded: a new game tells the high-score
+    // window, which clears scoresaved, so that the next game's score may be
+    // recorded too.
+    void newGameLetsTheNextScoreBeRecorded()
+    {
+        QTemporaryDir folder;
+        QVERIFY(writeTable(folder));
+
+        // Five sixes in every category in turn: 295 points.
+        auto game = std::make_unique<Game>(7u);
+        for (Category category : kAllCategories) {
+            game->pressRoll();
+            game->pressRoll();
+            while (game->anyDieMoving())
+                game->tickDice();
+            game->setDiceFaces({6, 6, 6, 6, 6});
+            game->enterScore(category);
+        }
+        QVERIFY(game->isOver());
+        TForm1 w(std::move(game));
+        TForm2 form2(&w, nullptr, folder.path());
+        w.setHighScoreWindow(&form2);
+        w.show();
+
+        w.Showhighestscore1Click();
+        QVERIFY(form2.isVisible());
+        auto *ok = form2.findChild<QPushButton *>(QStringLiteral("BitBtn1"));
+        QVERIFY(ok && ok->isVisible());
+        ok->click();
+        QVERIFY(form2.scoresaved());
+        form2.findChild<QPushButton *>(QStringLiteral("BitBtn2"))->click();
+        QVERIFY(w.isVisible());
+
+        w.NewGame1Click();
+        QCOMPARE(text(w, QStringLiteral("TOT4")), QStringLiteral("0"));
+        QVERIFY(!form2.scoresaved());
     }
 
     // Each stop shows its count and the prompt for it in the language in
@@ -210,9 +249,10 @@ private slots:
                                   "Lancer les dés ou inscrire", "Entrer vos points"};
         for (int stops = 0; stops <= 3; ++stops) {
             QTest::addRow("English, %d stops", stops)
-                << int(English) << stops << english[stops] << QStringLiteral("Roll Dice");
+                << int(Language::English) << stops << english[stops] << QStringLiteral("Roll Dice");
             QTest::addRow("French, %d stops", stops)
-                << int(French) << stops << french[stops] << QStringLiteral("Lancer les dés");
+                << int(Language::French) << stops << french[stops]
+                << QStringLiteral("Lancer les dés");
         }
     }
     void promptFollowsTheRollCount()
