@@ -72,6 +72,21 @@ ValueTable::ValueTable(Rules rules, Options options)
         keepSingle();
 }
 
+ValueTable::ValueTable(Rules rules, Kept) : m_rules(rules)
+{
+    layOut();
+}
+
+std::unique_ptr<ValueTable> ValueTable::fromSingle(Rules rules, std::vector<float> values)
+{
+    std::unique_ptr<ValueTable> table(new ValueTable(rules, Kept{}));
+    if (values.size() != table->m_cells)
+        return nullptr;
+    table->m_single = std::move(values);
+    table->m_complete = true;
+    return table;
+}
+
 void ValueTable::layOut()
 {
     m_start.assign(std::size_t{kAllOpen} + 1, kAbsent);

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace kwintessa::advisor {
@@ -52,6 +53,9 @@ public:
 
     ValueTable(Rules rules, Options options);
     explicit ValueTable(Rules rules) : ValueTable(rules, Options{}) {}
+    // A whole table of Storage::Single from values kept before (singleValues()
+    // of a table of the same rules); null when there are not as many as it holds.
+    static std::unique_ptr<ValueTable> fromSingle(Rules rules, std::vector<float> values);
 
     Rules rules() const { return m_rules; }
     Storage storage() const { return m_value.empty() ? Storage::Single : Storage::Double; }
@@ -91,9 +95,16 @@ public:
 
     // The values kept (of each kind, values and second moments).
     std::size_t cellCount() const { return m_cells; }
+    // The values of Storage::Single in their order; empty for Storage::Double.
+    const std::vector<float> &singleValues() const { return m_single; }
     std::size_t memoryBytes() const;
 
 private:
+    struct Kept
+    {
+    };
+    ValueTable(Rules rules, Kept);
+
     static constexpr std::uint32_t kAbsent = ~std::uint32_t{0};
 
     // The first cell of a state's row, or kAbsent.

@@ -2,11 +2,21 @@
 
 #include "game.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 namespace kwintessa {
 
-GameAdvice::GameAdvice(QWidget *mainWindow) : QObject(mainWindow), m_mainWindow(mainWindow) {}
+advisor::AdviceEngine::Deliver deliverThroughEventLoop()
+{
+    return [](advisor::AdviceEngine::Task task) {
+        QMetaObject::invokeMethod(qApp, std::move(task), Qt::QueuedConnection);
+    };
+}
+
+GameAdvice::GameAdvice(advisor::AdviceEngine &engine, QWidget *mainWindow)
+    : QObject(mainWindow), m_engine(engine), m_mainWindow(mainWindow)
+{}
 
 GameAdvice::~GameAdvice()
 {
@@ -45,26 +55,18 @@ AdvisorWindow *GameAdvice::window()
 {
     if (m_window)
         return m_window;
-    m_window = new AdvisorWindow(m_record, m_mainWindow);
+    m_window = new AdvisorWindow(m_engine, m_record, m_mainWindow);
     m_window->setLanguage(m_language);
     connect(m_window, &AdvisorWindow::reviewRequested, this, &GameAdvice::openReview);
-    connect(m_window, &AdvisorWindow::tableArrived, this, [this] {
-        if (m_review)
-            m_review->setTable(m_window->table());
-    });
     return m_window;
 }
 
 void GameAdvice::openReview()
 {
-    AdvisorWindow *advisor = window();
-    advisor->startComputing();
-    if (!m_review) {
-        m_review = new review::ReviewWindow(m_record, advisor->table(), m_mainWindow);
-    } else {
-        m_review->setTable(advisor->table());
+    if (!m_review)
+        m_review = new review::ReviewWindow(m_engine, m_record, m_mainWindow);
+    else
         m_review->setRecord(m_record);
-    }
     m_review->setLanguage(m_language);
     m_review->show();
     m_review->raise();
