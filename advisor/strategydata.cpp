@@ -38,9 +38,15 @@ std::uint64_t StrategyData::engineFingerprint()
 
 std::uint64_t StrategyData::checksum(const unsigned char *data, std::size_t size)
 {
+    // FNV-1a taken eight bytes at a time: one multiplication per word keeps
+    // the check of the whole strategy under a millisecond.
+    constexpr std::uint64_t kPrime = 0x100000001b3ull;
     std::uint64_t hash = 0xcbf29ce484222325ull;
-    for (std::size_t i = 0; i < size; ++i)
-        hash = (hash ^ data[i]) * 0x100000001b3ull;
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8)
+        hash = (hash ^ get(data + i, 8)) * kPrime;
+    for (; i < size; ++i)
+        hash = (hash ^ data[i]) * kPrime;
     return hash;
 }
 

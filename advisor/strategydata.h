@@ -36,7 +36,8 @@ struct StrategyBytes
 //   16  u64 engine fingerprint
 //   24  u32 the table's values (ValueTable::cellCount())
 //   28  u32 final scores (0 .. n-1)
-//   32  u64 checksum of the bytes from 40 on (64-bit FNV-1a)
+//   32  u64 checksum of the bytes from 40 on (64-bit FNV-1a on little-endian
+//       words of eight bytes, then on the bytes left)
 //   40  the table's values, f32 each; then the probability of each final score, f64 each
 struct StrategyData
 {
