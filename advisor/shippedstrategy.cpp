@@ -31,7 +31,7 @@ StrategyBytes shippedStrategy()
     const auto size = static_cast<std::size_t>(kwintessa_strategy_end - kwintessa_strategy_begin);
     if (size != KWINTESSA_STRATEGY_BYTES)
         return {};
-    return {kwintessa_strategy_begin, size};
+    return {kwintessa_strategy_begin, size, true};
 }
 
 } // namespace kwintessa::advisor

@@ -3,6 +3,7 @@
 #include "enginefingerprint.h"
 
 #include <cstring>
+#include <limits>
 
 namespace kwintessa::advisor {
 
@@ -22,6 +23,19 @@ std::uint64_t get(const unsigned char *at, int bytes)
     for (int i = bytes - 1; i >= 0; --i)
         value = value << 8 | at[i];
     return value;
+}
+
+// Whether the floats stored at `at` can be read where they lie: this machine
+// keeps floats as IEEE little-endian bits, and `at` is aligned for them.
+bool nativeFloats(const unsigned char *at)
+{
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    return std::numeric_limits<float>::is_iec559 &&
+           reinterpret_cast<std::uintptr_t>(at) % alignof(float) == 0;
+#else
+    (void)at;
+    return false;
+#endif
 }
 
 std::uint32_t rulesCode(Rules rules)
@@ -54,19 +68,20 @@ std::vector<unsigned char> StrategyData::write(const ValueTable &table,
                                                const ScoreDistribution &distribution,
                                                std::uint64_t fingerprint)
 {
-    const std::vector<float> &values = table.singleValues();
+    const float *values = table.singleValues();
+    const std::size_t cells = values ? table.cellCount() : 0;
     const std::vector<double> &shares = distribution.shares();
     std::vector<unsigned char> out(kMagic, kMagic + sizeof kMagic);
     put(out, kFormat, 4);
     put(out, rulesCode(table.rules()), 4);
     put(out, fingerprint, 8);
-    put(out, values.size(), 4);
+    put(out, cells, 4);
     put(out, shares.size(), 4);
     put(out, 0, 8); // the checksum, once the rest is written
-    out.reserve(kHeaderBytes + values.size() * 4 + shares.size() * 8);
-    for (float v : values) {
+    out.reserve(kHeaderBytes + cells * 4 + shares.size() * 8);
+    for (std::size_t i = 0; i < cells; ++i) {
         std::uint32_t bits = 0;
-        std::memcpy(&bits, &v, sizeof bits);
+        std::memcpy(&bits, values + i, sizeof bits);
         put(out, bits, 4);
     }
     for (double p : shares) {
@@ -105,22 +120,28 @@ StrategyData StrategyData::read(StrategyBytes bytes, Rules rules, std::string *p
     if (get(at + 32, 8) != checksum(at + kHeaderBytes, bytes.size - kHeaderBytes))
         return refuse("its checksum does not match");
 
-    std::vector<float> values(cells);
     const unsigned char *from = at + kHeaderBytes;
-    for (float &v : values) {
-        const auto bits = static_cast<std::uint32_t>(get(from, 4));
-        std::memcpy(&v, &bits, sizeof v);
-        from += 4;
+    std::shared_ptr<const ValueTable> table;
+    if (bytes.lasting && nativeFloats(from)) {
+        // The values as they lie: the program's own data needs no copy.
+        table = ValueTable::overSingle(rules, reinterpret_cast<const float *>(from), cells);
+    } else {
+        std::vector<float> values(cells);
+        for (std::size_t i = 0; i < cells; ++i) {
+            const auto bits = static_cast<std::uint32_t>(get(from + 4 * i, 4));
+            std::memcpy(&values[i], &bits, sizeof bits);
+        }
+        table = ValueTable::fromSingle(rules, std::move(values));
     }
+    if (!table)
+        return refuse("its table is not of this engine's size");
+    from += cells * 4;
     std::vector<double> shares(scores);
     for (double &p : shares) {
         const std::uint64_t bits = get(from, 8);
         std::memcpy(&p, &bits, sizeof p);
         from += 8;
     }
-    std::shared_ptr<const ValueTable> table = ValueTable::fromSingle(rules, std::move(values));
-    if (!table)
-        return refuse("its table is not of this engine's size");
     auto distribution =
         std::make_shared<const ScoreDistribution>(ScoreDistribution::exact(std::move(shares)));
     if (distribution->empty())

@@ -17,6 +17,9 @@ struct StrategyBytes
 {
     const unsigned char *data = nullptr;
     std::size_t size = 0;
+    // The bytes last as long as the program (its own read-only data): a
+    // table read from them may read its values where they lie.
+    bool lasting = false;
 };
 
 // The game's table in single precision and the optimal player's exact final

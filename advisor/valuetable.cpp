@@ -87,6 +87,17 @@ std::unique_ptr<ValueTable> ValueTable::fromSingle(Rules rules, std::vector<floa
     return table;
 }
 
+std::unique_ptr<ValueTable> ValueTable::overSingle(Rules rules, const float *values,
+                                                   std::size_t count)
+{
+    std::unique_ptr<ValueTable> table(new ValueTable(rules, Kept{}));
+    if (!values || count != table->m_cells)
+        return nullptr;
+    table->m_over = values;
+    table->m_complete = true;
+    return table;
+}
+
 void ValueTable::layOut()
 {
     m_start.assign(std::size_t{kAllOpen} + 1, kAbsent);
@@ -152,7 +163,7 @@ void ValueTable::copyValues(unsigned open, bool bonus50, int from, int count, do
     }
     const int last = m_last[open & kAllOpen];
     if (m_value.empty()) {
-        const float *row = m_single.data() + start;
+        const float *row = single() + start;
         for (int i = 0; i < count; ++i)
             out[i] = row[std::min(from + i, last)];
     } else {

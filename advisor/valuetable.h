@@ -56,6 +56,10 @@ public:
     // A whole table of Storage::Single from values kept before (singleValues()
     // of a table of the same rules); null when there are not as many as it holds.
     static std::unique_ptr<ValueTable> fromSingle(Rules rules, std::vector<float> values);
+    // The same, reading `count` values where they lie, which must outlast the
+    // table (the program's own read-only data): nothing is copied or allocated.
+    static std::unique_ptr<ValueTable> overSingle(Rules rules, const float *values,
+                                                  std::size_t count);
 
     Rules rules() const { return m_rules; }
     Storage storage() const { return m_value.empty() ? Storage::Single : Storage::Double; }
@@ -73,7 +77,7 @@ public:
         const std::size_t at = cell(open, upper, bonus50);
         if (at == kAbsent)
             return 0;
-        return m_value.empty() ? m_single[at] : m_value[at];
+        return m_value.empty() ? single()[at] : m_value[at];
     }
     // E[(points to come + banked bonus)^2]; needs Options::spread.
     double secondMoment(unsigned open, int upper, bool bonus50) const;
@@ -95,8 +99,9 @@ public:
 
     // The values kept (of each kind, values and second moments).
     std::size_t cellCount() const { return m_cells; }
-    // The values of Storage::Single in their order; empty for Storage::Double.
-    const std::vector<float> &singleValues() const { return m_single; }
+    // The cellCount() values of Storage::Single in their order; null for
+    // Storage::Double.
+    const float *singleValues() const { return m_value.empty() ? single() : nullptr; }
     std::size_t memoryBytes() const;
 
 private:
@@ -124,6 +129,7 @@ private:
             return kAbsent;
         return start + static_cast<std::size_t>(std::min<int>(upper, m_last[open & kAllOpen]));
     }
+    const float *single() const { return m_over ? m_over : m_single.data(); }
     void layOut();
     void build(unsigned threads, bool spread, const std::atomic<bool> *cancel);
     void keepSingle();
@@ -138,6 +144,7 @@ private:
     std::vector<std::uint8_t> m_last; // by set of open categories: maxUpper()
     std::vector<double> m_value;      // Storage::Double, and while computing
     std::vector<float> m_single;      // Storage::Single, filled once computed
+    const float *m_over = nullptr;    // Storage::Single read where the values lie
     std::vector<double> m_moment2;
 };
 

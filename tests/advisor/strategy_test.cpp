@@ -47,10 +47,10 @@ std::vector<unsigned char> shippedBytes()
 
 bool sameValues(const ValueTable &a, const ValueTable &b)
 {
-    const std::vector<float> &x = a.singleValues();
-    const std::vector<float> &y = b.singleValues();
-    return x.size() == y.size() && !x.empty() &&
-           std::memcmp(x.data(), y.data(), x.size() * sizeof(float)) == 0;
+    const float *x = a.singleValues();
+    const float *y = b.singleValues();
+    return x && y && a.cellCount() == b.cellCount() &&
+           std::memcmp(x, y, a.cellCount() * sizeof(float)) == 0;
 }
 
 void expectSameScores(const ScoreDistribution &a, const ScoreDistribution &b)
