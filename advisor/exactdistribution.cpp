@@ -13,19 +13,6 @@ namespace kwintessa::advisor {
 
 namespace {
 
-int popcount(unsigned v)
-{
-    int n = 0;
-    for (; v; v &= v - 1)
-        ++n;
-    return n;
-}
-
-bool quintakFilled(unsigned open)
-{
-    return !(open & categoryBit(kQuintak));
-}
-
 // One entry a state's turn can end in: the category and its points, extra
 // included, with the chance of ending the turn so.
 struct Outcome
@@ -224,13 +211,13 @@ std::vector<double> ExactDistribution::compute(const ValueTable &table, Options 
     // The rows of each number of open categories, in key order.
     std::vector<std::vector<std::size_t>> layers(kCategories + 1);
     for (unsigned open = 0; open <= kAllOpen; ++open) {
-        for (int flag = 0; flag < (quintakFilled(open) ? 2 : 1); ++flag)
-            layers[popcount(open)].push_back(rowKey(open, flag != 0));
+        for (int flag = 0; flag < (ValueTable::quintakFilled(open) ? 2 : 1); ++flag)
+            layers[ValueTable::openCount(open)].push_back(rowKey(open, flag != 0));
     }
 
-    for (int open = kCategories; open >= 1; --open) {
+    for (int layer = kCategories; layer >= 1; --layer) {
         // The turns of this layer's states.
-        const std::vector<std::size_t> &sources = layers[open];
+        const std::vector<std::size_t> &sources = layers[layer];
         shareOut(sources.size(), threads, [&](auto take) {
             TurnFollower follower(table);
             for (std::size_t i = take(); i < sources.size(); i = take()) {
@@ -248,7 +235,7 @@ std::vector<double> ExactDistribution::compute(const ValueTable &table, Options 
         // Each state of the next layer gathers what its predecessors pass
         // on: by the category entered, then the predecessor's upper total,
         // then the outcome's points, whatever thread runs it.
-        const std::vector<std::size_t> &targets = layers[open - 1];
+        const std::vector<std::size_t> &targets = layers[layer - 1];
         shareOut(targets.size(), threads, [&](auto take) {
             for (std::size_t i = take(); i < targets.size(); i = take()) {
                 if (cancelled())

@@ -22,14 +22,6 @@ int filledUpperSum(unsigned open)
     return sum;
 }
 
-int popcount(unsigned v)
-{
-    int n = 0;
-    for (; v; v &= v - 1)
-        ++n;
-    return n;
-}
-
 // A double value as a float that prints like it with two decimals: the
 // nearest float, or the next one towards the value when a rounding boundary
 // of the second decimal lies between the two, or when the nearest float lies
@@ -47,11 +39,6 @@ float nearestPrintingAlike(double v)
         f = std::nextafter(f, v > static_cast<double>(f) ? std::numeric_limits<float>::infinity()
                                                          : -std::numeric_limits<float>::infinity());
     return f;
-}
-
-bool quintakFilled(unsigned open)
-{
-    return !(open & categoryBit(kQuintak));
 }
 
 } // namespace
@@ -118,6 +105,14 @@ void ValueTable::keepSingle()
 {
     std::transform(m_value.begin(), m_value.end(), m_single.begin(), nearestPrintingAlike);
     std::vector<double>().swap(m_value);
+}
+
+int ValueTable::openCount(unsigned open)
+{
+    int n = 0;
+    for (; open; open &= open - 1)
+        ++n;
+    return n;
 }
 
 int ValueTable::maxUpper(unsigned open)
@@ -229,7 +224,7 @@ void ValueTable::build(unsigned threads, bool spread, const std::atomic<bool> *c
     for (int layer = 1; layer <= kCategories && !stopped; ++layer) {
         std::vector<Job> jobs;
         for (unsigned open = 1; open <= kAllOpen; ++open) {
-            if (popcount(open) != layer || !covers(open))
+            if (openCount(open) != layer || !covers(open))
                 continue;
             jobs.push_back({open, false});
             if (quintakFilled(open))

@@ -96,6 +96,11 @@ public:
     static int maxUpper(unsigned open);
     // Whether `upper` (uncapped) can be the sum of the filled upper categories.
     static bool upperReachable(unsigned open, int upper);
+    // How many categories are open.
+    static int openCount(unsigned open);
+    // Whether the five-of-a-kind line is filled: the states of these open
+    // categories then come in two, by whether it holds 50.
+    static bool quintakFilled(unsigned open) { return !(open & categoryBit(kQuintak)); }
 
     // The values kept (of each kind, values and second moments).
     std::size_t cellCount() const { return m_cells; }
