@@ -268,7 +268,9 @@ void TurnSolver::solve(unsigned open, bool bonus50, int upper0, int lanes, Depth
     for (int c = 1; c <= kCategoryCount; ++c) {
         if (!(open & categoryBit(c)))
             continue;
-        Option &o = w.options[w.optionCount++];
+        Option &o = w.options[w.optionCount];
+        Entry &e = m_entries[static_cast<std::size_t>(w.optionCount++)];
+        e.category = c;
         o.category = c;
         o.upper = isUpper(c);
         const int count = successorLanes(c);
@@ -279,10 +281,12 @@ void TurnSolver::solve(unsigned open, bool bonus50, int upper0, int lanes, Depth
             if (f == 1 && c != categoryId(Category::Quintak)) {
                 o.next[1] = o.next[0];
                 o.next2[1] = o.next2[0];
+                e.next[1] = e.next[0];
                 continue;
             }
             m_table.copyValues(rest, nextFlag, upper0, count, m_next.data() + at);
             o.next[f] = m_next.data() + at;
+            e.next[f] = at;
             o.next2[f] = nullptr;
             if (m_spread) {
                 m_table.copyMoments(rest, nextFlag, upper0, count, m_next2.data() + at);
@@ -291,6 +295,9 @@ void TurnSolver::solve(unsigned open, bool bonus50, int upper0, int lanes, Depth
             at += static_cast<std::size_t>(count);
         }
     }
+    m_entryCount = w.optionCount;
+    m_open = open;
+    m_flag = w.flag;
     w.k1 = m_k1.data();
     w.m = m_m.data();
     w.k2 = m_k2.data();
@@ -305,6 +312,29 @@ void TurnSolver::solve(unsigned open, bool bonus50, int upper0, int lanes, Depth
         solveOneLane(w);
     else
         solveValues(w);
+}
+
+int TurnSolver::bestEntry(int roll, int lane) const
+{
+    const bool five = DiceSets::instance().allEqual(DiceSets::kFirstRoll + roll);
+    const bool joker = five && m_book.joker(m_open, roll);
+    int best = 0;
+    double bestValue = 0;
+    // As finalChoice() weighs them, from the same successors' values.
+    for (int j = 0; j < m_entryCount; ++j) {
+        const Entry &e = m_entries[static_cast<std::size_t>(j)];
+        const int score = m_book.score(e.category, roll, joker);
+        const bool extra = m_flag && five && e.category != categoryId(Category::Quintak);
+        const double a = score + (extra ? kExtraPoints : 0);
+        const int f = e.category == categoryId(Category::Quintak) && five ? 1 : 0;
+        const int shift = isUpper(e.category) ? score : 0;
+        const double v = a + m_next[e.next[f] + static_cast<std::size_t>(lane + shift)];
+        if (best == 0 || v > bestValue) {
+            best = e.category;
+            bestValue = v;
+        }
+    }
+    return best;
 }
 
 int TurnSolver::entryPoints(unsigned open, bool bonus50, int category, int roll) const

@@ -2,6 +2,7 @@
 
 #include "valuetable.h"
 
+#include <array>
 #include <vector>
 
 namespace kwintessa::advisor {
@@ -52,6 +53,10 @@ public:
     double turnValue(int lane) const { return m_turn[lane]; }
     double turnMoment(int lane) const { return m_turn2[lane]; }
 
+    // The best category for a roll (0..251) at `lane` of the last solve: the
+    // lowest among equals, as entryValue() weighs them.
+    int bestEntry(int roll, int lane) const;
+
     // Points that a roll (0..251) scores in a category, extras included, and
     // the value of the state it leads to: the worth of that entry.
     double entryValue(unsigned open, bool bonus50, int upper, int category, int roll) const;
@@ -68,6 +73,16 @@ private:
     std::vector<double> m_k1s, m_ms, m_k2s; // their second moments (spread)
     std::vector<double> m_turn, m_turn2;
     std::vector<double> m_next, m_next2; // the successors' values read by this solve
+    // The last solve's open categories: where their successors' values lie in m_next.
+    struct Entry
+    {
+        int category = 0;
+        std::size_t next[2] = {0, 0};
+    };
+    std::array<Entry, kCategoryCount> m_entries{};
+    int m_entryCount = 0;
+    unsigned m_open = 0;
+    bool m_flag = false;
 };
 
 } // namespace kwintessa::advisor

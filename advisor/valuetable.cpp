@@ -22,14 +22,6 @@ int filledUpperSum(unsigned open)
     return sum;
 }
 
-int popcount(unsigned v)
-{
-    int n = 0;
-    for (; v; v &= v - 1)
-        ++n;
-    return n;
-}
-
 // A double value as a float that prints like it with two decimals: the
 // nearest float, or the next one towards the value when a rounding boundary
 // of the second decimal lies between the two, or when the nearest float lies
@@ -49,11 +41,6 @@ float nearestPrintingAlike(double v)
     return f;
 }
 
-bool quintakFilled(unsigned open)
-{
-    return !(open & categoryBit(Category::Quintak));
-}
-
 } // namespace
 
 ValueTable::ValueTable(Rules rules, Options options)
@@ -70,6 +57,32 @@ ValueTable::ValueTable(Rules rules, Options options)
     build(threadsOrAll(options.threads), options.spread, options.cancel);
     if (options.storage == Storage::Single)
         keepSingle();
+}
+
+ValueTable::ValueTable(Rules rules, Kept) : m_rules(rules)
+{
+    layOut();
+}
+
+std::unique_ptr<ValueTable> ValueTable::fromSingle(Rules rules, std::vector<float> values)
+{
+    std::unique_ptr<ValueTable> table(new ValueTable(rules, Kept{}));
+    if (values.size() != table->m_cells)
+        return nullptr;
+    table->m_single = std::move(values);
+    table->m_complete = true;
+    return table;
+}
+
+std::unique_ptr<ValueTable> ValueTable::overSingle(Rules rules, const float *values,
+                                                   std::size_t count)
+{
+    std::unique_ptr<ValueTable> table(new ValueTable(rules, Kept{}));
+    if (!values || count != table->m_cells)
+        return nullptr;
+    table->m_over = values;
+    table->m_complete = true;
+    return table;
 }
 
 void ValueTable::layOut()
@@ -92,6 +105,14 @@ void ValueTable::keepSingle()
 {
     std::transform(m_value.begin(), m_value.end(), m_single.begin(), nearestPrintingAlike);
     std::vector<double>().swap(m_value);
+}
+
+int ValueTable::openCount(unsigned open)
+{
+    int n = 0;
+    for (; open; open &= open - 1)
+        ++n;
+    return n;
 }
 
 int ValueTable::maxUpper(unsigned open)
@@ -137,7 +158,7 @@ void ValueTable::copyValues(unsigned open, bool bonus50, int from, int count, do
     }
     const int last = m_last[open & kAllOpen];
     if (m_value.empty()) {
-        const float *row = m_single.data() + start;
+        const float *row = single() + start;
         for (int i = 0; i < count; ++i)
             out[i] = row[std::min(from + i, last)];
     } else {
@@ -203,7 +224,7 @@ void ValueTable::build(unsigned threads, bool spread, const std::atomic<bool> *c
     for (int layer = 1; layer <= kCategoryCount && !stopped; ++layer) {
         std::vector<Job> jobs;
         for (unsigned open = 1; open <= kAllOpen; ++open) {
-            if (popcount(open) != layer || !covers(open))
+            if (openCount(open) != layer || !covers(open))
                 continue;
             jobs.push_back({open, false});
             if (quintakFilled(open))

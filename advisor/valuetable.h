@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace kwintessa::advisor {
@@ -52,6 +53,13 @@ public:
 
     ValueTable(Rules rules, Options options);
     explicit ValueTable(Rules rules) : ValueTable(rules, Options{}) {}
+    // A whole table of Storage::Single from values kept before (singleValues()
+    // of a table of the same rules); null when there are not as many as it holds.
+    static std::unique_ptr<ValueTable> fromSingle(Rules rules, std::vector<float> values);
+    // The same, reading `count` values where they lie, which must outlast the
+    // table (the program's own read-only data): nothing is copied or allocated.
+    static std::unique_ptr<ValueTable> overSingle(Rules rules, const float *values,
+                                                  std::size_t count);
 
     Rules rules() const { return m_rules; }
     Storage storage() const { return m_value.empty() ? Storage::Single : Storage::Double; }
@@ -69,7 +77,7 @@ public:
         const std::size_t at = cell(open, upper, bonus50);
         if (at == kAbsent)
             return 0;
-        return m_value.empty() ? m_single[at] : m_value[at];
+        return m_value.empty() ? single()[at] : m_value[at];
     }
     // E[(points to come + banked bonus)^2]; needs Options::spread.
     double secondMoment(unsigned open, int upper, bool bonus50) const;
@@ -88,12 +96,25 @@ public:
     static int maxUpper(unsigned open);
     // Whether `upper` (uncapped) can be the sum of the filled upper categories.
     static bool upperReachable(unsigned open, int upper);
+    // How many categories are open.
+    static int openCount(unsigned open);
+    // Whether the five-of-a-kind line is filled: the states of these open
+    // categories then come in two, by whether it holds 50.
+    static bool quintakFilled(unsigned open) { return !(open & categoryBit(Category::Quintak)); }
 
     // The values kept (of each kind, values and second moments).
     std::size_t cellCount() const { return m_cells; }
+    // The cellCount() values of Storage::Single in their order; null for
+    // Storage::Double.
+    const float *singleValues() const { return m_value.empty() ? single() : nullptr; }
     std::size_t memoryBytes() const;
 
 private:
+    struct Kept
+    {
+    };
+    ValueTable(Rules rules, Kept);
+
     static constexpr std::uint32_t kAbsent = ~std::uint32_t{0};
 
     // The first cell of a state's row, or kAbsent.
@@ -113,6 +134,7 @@ private:
             return kAbsent;
         return start + static_cast<std::size_t>(std::min<int>(upper, m_last[open & kAllOpen]));
     }
+    const float *single() const { return m_over ? m_over : m_single.data(); }
     void layOut();
     void build(unsigned threads, bool spread, const std::atomic<bool> *cancel);
     void keepSingle();
@@ -127,6 +149,7 @@ private:
     std::vector<std::uint8_t> m_last; // by set of open categories: maxUpper()
     std::vector<double> m_value;      // Storage::Double, and while computing
     std::vector<float> m_single;      // Storage::Single, filled once computed
+    const float *m_over = nullptr;    // Storage::Single read where the values lie
     std::vector<double> m_moment2;
 };
 

@@ -1,8 +1,10 @@
 #include "programwindows.h"
 
 #include "aboutbox.h"
+#include "adviceengine.h"
 #include "advisorwindow.h"
 #include "gameadvice.h"
+#include "shippedstrategy.h"
 #include "splashscreen.h"
 #include "tform1.h"
 #include "tform2.h"
@@ -34,6 +36,11 @@ protected:
 
 ProgramWindows::ProgramWindows(const QString &programFolder, const QString &userFolder)
 {
+    // The engine with the strategy the program carries; what it computes in
+    // the background it hands over on this thread, through the event loop.
+    m_engine = std::make_unique<advisor::AdviceEngine>(advisor::shippedStrategy(),
+                                                       deliverThroughEventLoop());
+
     // The windows, each once for the whole run, in this order.
     m_form1 = std::make_unique<TForm1>();
     m_closeWatcher = std::make_unique<MainWindowCloseWatcher>();
@@ -46,11 +53,11 @@ ProgramWindows::ProgramWindows(const QString &programFolder, const QString &user
     m_form1->setSplashScreen(m_splashScreen.get());
 
     // The advisor follows the game and the language, and marks the dice it
-    // would hold. It computes its table when the player first asks for
-    // advice, in the background; the game never waits for it.
+    // would hold. It asks the engine for its table when the player first
+    // asks for advice; the game never waits for it.
     // The game's record, which the review reads, is kept from the first
     // decision on, whether or not the advisor window is ever shown.
-    m_advice = std::make_unique<GameAdvice>(m_form1->interfaceLanguage(), m_form1.get());
+    m_advice = std::make_unique<GameAdvice>(*m_engine, m_form1->interfaceLanguage(), m_form1.get());
     GameAdvice *advice = m_advice.get();
     AdvisorWindow *advisor = advice->window();
     m_form1->setAdvisor(advisor, [advice](const Game &game) { advice->observe(game); });

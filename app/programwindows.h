@@ -8,6 +8,10 @@ class QObject;
 
 namespace kwintessa {
 
+namespace advisor {
+class AdviceEngine;
+}
+
 class AdvisorWindow;
 class GameAdvice;
 class TAboutBox;
@@ -22,8 +26,9 @@ class TSplashScreen;
 // hall of fame's file), the splash screen (whose timer starts now) and the
 // advisor's window. The main window is told about the other four; the
 // high-score window reads the main window as its host; the advisor marks the
-// dice it would hold. Closing the main window ends the event loop, whatever
-// other window is shown.
+// dice it would hold. The advice engine below them, which owns the strategy
+// and any work that makes it, is made first and goes last. Closing the main
+// window ends the event loop, whatever other window is shown.
 //
 // main() makes one over the running application and start()s it; a test can
 // make one offscreen, with a folder of its own for the hall of fame.
@@ -39,7 +44,7 @@ public:
     ProgramWindows(const ProgramWindows &) = delete;
     ProgramWindows &operator=(const ProgramWindows &) = delete;
 
-    // The main window is shown. The advisor computes its table only when the
+    // The main window is shown. The advisor reads its table only when the
     // player first asks for advice; the game never waits for it.
     void start();
 
@@ -49,8 +54,10 @@ public:
     TSplashScreen &splashScreen() const { return *m_splashScreen; }
     AdvisorWindow &advisor() const;
     GameAdvice &advice() const { return *m_advice; }
+    advisor::AdviceEngine &engine() const { return *m_engine; }
 
 private:
+    std::unique_ptr<advisor::AdviceEngine> m_engine;
     // Destroyed in the reverse order: the windows the main window is the
     // parent of go first.
     std::unique_ptr<TForm1> m_form1;

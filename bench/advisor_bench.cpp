@@ -1,5 +1,6 @@
 // The advisor's costs: building the whole table (wall time on every core,
-// and the memory it holds), one query for a position, and simulated games.
+// and the memory it holds), reading the strategy the program ships, the
+// exact final scores, one query for a position, and simulated games.
 //
 //   advisor_bench --benchmark_filter=Table
 //
@@ -11,7 +12,10 @@
 // precision.
 
 #include "advisor.h"
+#include "exactdistribution.h"
+#include "shippedstrategy.h"
 #include "simulator.h"
+#include "strategydata.h"
 #include "valuetable.h"
 
 #include <benchmark/benchmark.h>
@@ -110,6 +114,39 @@ const ValueTable &sharedTable()
 // Two positions in turn, so that every query solves its turn afresh: the
 // empty sheet (the most open categories, the most work) and a sheet with
 // Chance filled.
+// What the first F6 of a run costs the engine: the shipped bytes checked and
+// read into a table and the final scores.
+void BM_ReadShippedStrategy(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const StrategyData data = StrategyData::read(shippedStrategy(), Rules::Ours);
+        if (data.empty())
+            state.SkipWithError("the shipped strategy was refused");
+        benchmark::DoNotOptimize(data.table.get());
+    }
+}
+BENCHMARK(BM_ReadShippedStrategy)->Unit(benchmark::kMillisecond);
+
+// The optimal player's exact final scores from the game's table: on every
+// core as the build makes them, and on one as the engine does when it must.
+void BM_ExactDistribution(benchmark::State &state)
+{
+    ValueTable::Options options;
+    options.storage = ValueTable::Storage::Single;
+    const ValueTable table(Rules::Ours, options);
+    ExactDistribution::Options exact;
+    exact.threads = static_cast<unsigned>(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ExactDistribution::compute(table, exact).size());
+    state.counters["peakMB"] = peakMegabytes();
+}
+BENCHMARK(BM_ExactDistribution)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+
 void queryBenchmark(benchmark::State &state, int rollsLeft)
 {
     Advisor advisor(sharedTable());

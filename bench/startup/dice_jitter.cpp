@@ -1,8 +1,9 @@
 // The rhythm of the dice while the advisor's table is computed: the game's
 // main window with its advisor, as the program puts them together, rolls its
 // dice and records when each 60 ms tick of its dice clock runs. Each round
-// is a span in which the advisor computes its table afresh (a new advisor
-// window each time, started as the game starts it) and a quiet span of the
+// is a span in which the advisor's engine computes its table afresh (a new
+// engine without the shipped strategy each time, so that it must compute, and
+// an advisor window asking it as the game's does) and a quiet span of the
 // same length right after; the standard deviation of the tick intervals of
 // each kind is printed:
 //
@@ -19,7 +20,9 @@
 // intervals' distance from their mean: the deviation feels a single late tick
 // strongly, the percentile does not.
 
+#include "adviceengine.h"
 #include "advisorwindow.h"
+#include "gameadvice.h"
 #include "tform1.h"
 
 #include <QApplication>
@@ -148,15 +151,18 @@ int main(int argc, char *argv[])
     std::vector<double> tableMs;
     for (int round = 0; round < rounds; ++round) {
         busy.emplace_back();
-        auto advisor = std::make_unique<AdvisorWindow>(&form1);
+        auto engine = std::make_unique<advisor::AdviceEngine>(advisor::StrategyBytes{},
+                                                              deliverThroughEventLoop());
+        auto advisor = std::make_unique<AdvisorWindow>(*engine, &form1);
         const qint64 started = time.nsecsElapsed();
         recording = &busy.back();
-        advisor->startComputing();
+        advisor->requestTable();
         runEvents(0, [&] { return advisor->isReady(); });
         recording = nullptr;
         const double took = static_cast<double>(time.nsecsElapsed() - started) / 1e6;
         tableMs.push_back(took);
         advisor.reset();
+        engine.reset();
 
         // A quiet span as long, right after: what else runs on the machine
         // changes slowly, so the two spans of a round see much the same.

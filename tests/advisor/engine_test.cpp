@@ -1,11 +1,13 @@
 // The engine: its dice multisets and rules against the game model, the
 // published optimum of the tournament rules, values that can be worked out
-// by hand, the best move in positions where it is plain, and the agreement
-// of simulated games (scored by the game model) with the computed value.
+// by hand, the best move in positions where it is plain, what the windows
+// show of a position, and the agreement of simulated games (scored by the
+// game model) with the computed value.
 
 #include "advisor.h"
 #include "advisortestsupport.h"
 #include "dicesets.h"
+#include "positionadvice.h"
 #include "rulebook.h"
 #include "simulator.h"
 
@@ -279,6 +281,64 @@ TEST(Advisor, HoldMaskMarksOneDiePerHeldValue)
     EXPECT_EQ(Advisor::holdMask(sets.indexOfDice({}), {3, 5, 3, 6, 3}), 0u);
     EXPECT_EQ(Advisor::holdMask(sets.indexOfDice({1, 2, 3, 4, 5}), {5, 4, 3, 2, 1}), 0b11111u);
 }
+
+// What the windows show of a position: the holds without holding all five
+// (which is entering now), the best entry, whether entering is best, and the
+// dice of the best hold marked as they lie.
+struct ShownCase
+{
+    const char *name;
+    int rollsLeft;
+    const char *dice;
+    bool enterBest;
+    unsigned marks;
+    const char *firstHold; // "" when none is shown; null: not plain by hand
+    int bestEntry;         // 0: not plain by hand
+};
+
+std::ostream &operator<<(std::ostream &out, const ShownCase &c)
+{
+    return out << c.name;
+}
+
+class Shown : public ::testing::TestWithParam<ShownCase>
+{
+};
+
+TEST_P(Shown, IsWhatTheWindowsShow)
+{
+    const ShownCase &c = GetParam();
+    Advisor advisor(sharedTable(Rules::Ours));
+    const Position empty{kAllOpen, 0, false};
+    const PositionAdvice advice = adviseOn(advisor, empty, c.rollsLeft, diceOf(c.dice));
+    ASSERT_FALSE(advice.choices.empty());
+    EXPECT_EQ(advice.enterBest, c.enterBest);
+    EXPECT_EQ(advice.holdMarks, c.marks);
+    if (c.firstHold) {
+        EXPECT_EQ(advice.holds.empty() ? std::string() : describe(advice.holds.front()),
+                  std::string(c.firstHold));
+    }
+    EXPECT_EQ(advice.holds.empty(), c.rollsLeft == 0);
+    ASSERT_TRUE(advice.bestEntry);
+    if (c.bestEntry) {
+        EXPECT_EQ(advice.bestEntry->category, c.bestEntry);
+    }
+    const auto allFive = std::count_if(advice.choices.begin(), advice.choices.end(), holdsAllFive);
+    EXPECT_EQ(allFive, c.rollsLeft > 0 ? 1 : 0);
+    EXPECT_TRUE(std::none_of(advice.holds.begin(), advice.holds.end(), holdsAllFive));
+    for (std::size_t i = 1; i < advice.holds.size(); ++i)
+        EXPECT_GE(advice.holds[i - 1].value, advice.holds[i].value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Shown,
+    ::testing::Values(
+        ShownCase{"three_sixes_apart", 2, "62616", false, 0b10101u, "hold 666", 0},
+        // Holding all five is worth as much as entering them, and is not shown.
+        ShownCase{"five_sixes", 2, "66666", true, 0u, nullptr, categoryId(Category::Quintak)},
+        ShownCase{"large_straight", 1, "53124", true, 0u, nullptr,
+                  categoryId(Category::LargeStraight)},
+        ShownCase{"third_roll", 0, "53124", true, 0u, "", categoryId(Category::LargeStraight)}));
 
 // Positions that cannot arise are named, not answered.
 TEST(Advisor, RejectsImpossiblePositions)

@@ -1,43 +1,34 @@
 #include "advisorwindow.h"
 
-#include "lowpriority.h"
+#include "advisorterms.h"
+#include "positionadvice.h"
 #include "textlabel.h"
 #include "texts.h"
 #include "windowfont.h"
 
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 namespace kwintessa {
 
 using advisor::Choice;
+using review::categoryName;
+using review::describeChoice;
+using review::number;
 using texts::TextId;
 
-namespace {
-
-QString categoryCaption(int category, Language language)
-{
-    const std::optional<Category> c = categoryOfId(category);
-    return c ? texts::text(texts::categoryCaption(*c), language) : QString();
-}
-
-} // namespace
-
-AdvisorWindow::AdvisorWindow(QWidget *parent) : QWidget(parent, Qt::Tool)
+AdvisorWindow::AdvisorWindow(advisor::AdviceEngine &engine, QWidget *parent)
+    : QWidget(parent, Qt::Tool), m_engine(engine)
 {
     build();
 }
 
-AdvisorWindow::AdvisorWindow(advisor::GameRecord &record, QWidget *parent)
-    : QWidget(parent, Qt::Tool), m_record(&record)
+AdvisorWindow::AdvisorWindow(advisor::AdviceEngine &engine, advisor::GameRecord &record,
+                             QWidget *parent)
+    : QWidget(parent, Qt::Tool), m_engine(engine), m_record(&record)
 {
     build();
 }
@@ -76,50 +67,33 @@ void AdvisorWindow::build()
 
 AdvisorWindow::~AdvisorWindow()
 {
-    // A computation still running stops at its next state.
-    m_cancel = true;
-    if (m_worker.joinable())
-        m_worker.join();
+    m_engine.unsubscribe(m_subscription);
 }
 
-void AdvisorWindow::startComputing()
+void AdvisorWindow::requestTable()
 {
-    if (m_started)
+    if (m_asked)
         return;
-    m_started = true;
-    // One thread of the lowest priority (lowpriority.h): it takes only the
-    // time other threads leave, so the dice keep their rhythm. The window
-    // prints two decimals, which the table's single precision keeps.
-    m_worker = std::thread([this] {
-        lowerToBackgroundPriority();
-        advisor::ValueTable::Options options;
-        options.threads = 1;
-        options.storage = advisor::ValueTable::Storage::Single;
-        options.cancel = &m_cancel;
-        auto table = std::make_shared<const advisor::ValueTable>(advisor::Rules::Ours, options);
-        if (!table->complete())
-            return;
-        const auto deliver = [this, table] { tableReady(table); };
-        QMetaObject::invokeMethod(this, deliver, Qt::QueuedConnection);
+    m_asked = true;
+    // The engine may tell from its own thread: the table is taken on this one.
+    m_subscription = m_engine.subscribe([this] {
+        QMetaObject::invokeMethod(this, &AdvisorWindow::adoptTable, Qt::QueuedConnection);
     });
+    m_engine.requestTable();
+    adoptTable();
     refresh();
 }
 
-void AdvisorWindow::tableReady(std::shared_ptr<const advisor::ValueTable> table)
+void AdvisorWindow::adoptTable()
 {
-#if defined(__GLIBC__)
-    // The double values the table was made from and the solver's scratch are
-    // freed: give their pages back rather than keep them. Done here, as the
-    // trim locks every heap of the process, the game's own included, and a
-    // thread of the lowest priority holding such a lock could keep the game
-    // waiting.
-    malloc_trim(0);
-#endif
-    m_table = std::move(table);
+    if (m_table)
+        return;
+    m_table = m_engine.table();
+    if (!m_table)
+        return;
     m_advisor = std::make_unique<advisor::Advisor>(*m_table);
-    // refresh() rates the decisions made while the table was computed.
+    // refresh() rates the decisions made before the table came.
     refresh();
-    emit tableArrived();
 }
 
 void AdvisorWindow::setLanguage(Language language)
@@ -135,24 +109,6 @@ void AdvisorWindow::setLanguage(Language language)
 QString AdvisorWindow::textOf(texts::TextId id) const
 {
     return texts::text(id, m_language);
-}
-
-QString AdvisorWindow::number(double value) const
-{
-    return localeOf(m_language).toString(value, 'f', 2);
-}
-
-QString AdvisorWindow::describe(const Choice &choice) const
-{
-    if (choice.kind == Choice::Enter)
-        return textOf(TextId::AdvisorEnter).arg(categoryCaption(choice.category, m_language));
-    const std::vector<int> dice = advisor::DiceSets::instance().dice(choice.keep);
-    if (dice.empty())
-        return textOf(TextId::AdvisorRollAll);
-    QStringList faces;
-    for (int d : dice)
-        faces << QString::number(d);
-    return textOf(TextId::AdvisorHold).arg(faces.join(QLatin1Char(' ')));
 }
 
 void AdvisorWindow::observe(const Game &game)
@@ -207,6 +163,7 @@ void AdvisorWindow::refresh()
     }
 
     const QString row = QStringLiteral("%1 \u2014 %2");
+    const auto figure = [this](double value) { return number(m_sheetPoints + value, m_language); };
     QStringList lines;
     unsigned mask = 0;
     if (isGameOver(m_turncounter)) {
@@ -214,39 +171,26 @@ void AdvisorWindow::refresh()
     } else if (m_rolling) {
         m_status->setText(textOf(TextId::AdvisorRolling));
     } else if (m_rollcounter == 0) {
-        const double expected = m_sheetPoints + m_advisor->turnValue(m_position);
-        m_status->setText(textOf(TextId::AdvisorTurnStart).arg(number(expected)));
+        const double expected = m_advisor->turnValue(m_position);
+        m_status->setText(textOf(TextId::AdvisorTurnStart).arg(figure(expected)));
     } else if (m_rollcounter < 3) {
-        const std::vector<Choice> choices =
-            m_advisor->choices(m_position, 3 - m_rollcounter, m_dice);
-        const auto &sets = advisor::DiceSets::instance();
-        const Choice *bestEntry = nullptr;
-        int holds = 0;
-        for (const Choice &c : choices) {
-            if (c.kind == Choice::Enter) {
-                bestEntry = bestEntry ? bestEntry : &c;
-            } else if (sets.size(c.keep) < 5 && holds < 3) {
-                // Holding all five is entering now, shown below.
-                lines << row.arg(describe(c), number(m_sheetPoints + c.value));
-                ++holds;
-            }
-        }
-        if (!choices.empty() && choices.front().kind == Choice::Hold &&
-            sets.size(choices.front().keep) < 5)
-            mask = advisor::Advisor::holdMask(choices.front().keep, m_dice);
-        const bool enterBest = choices.empty() || choices.front().kind == Choice::Enter ||
-                               sets.size(choices.front().keep) == 5;
-        m_status->setText(textOf(enterBest ? TextId::AdvisorEnterBest : TextId::AdvisorHoldBest));
-        if (bestEntry) {
+        const advisor::PositionAdvice advice =
+            advisor::adviseOn(*m_advisor, m_position, 3 - m_rollcounter, m_dice);
+        for (std::size_t i = 0; i < advice.holds.size() && i < 3; ++i)
+            lines << row.arg(describeChoice(advice.holds[i], m_language),
+                             figure(advice.holds[i].value));
+        mask = advice.holdMarks;
+        m_status->setText(
+            textOf(advice.enterBest ? TextId::AdvisorEnterBest : TextId::AdvisorHoldBest));
+        if (advice.bestEntry) {
             lines << textOf(TextId::AdvisorBestEntry)
-                         .arg(categoryCaption(bestEntry->category, m_language),
-                              number(m_sheetPoints + bestEntry->value));
+                         .arg(categoryName(advice.bestEntry->category, m_language),
+                              figure(advice.bestEntry->value));
         }
     } else {
         m_status->setText(textOf(TextId::AdvisorCategories));
-        for (const Choice &c : m_advisor->choices(m_position, 0, m_dice))
-            lines << row.arg(categoryCaption(c.category, m_language),
-                             number(m_sheetPoints + c.value));
+        for (const Choice &c : advisor::adviseOn(*m_advisor, m_position, 0, m_dice).choices)
+            lines << row.arg(categoryName(c.category, m_language), figure(c.value));
     }
     m_choices->setText(lines.join(QLatin1Char('\n')));
     // Heard as one: the heading, then the choices with their expected scores.
@@ -267,16 +211,18 @@ void AdvisorWindow::refresh()
         else if (last.givenUp < 0.005)
             loss << textOf(TextId::AdvisorBestChoice);
         else
-            loss << textOf(TextId::AdvisorGaveUp).arg(number(last.givenUp), describe(last.best));
+            loss << textOf(TextId::AdvisorGaveUp)
+                        .arg(number(last.givenUp, m_language),
+                             describeChoice(last.best, m_language));
     }
-    loss << textOf(TextId::AdvisorTotal).arg(number(pointsGivenUp()));
+    loss << textOf(TextId::AdvisorTotal).arg(number(pointsGivenUp(), m_language));
     m_loss->setText(loss.join(QLatin1Char('\n')));
 }
 
 void AdvisorWindow::showEvent(QShowEvent *event)
 {
-    // The player asks for advice: the table is computed now, not before.
-    startComputing();
+    // The player asks for advice: the table is read now, not before.
+    requestTable();
     // The first time, beside the main window.
     if (!m_placed && parentWidget()) {
         const QRect main = parentWidget()->window()->frameGeometry();

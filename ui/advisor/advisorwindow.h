@@ -1,5 +1,6 @@
 #pragma once
 
+#include "adviceengine.h"
 #include "advisor.h"
 #include "game.h"
 #include "gamerecord.h"
@@ -8,9 +9,7 @@
 #include <QWidget>
 
 #include <array>
-#include <atomic>
 #include <memory>
-#include <thread>
 
 class QLabel;
 class QPushButton;
@@ -24,23 +23,25 @@ enum class TextId : int;
 // The in-game advisor: a small tool window beside the main window that
 // follows the game and shows what optimal play would do.
 //
-// The table of optimal values is computed once, when the window is first
-// shown (or startComputing() is called), on a thread of the lowest priority,
-// so that it takes only time the game does not want; until it is
-// ready the window says so and the game never waits for it. A game whose
-// player never asks for advice never computes it. The main window calls
-// observe() after each of its handlers and whenever the dice settle;
-// observe() only reads the game, in whatever state it is (cheat box and undo
-// included), and shows:
+// The table of optimal values is the engine's (advisor::AdviceEngine): the
+// window asks for it when it is first shown (or requestTable() is called)
+// and subscribes; the engine reads it from the strategy the program ships at
+// once, or computes it in the background, and until it is here the window
+// says so and the game never waits for it. A game whose player never asks
+// for advice never loads it. The main window calls observe() after each of
+// its handlers and whenever the dice settle; observe() only reads the game,
+// in whatever state it is (cheat box and undo included), and shows:
 //   before the first roll, the expected final score of the position;
 //   with rolls left, the best dice to hold with their expected final score
 //   and the best entry now, and it signals the dice to mark;
 //   after the third roll, the open categories ranked.
+// What it shows of a position is advisor::adviseOn()'s, worded as the review
+// words it (advisorterms.h).
 // Each entry is rated against the best choice the player had: the expected
 // points given up are shown and summed for the game; an undo takes its
 // entry's amount back out. The ratings come from the game's record
 // (advisor::GameRecord), which keeps every decision from the first of the
-// game: the entries made before the table was ready are rated when it
+// game: the entries made before the table arrived are rated when it
 // arrives, and a window opened late still counts from the first entry. The
 // record is the window's own, fed by observe(), or the one its owner keeps
 // and feeds before calling observe().
@@ -48,18 +49,18 @@ class AdvisorWindow : public QWidget
 {
     Q_OBJECT
 public:
-    explicit AdvisorWindow(QWidget *parent = nullptr);
+    explicit AdvisorWindow(advisor::AdviceEngine &engine, QWidget *parent = nullptr);
     // Follows `record`, which the caller keeps for longer and feeds itself.
-    explicit AdvisorWindow(advisor::GameRecord &record, QWidget *parent = nullptr);
+    AdvisorWindow(advisor::AdviceEngine &engine, advisor::GameRecord &record,
+                  QWidget *parent = nullptr);
     ~AdvisorWindow() override;
 
-    // Starts the table's computation in the background (once); the first
-    // showing of the window calls it.
-    void startComputing();
-    bool isComputing() const { return m_started && !m_table; }
-    bool isReady() const { return m_table != nullptr; }
-    // The engine's table once computed, else null.
-    std::shared_ptr<const advisor::ValueTable> table() const { return m_table; }
+    // Asks the engine for the table (once); the first showing of the window
+    // does.
+    void requestTable();
+    // Asked, and the table not here yet.
+    bool isComputing() const { return m_asked && !m_advisor; }
+    bool isReady() const { return m_advisor != nullptr; }
 
     void observe(const Game &game);
     void setLanguage(Language language);
@@ -70,8 +71,6 @@ public:
 signals:
     // Bit i set: holding die i is advised. 0 when no hold is advised.
     void holdAdviceChanged(unsigned mask);
-    // The table has been computed: table() holds it.
-    void tableArrived();
     // The player asks for the review of the game (the button `ReviewButton`).
     void reviewRequested();
 
@@ -80,11 +79,10 @@ protected:
 
 private:
     void build();
-    void tableReady(std::shared_ptr<const advisor::ValueTable> table);
+    // Takes the engine's table once it has come.
+    void adoptTable();
     void refresh();
     void setHoldAdvice(unsigned mask);
-    QString describe(const advisor::Choice &choice) const;
-    QString number(double value) const;
     QString textOf(texts::TextId id) const;
 
     QLabel *m_status = nullptr;
@@ -93,9 +91,9 @@ private:
     QPushButton *m_review = nullptr;
 
     Language m_language = Language::English;
-    std::thread m_worker;
-    std::atomic<bool> m_cancel{false}; // the window goes: the table is no longer wanted
-    bool m_started = false;
+    advisor::AdviceEngine &m_engine;
+    int m_subscription = 0;
+    bool m_asked = false;
     std::shared_ptr<const advisor::ValueTable> m_table;
     std::unique_ptr<advisor::Advisor> m_advisor;
     advisor::GameRecord m_ownRecord;

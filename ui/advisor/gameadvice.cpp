@@ -2,12 +2,21 @@
 
 #include "game.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 namespace kwintessa {
 
-GameAdvice::GameAdvice(const InterfaceLanguage &language, QWidget *mainWindow)
-    : QObject(mainWindow), m_mainWindow(mainWindow), m_language(language)
+advisor::AdviceEngine::Deliver deliverThroughEventLoop()
+{
+    return [](advisor::AdviceEngine::Task task) {
+        QMetaObject::invokeMethod(qApp, std::move(task), Qt::QueuedConnection);
+    };
+}
+
+GameAdvice::GameAdvice(advisor::AdviceEngine &engine, const InterfaceLanguage &language,
+                       QWidget *mainWindow)
+    : QObject(mainWindow), m_engine(engine), m_mainWindow(mainWindow), m_language(language)
 {}
 
 GameAdvice::~GameAdvice()
@@ -36,27 +45,20 @@ AdvisorWindow *GameAdvice::window()
 {
     if (m_window)
         return m_window;
-    m_window = new AdvisorWindow(m_record, m_mainWindow);
+    m_window = new AdvisorWindow(m_engine, m_record, m_mainWindow);
     AdvisorWindow *window = m_window;
     m_language.follow(window, [window](Language language) { window->setLanguage(language); });
     connect(m_window, &AdvisorWindow::reviewRequested, this, &GameAdvice::openReview);
-    connect(m_window, &AdvisorWindow::tableArrived, this, [this] {
-        if (m_review)
-            m_review->setTable(m_window->table());
-    });
     return m_window;
 }
 
 void GameAdvice::openReview()
 {
-    AdvisorWindow *advisor = window();
-    advisor->startComputing();
     if (!m_review) {
-        m_review = new review::ReviewWindow(m_record, advisor->table(), m_mainWindow);
+        m_review = new review::ReviewWindow(m_engine, m_record, m_mainWindow);
         review::ReviewWindow *review = m_review;
         m_language.follow(review, [review](Language language) { review->setLanguage(language); });
     } else {
-        m_review->setTable(advisor->table());
         m_review->setRecord(m_record);
     }
     m_review->show();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "adviceengine.h"
 #include "advisorwindow.h"
 #include "gamerecord.h"
 #include "interfacelanguage.h"
@@ -10,6 +11,11 @@
 
 namespace kwintessa {
 
+// Hands the engine's tasks to the application's event loop, so that what it
+// computes in the background reaches its listeners (and its memory is given
+// back) on the user-interface thread.
+advisor::AdviceEngine::Deliver deliverThroughEventLoop();
+
 // The advice of a run, held beside the main window: the record of the game
 // in progress, the advisor window and the review of the game.
 //
@@ -18,16 +24,17 @@ namespace kwintessa {
 // that the record always holds the game from its first decision; a new game
 // empties it. The advisor window, made on the first call of window(), follows
 // that same record. The review opens from the advisor window's button at any
-// time, and by itself when a game ends while the advisor window is shown; it
-// needs the engine's table, whose computation it starts when it is not done
-// yet, and waits for it.
+// time, and by itself when a game ends while the advisor window is shown;
+// both windows take the table and the optimal player's final scores from
+// the engine, which the caller owns and keeps for longer.
 class GameAdvice : public QObject
 {
     Q_OBJECT
 public:
-    // The windows are made as tool and top-level windows of `mainWindow`, and
-    // follow `language`.
-    explicit GameAdvice(const InterfaceLanguage &language, QWidget *mainWindow = nullptr);
+    // The windows are made as tool and top-level windows of `mainWindow`, ask
+    // `engine` for its work and follow `language`.
+    GameAdvice(advisor::AdviceEngine &engine, const InterfaceLanguage &language,
+               QWidget *mainWindow = nullptr);
     ~GameAdvice() override;
 
     void observe(const Game &game);
@@ -45,6 +52,7 @@ public:
     review::ReviewWindow *reviewWindow() const { return m_review; }
 
 private:
+    advisor::AdviceEngine &m_engine;
     QWidget *m_mainWindow = nullptr;
     advisor::GameRecord m_record;
     const InterfaceLanguage &m_language;

@@ -1,6 +1,7 @@
 #include "reviewcharts.h"
 
 #include "advisorterms.h"
+#include "reviewsummary.h"
 #include "reviewtexts.h"
 
 #include <QPainter>
@@ -388,27 +389,15 @@ DistributionChart::Drawing DistributionChart::drawing() const
     // games lie, and the player's score in any case.
     double lo = 0;
     double hi = 400;
-    std::vector<std::uint64_t> bins;
+    std::vector<double> bins;
     double most = 1;
     if (dist && !dist->empty()) {
         bins = dist->bins(kBinWidth);
         // From where the lowest half percent of the games end to where all
         // but the highest half percent lie.
-        lo = -1;
-        std::uint64_t seen = 0;
-        for (int s = 0; s <= dist->highest(); ++s) {
-            seen += dist->count(s);
-            if (lo < 0 && seen * 1000 >= dist->games() * 5)
-                lo = s;
-            if (seen * 1000 >= dist->games() * 995) {
-                hi = s;
-                break;
-            }
-        }
-        std::uint64_t top = 0;
-        for (std::uint64_t n : bins)
-            top = std::max(top, n);
-        most = 100.0 * static_cast<double>(top) / static_cast<double>(dist->games());
+        lo = dist->scoreAtPercentile(0.5);
+        hi = dist->scoreAtPercentile(99.5);
+        most = 100.0 * *std::max_element(bins.begin(), bins.end());
     }
     if (m_score) {
         lo = std::min(lo, double(*m_score));
@@ -429,8 +418,7 @@ DistributionChart::Drawing DistributionChart::drawing() const
         const double from = static_cast<double>(k) * kBinWidth;
         if (from < d.scores.min || from + kBinWidth > d.scores.max || bins[k] == 0)
             continue;
-        const double share =
-            100.0 * static_cast<double>(bins[k]) / static_cast<double>(dist->games());
+        const double share = 100.0 * bins[k];
         const double left = xOf(from) + 0.5;
         const double right = xOf(from + kBinWidth) - 0.5;
         const double top = d.plot.bottom() - share * yScale;
@@ -460,10 +448,7 @@ void DistributionChart::paintEvent(QPaintEvent *)
     const Drawing d = drawing();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QString games =
-        m_distribution ? number(double(m_distribution->games()), language(), 0) : QString();
-    paintFrame(painter, d.plot, d.share,
-               texts::reviewText(ReviewText::DistributionTitle, language()).arg(games));
+    paintFrame(painter, d.plot, d.share, distributionTitle(m_distribution.get(), language()));
     const QFontMetricsF fm(font());
     painter.setPen(palette().color(QPalette::Text));
     painter.drawText(QRectF(kPad, kPad + fm.height() * 1.25, width() - 2 * kPad, fm.height()),

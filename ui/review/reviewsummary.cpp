@@ -65,6 +65,14 @@ QString decisionText(const ReviewFigures &f, int i, Language language)
     return lines.join(QLatin1Char('\n'));
 }
 
+QString distributionTitle(const advisor::ScoreDistribution *distribution, Language language)
+{
+    if (distribution && distribution->games() > 0)
+        return text(ReviewText::DistributionTitle, language)
+            .arg(number(double(distribution->games()), language, 0));
+    return text(ReviewText::DistributionTitleExact, language);
+}
+
 QString percentileLine(const ReviewFigures &f, Language language)
 {
     if (!f.distribution || f.distribution->empty())
@@ -133,9 +141,7 @@ QString summaryText(const ReviewFigures &f, Language language)
     }
     out << QString();
 
-    const QString games =
-        f.distribution ? number(double(f.distribution->games()), language, 0) : QString();
-    out << text(ReviewText::DistributionTitle, language).arg(games);
+    out << distributionTitle(f.distribution, language);
     out << percentileLine(f, language);
     return out.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }

@@ -27,6 +27,9 @@ QString givenUpLine(const ReviewFigures &figures, Language language);
 // One of the costliest decisions in four lines: where, what was done, the
 // best choice, what it gave up.
 QString decisionText(const ReviewFigures &figures, int decision, Language language);
+// The histogram's title: the games it counts, or that it is exact (also
+// while the exact one is worked out).
+QString distributionTitle(const advisor::ScoreDistribution *distribution, Language language);
 // The player's percentile, or why there is none yet.
 QString percentileLine(const ReviewFigures &figures, Language language);
 

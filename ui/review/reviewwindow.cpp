@@ -1,8 +1,8 @@
 #include "reviewwindow.h"
 
 #include "advisorterms.h"
-#include "dicesets.h"
 #include "filewriter.h"
+#include "positionadvice.h"
 #include "reviewcharts.h"
 #include "reviewsummary.h"
 #include "reviewtexts.h"
@@ -22,46 +22,12 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cerrno>
-#include <mutex>
 
 namespace kwintessa::review {
 
 using texts::ReviewText;
 
 namespace {
-
-// The optimal player's scores are the same for every game of a run: they
-// are played once per table and kept.
-struct DistributionCache
-{
-    std::mutex mutex;
-    std::weak_ptr<const advisor::ValueTable> table;
-    std::shared_ptr<const advisor::ScoreDistribution> distribution;
-};
-
-DistributionCache &cache()
-{
-    static DistributionCache c;
-    return c;
-}
-
-std::shared_ptr<const advisor::ScoreDistribution>
-cachedDistribution(const std::shared_ptr<const advisor::ValueTable> &table)
-{
-    DistributionCache &c = cache();
-    const std::lock_guard<std::mutex> lock(c.mutex);
-    return c.table.lock() == table ? c.distribution : nullptr;
-}
-
-void keepDistribution(const std::shared_ptr<const advisor::ValueTable> &table,
-                      std::shared_ptr<const advisor::ScoreDistribution> distribution)
-{
-    DistributionCache &c = cache();
-    const std::lock_guard<std::mutex> lock(c.mutex);
-    c.table = table;
-    c.distribution = std::move(distribution);
-}
 
 QPushButton *makeButton(QWidget *parent, const QString &name)
 {
@@ -73,16 +39,14 @@ QPushButton *makeButton(QWidget *parent, const QString &name)
 
 } // namespace
 
-ReviewWindow::ReviewWindow(const advisor::GameRecord &record,
-                           std::shared_ptr<const advisor::ValueTable> table, QWidget *parent)
-    : QWidget(parent, Qt::Window), m_table(std::move(table))
+ReviewWindow::ReviewWindow(advisor::AdviceEngine &engine, const advisor::GameRecord &record,
+                           QWidget *parent)
+    : QWidget(parent, Qt::Window), m_engine(engine)
 {
     setObjectName(QStringLiteral("ReviewWindow"));
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(12);
     setFont(font);
-    if (m_table)
-        m_advisor = std::make_unique<advisor::Advisor>(*m_table);
 
     m_sheet = new QWidget(this);
     m_sheet->setObjectName(QStringLiteral("ReviewSheet"));
@@ -162,27 +126,37 @@ ReviewWindow::ReviewWindow(const advisor::GameRecord &record,
     layout->addLayout(buttons);
 
     resize(980, 700);
-    setRecord(record);
+    m_record = record;
+    // The engine may tell from its own thread: what it has is taken on this one.
+    m_subscription = m_engine.subscribe(
+        [this] { QMetaObject::invokeMethod(this, &ReviewWindow::adopt, Qt::QueuedConnection); });
+    m_engine.requestDistribution();
+    adopt();
     setLanguage(Language::English);
 }
 
 ReviewWindow::~ReviewWindow()
 {
-    // The simulation cannot be interrupted; it ends within a few seconds.
-    if (m_worker.joinable())
-        m_worker.join();
+    m_engine.unsubscribe(m_subscription);
 }
 
-void ReviewWindow::setTable(std::shared_ptr<const advisor::ValueTable> table)
+void ReviewWindow::adopt()
 {
-    if (m_table || !table)
-        return;
-    m_table = std::move(table);
-    m_advisor = std::make_unique<advisor::Advisor>(*m_table);
-    m_record.rate(*m_advisor);
+    bool scoresArrived = false;
+    if (!m_table) {
+        m_table = m_engine.table();
+        if (m_table) {
+            m_advisor = std::make_unique<advisor::Advisor>(*m_table);
+            m_record.rate(*m_advisor);
+        }
+    }
+    if (!m_distribution) {
+        m_distribution = m_engine.distribution();
+        scoresArrived = m_distribution != nullptr;
+    }
     refresh();
-    if (isVisible())
-        startDistribution();
+    if (scoresArrived)
+        emit distributionReady();
 }
 
 void ReviewWindow::setRecord(const advisor::GameRecord &record)
@@ -209,46 +183,6 @@ void ReviewWindow::setLanguage(Language language)
     m_turns->setLanguage(language);
     m_scores->setLanguage(language);
     refresh();
-}
-
-void ReviewWindow::setDistribution(std::shared_ptr<const advisor::ScoreDistribution> distribution)
-{
-    m_distribution = std::move(distribution);
-    refresh();
-}
-
-void ReviewWindow::showEvent(QShowEvent *event)
-{
-    startDistribution();
-    QWidget::showEvent(event);
-}
-
-void ReviewWindow::startDistribution()
-{
-    if (m_distribution || m_worker.joinable() || !m_table)
-        return;
-    if (auto known = cachedDistribution(m_table)) {
-        distributionArrived(std::move(known));
-        return;
-    }
-    // One core is left to the user interface.
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    m_worker = std::thread([this, table = m_table, cores] {
-        auto scores = std::make_shared<const advisor::ScoreDistribution>(
-            advisor::ScoreDistribution::simulate(*table, kGames, kSeed, std::max(1u, cores - 1)));
-        keepDistribution(table, scores);
-        QMetaObject::invokeMethod(
-            this, [this, scores] { distributionArrived(scores); }, Qt::QueuedConnection);
-    });
-}
-
-void ReviewWindow::distributionArrived(
-    std::shared_ptr<const advisor::ScoreDistribution> distribution)
-{
-    if (m_worker.joinable())
-        m_worker.join();
-    setDistribution(std::move(distribution));
-    emit distributionReady();
 }
 
 void ReviewWindow::refresh()
@@ -309,9 +243,8 @@ QString ReviewWindow::positionText(int i)
         return QString();
     const advisor::Decision &d = m_record.decisions()[i];
     const advisor::Rating &r = m_record.ratings()[i];
-    const std::vector<advisor::Choice> choices =
-        m_advisor->choices(d.position, d.rollsLeft, d.dice);
-    const auto &sets = advisor::DiceSets::instance();
+    const advisor::PositionAdvice advice =
+        advisor::adviseOn(*m_advisor, d.position, d.rollsLeft, d.dice);
     const auto isChosen = [&](const advisor::Choice &c) {
         return r.rated && c.kind == r.chosen.kind && c.keep == r.chosen.keep &&
                c.category == r.chosen.category;
@@ -326,11 +259,11 @@ QString ReviewWindow::positionText(int i)
     int rows = 0;
     bool chosenShown = false;
     const advisor::Choice *chosen = nullptr;
-    for (const advisor::Choice &c : choices) {
+    for (const advisor::Choice &c : advice.choices) {
         const bool mine = isChosen(c);
         if (mine)
             chosen = &c;
-        if (c.kind == advisor::Choice::Hold && sets.size(c.keep) == 5 && !mine)
+        if (advisor::holdsAllFive(c) && !mine)
             continue;
         if (rows == kRows)
             continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "adviceengine.h"
 #include "advisor.h"
 #include "fileerror.h"
 #include "gamerecord.h"
@@ -10,10 +11,8 @@
 #include <QWidget>
 
 #include <array>
-#include <cstdint>
 #include <memory>
 #include <optional>
-#include <thread>
 
 class QLabel;
 class QPushButton;
@@ -27,8 +26,9 @@ class TurnLossChart;
 // The review of a game: where its points went, turn by turn, beside the
 // optimal player.
 //
-// It is given the game's record and the engine's table; it weighs the
-// decisions not yet weighed and shows, in the current language:
+// It is given the game's record and the engine, from which it takes the
+// table and the optimal player's final scores; it weighs the decisions not
+// yet weighed and shows, in the current language:
 //   a headline (final score against the optimal expectation, points given
 //   up by holds and by entries, the luck of the dice);
 //   the expected final score after each decision over the thirteen turns;
@@ -36,25 +36,19 @@ class TurnLossChart;
 //   the costliest decisions, each with a button that shows its position in
 //   the advisor's terms, every choice ranked;
 //   where the final score falls among the optimal player's final scores.
-// The optimal player's scores come from simulated games, played once per
-// run on a background thread when the window is first shown (or given).
+// The engine reads both from the strategy the program ships, so the review
+// shows them as it opens; only when it must compute them does the review say
+// that it waits, and fill in each as it arrives.
 // The review can be saved as a PNG image and as plain text.
 class ReviewWindow : public QWidget
 {
     Q_OBJECT
 public:
-    // The simulated games behind the histogram: enough for a smooth picture
-    // and a percentile to a tenth, played in a second or two on one core.
-    static constexpr std::uint64_t kGames = 100000;
-    static constexpr std::uint64_t kSeed = 13;
-
-    ReviewWindow(const advisor::GameRecord &record,
-                 std::shared_ptr<const advisor::ValueTable> table, QWidget *parent = nullptr);
+    ReviewWindow(advisor::AdviceEngine &engine, const advisor::GameRecord &record,
+                 QWidget *parent = nullptr);
     ~ReviewWindow() override;
 
-    // The engine's table, when the review was opened before it was ready:
-    // until then the review says that it waits. A second table is ignored.
-    void setTable(std::shared_ptr<const advisor::ValueTable> table);
+    // Without the engine's table: the review says that it waits.
     bool isWaiting() const { return m_table == nullptr; }
 
     // The game to review: a later look at the same game, or another one.
@@ -62,8 +56,7 @@ public:
     void setLanguage(Language language);
     Language language() const { return m_language; }
 
-    // Uses these scores for the histogram instead of simulating them.
-    void setDistribution(std::shared_ptr<const advisor::ScoreDistribution> distribution);
+    // The optimal player's final scores are here.
     bool hasDistribution() const { return m_distribution != nullptr; }
 
     const advisor::GameReview &review() const { return *m_review; }
@@ -89,25 +82,24 @@ public:
     QString positionText(int decision);
 
 signals:
+    // The optimal player's final scores have arrived and are shown.
     void distributionReady();
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
-    void startDistribution();
-    void distributionArrived(std::shared_ptr<const advisor::ScoreDistribution> distribution);
+    // Takes what the engine has and the review has not.
+    void adopt();
     void saveImageAs();
     void saveTextAs();
     void refresh();
 
     Language m_language = Language::English;
+    advisor::AdviceEngine &m_engine;
+    int m_subscription = 0;
     std::shared_ptr<const advisor::ValueTable> m_table;
     std::unique_ptr<advisor::Advisor> m_advisor;
     advisor::GameRecord m_record;
     std::unique_ptr<advisor::GameReview> m_review;
     std::shared_ptr<const advisor::ScoreDistribution> m_distribution;
-    std::thread m_worker;
     int m_shownDecision = -1; // the decision whose position the panel shows
 
     QWidget *m_sheet = nullptr;

@@ -35,6 +35,7 @@ enum class ReviewText
     PositionTitle,
     PositionYours,
     DistributionTitle,
+    DistributionTitleExact,
     DistributionComputing,
     Percentile,
     NotOver,

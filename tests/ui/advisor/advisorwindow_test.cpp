@@ -1,13 +1,16 @@
-// The advisor window: it computes nothing until it is first shown, then says
-// that it computes, on a thread of the lowest priority, and rates the entries
+// The advisor window: it asks for nothing until it is first shown; with the
+// strategy the program ships it advises at once, and without it it says that
+// it computes, on a thread of the lowest priority, and rates the entries
 // made before; it follows a turn of a real game (turn start, holds marked on the
 // dice, ranked categories, the points an entry gave up and their undo), and
 // follows the language switch. Opened late on the game's record, it counts
 // from the first entry.
 
+#include "adviceengine.h"
 #include "advisorwindow.h"
 #include "game.h"
 #include "gamerecord.h"
+#include "shippedstrategy.h"
 #include "texts.h"
 
 #include <QAccessible>
@@ -27,6 +30,7 @@ class AdvisorWindowTest : public QObject
 
 private slots:
     void initTestCase();
+    void advisesAtOnceWithTheShippedStrategy();
     void computesWhenFirstShownAndRatesEarlierEntries();
     void followsATurn();
     void ratesAnEntryAndTakesItBackOnUndo();
@@ -45,14 +49,15 @@ private:
         return l ? l->text() : QStringLiteral("<missing %1>").arg(QLatin1String(name));
     }
     // Rolls once and puts `faces` on the dice, as the cheat box does.
-    void roll(Game &game, const DiceValues &faces)
+    void roll(Game &game, const DiceValues &faces) { roll(*m_window, game, faces); }
+    static void roll(AdvisorWindow &window, Game &game, const DiceValues &faces)
     {
         game.pressRoll();
         game.pressRoll();
         while (game.anyDieMoving())
             game.tickDice();
         game.setDiceFaces(faces);
-        m_window->observe(game);
+        window.observe(game);
     }
 
     // Threads of this process of the batch policy (3, the 41st field of
@@ -73,18 +78,44 @@ private:
         return background;
     }
 
+    // Without the shipped strategy: the table is computed, once for the whole program.
+    advisor::AdviceEngine m_engine;
     std::unique_ptr<AdvisorWindow> m_window;
 };
 
-// One window for the whole program: its table is computed once.
 void AdvisorWindowTest::initTestCase()
 {
-    m_window = std::make_unique<AdvisorWindow>();
+    m_window = std::make_unique<AdvisorWindow>(m_engine);
+}
+
+// With the strategy the program carries, the first showing advises at once:
+// no computing state, no thread of its own, the entry made before already
+// rated.
+void AdvisorWindowTest::advisesAtOnceWithTheShippedStrategy()
+{
+    advisor::AdviceEngine engine(advisor::shippedStrategy());
+    AdvisorWindow window(engine);
+    Game game(9);
+    window.observe(game);
+    roll(window, game, {6, 2, 6, 1, 6});
+    QCOMPARE(game.enterScore(Category::Ace), EntryOutcome::Entered);
+    window.observe(game);
+    QVERIFY(!window.isReady());
+    QVERIFY(!engine.table());
+
+    window.show();
+    QVERIFY(window.isReady());
+    QVERIFY(!window.isComputing());
+    QVERIFY(!engine.computing());
+    QCOMPARE(engine.origin(), advisor::AdviceEngine::Origin::Shipped);
+    QVERIFY(label(window, "AdvisorStatus").startsWith(QStringLiteral("Expected final score: ")));
+    QVERIFY(label(window, "AdvisorLoss").contains(QStringLiteral("(best: Hold 6 6 6)")));
 }
 
 // A player who never asks for advice costs nothing: the window follows the
-// game without a table. Its first showing starts the computation, on a thread
-// of the lowest priority, and says so until the table arrives; the entry made
+// game without a table. Without the shipped strategy, its first showing has
+// the engine compute it, on a thread of the lowest priority, and says so
+// until the table arrives; the entry made
 // before (three sixes in Ace with two rolls left) is then rated and counts in
 // the game's total.
 void AdvisorWindowTest::computesWhenFirstShownAndRatesEarlierEntries()
@@ -240,7 +271,7 @@ void AdvisorWindowTest::countsFromTheFirstEntryWhenOpenedLate()
     }
     QVERIFY2(m_window->pointsGivenUp() > 5, qPrintable(QString::number(m_window->pointsGivenUp())));
 
-    AdvisorWindow late(record);
+    AdvisorWindow late(m_engine, record);
     late.observe(game);
     late.show();
     QVERIFY(QTest::qWaitForWindowExposed(&late));

@@ -1,11 +1,16 @@
 // The advice beside the main window: the game's record is fed from the hook
 // whether or not the advisor window exists, and a window made later counts
 // from the first entry; the advisor window's button opens the review of the
-// record as it stands, waiting for the table when it is not computed yet;
+// record as it stands: with the shipped strategy complete at once, histogram
+// included, and waiting for the table only when the engine must compute it;
 // the end of a game opens the review only while the advisor window is shown;
 // the button's caption and access key in each language.
 
+#include "adviceengine.h"
 #include "gameadvice.h"
+#include "reviewcharts.h"
+#include "reviewtexts.h"
+#include "shippedstrategy.h"
 #include "texts.h"
 
 #include <QLabel>
@@ -139,7 +144,8 @@ private slots:
 void GameAdviceTest::feedsTheRecordWithoutTheWindow()
 {
     InterfaceLanguage language;
-    GameAdvice advice(language);
+    advisor::AdviceEngine engine(advisor::shippedStrategy());
+    GameAdvice advice(engine, language);
     Player player(advice, 9);
     for (int n = 1; n <= 3; ++n)
         player.playTurn(n);
@@ -163,25 +169,24 @@ void GameAdviceTest::feedsTheRecordWithoutTheWindow()
 
 void GameAdviceTest::reviewButtonOpensTheCurrentRecord_data()
 {
-    QTest::addColumn<bool>("tableFirst");
-    QTest::newRow("before the table is computed") << false;
-    QTest::newRow("with the table ready") << true;
+    QTest::addColumn<bool>("shipped");
+    QTest::newRow("with the shipped strategy") << true;
+    QTest::newRow("computed by the engine") << false;
 }
 
 // The button shows the record as it stands at each press, in one review
-// window; without the table the review starts it, says it waits, then rates
-// every decision when it comes.
+// window. With the shipped strategy the review is whole as it opens: every
+// decision rated and the optimal player's final scores drawn, never a count
+// of games still to come. When the engine must compute, the review says it
+// waits, then rates every decision when the table comes.
 void GameAdviceTest::reviewButtonOpensTheCurrentRecord()
 {
-    QFETCH(bool, tableFirst);
+    QFETCH(bool, shipped);
     InterfaceLanguage language;
-    GameAdvice advice(language);
+    advisor::AdviceEngine engine(shipped ? advisor::shippedStrategy() : advisor::StrategyBytes{});
+    GameAdvice advice(engine, language);
     Player player(advice, 4);
     AdvisorWindow *window = advice.window();
-    if (tableFirst) {
-        window->startComputing();
-        QTRY_VERIFY_WITH_TIMEOUT(window->isReady(), 120000);
-    }
     player.playTurn(1);
     player.playTurn(2);
 
@@ -191,9 +196,18 @@ void GameAdviceTest::reviewButtonOpensTheCurrentRecord()
     QVERIFY(review->isVisible());
     QCOMPARE(review->record().decisions().size(), advice.record().decisions().size());
     QCOMPARE(review->record().entries(), 2);
-    QCOMPARE(review->isWaiting(), !tableFirst);
-    if (!tableFirst)
+    QCOMPARE(review->isWaiting(), !shipped);
+    auto *scores =
+        review->findChild<review::DistributionChart *>(QStringLiteral("ReviewDistribution"));
+    QVERIFY(scores);
+    if (shipped) {
+        QVERIFY(review->hasDistribution());
+        QCOMPARE(scores->caption(),
+                 texts::reviewText(texts::ReviewText::NotOver, Language::English));
+        QVERIFY(!review->summaryText().contains(QStringLiteral("( games)")));
+    } else {
         QCOMPARE(headline(review), texts::text(TextId::AdvisorComputing, Language::English));
+    }
     QTRY_VERIFY_WITH_TIMEOUT(!review->isWaiting(), 120000);
     QVERIFY(review->record().fullyRated());
     QVERIFY(headline(review) != texts::text(TextId::AdvisorComputing, Language::English));
@@ -221,7 +235,8 @@ void GameAdviceTest::endOfGameOpensTheReviewWhileTheWindowIsShown()
 {
     QFETCH(bool, shown);
     InterfaceLanguage language;
-    GameAdvice advice(language);
+    advisor::AdviceEngine engine(advisor::shippedStrategy());
+    GameAdvice advice(engine, language);
     Player player(advice, 6);
     AdvisorWindow *window = advice.window();
     if (shown) {
@@ -262,7 +277,8 @@ void GameAdviceTest::buttonCaptionAndAccessKey()
     QFETCH(int, language);
     const auto lang = static_cast<Language>(language);
     InterfaceLanguage languageInUse;
-    GameAdvice advice(languageInUse);
+    advisor::AdviceEngine engine(advisor::shippedStrategy());
+    GameAdvice advice(engine, languageInUse);
     AdvisorWindow *window = advice.window();
     advice.openReview();
     languageInUse.setLanguage(lang);

@@ -13,10 +13,11 @@
 // --save-image and --save-text export the review once the optimal player's
 // scores are in; --quit then ends the program.
 
-#include "advisor.h"
+#include "adviceengine.h"
 #include "casualplayer.h"
 #include "gamerecord.h"
 #include "reviewwindow.h"
+#include "shippedstrategy.h"
 #include "tform1.h"
 
 #include <QApplication>
@@ -26,7 +27,6 @@
 #include <QTimer>
 
 #include <memory>
-#include <thread>
 
 using namespace kwintessa;
 
@@ -68,13 +68,7 @@ int main(int argc, char *argv[])
     if (parser.isSet(frenchOption))
         form.French1Click();
 
-    // The table, computed while the game is played.
-    std::shared_ptr<const advisor::ValueTable> table;
-    std::thread worker([&table] {
-        auto t = std::make_shared<const advisor::ValueTable>(advisor::Rules::Ours);
-        const auto deliver = [&table, t] { table = t; };
-        QMetaObject::invokeMethod(qApp, deliver, Qt::QueuedConnection);
-    });
+    advisor::AdviceEngine engine(advisor::shippedStrategy());
 
     advisor::GameRecord record;
     form.setAdvisor(nullptr, [&record](const Game &game) { record.observe(game); });
@@ -88,26 +82,29 @@ int main(int argc, char *argv[])
         if (form.game().fields().turncounter < turns &&
             player.step() != test::CasualPlayer::GameOver)
             return;
-        if (!table)
-            return;
         pace.stop();
-        reviewWindow = std::make_unique<review::ReviewWindow>(record, table);
+        reviewWindow = std::make_unique<review::ReviewWindow>(engine, record);
         reviewWindow->setLanguage(form.language());
         reviewWindow->move(20, 20);
-        QObject::connect(reviewWindow.get(), &review::ReviewWindow::distributionReady, [&] {
+        const auto exportIt = [&] {
             if (parser.isSet(imageOption))
                 reviewWindow->saveImage(parser.value(imageOption));
             if (parser.isSet(textOption))
                 reviewWindow->saveText(parser.value(textOption));
             if (parser.isSet(quitOption))
                 QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        });
+        };
         reviewWindow->show();
+        // With the shipped strategy the scores are in as the review opens.
+        if (reviewWindow->hasDistribution())
+            QTimer::singleShot(0, qApp, exportIt);
+        else
+            QObject::connect(reviewWindow.get(), &review::ReviewWindow::distributionReady,
+                             exportIt);
     });
     pace.start();
 
     const int status = app.exec();
-    worker.join();
     reviewWindow.reset();
     return status;
 }

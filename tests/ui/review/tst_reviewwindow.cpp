@@ -6,13 +6,15 @@
 // advisor does; the exports hold the same figures; the texts follow the
 // language.
 
+#include "adviceengine.h"
 #include "advisor.h"
 #include "boxanswerer.h"
 #include "gamerecord.h"
 #include "reviewcharts.h"
+#include "reviewsummary.h"
 #include "reviewwindow.h"
 #include "scriptedgame.h"
-#include "simulator.h"
+#include "shippedstrategy.h"
 #include "smallmount.h"
 
 #include "game.h"
@@ -134,22 +136,27 @@ private:
         return c;
     }
 
+    advisor::AdviceEngine m_engine{advisor::shippedStrategy()};
     std::shared_ptr<const advisor::ValueTable> m_table;
-    std::vector<int> m_scores; // the optimal player's final scores
+    std::shared_ptr<const advisor::ScoreDistribution> m_scores; // the final scores
     int m_finalScore = 0;
     std::unique_ptr<ReviewWindow> m_window;
     qreal m_ratio = 1;
 };
 
+// The review of a whole game, with the shipped strategy: the table and the
+// exact final scores are there as the window is made.
 void ReviewWindowTest::initTestCase()
 {
-    m_table = std::make_shared<const advisor::ValueTable>(advisor::Rules::Ours);
-    m_scores = advisor::Simulator(*m_table).play(20000, 5);
     const advisor::GameRecord record = playScript(m_finalScore);
     QCOMPARE(record.entries(), 13);
 
-    m_window = std::make_unique<ReviewWindow>(record, m_table);
-    m_window->setDistribution(std::make_shared<const advisor::ScoreDistribution>(m_scores));
+    m_window = std::make_unique<ReviewWindow>(m_engine, record);
+    m_table = m_engine.table();
+    m_scores = m_engine.distribution();
+    QVERIFY(m_table && m_scores && m_scores->isExact());
+    QVERIFY(!m_window->isWaiting());
+    QVERIFY(m_window->hasDistribution());
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     m_ratio = m_window->devicePixelRatioF();
@@ -161,16 +168,16 @@ void ReviewWindowTest::initTestCase()
 // half of those equal to it. The mark stands at the final score on the
 // chart's score axis, and the games below it are the darker bars: their
 // share of the bars' area is the share of the drawn games below the mark.
+// The histogram says it is exact, and counts no games.
 void ReviewWindowTest::showsThePercentileOfTheFinalScore()
 {
     double below = 0;
     double equal = 0;
-    for (int s : m_scores) {
-        below += s < m_finalScore ? 1 : 0;
-        equal += s == m_finalScore ? 1 : 0;
+    for (int s = 0; s <= m_scores->highest(); ++s) {
+        below += s < m_finalScore ? m_scores->share(s) : 0;
+        equal += s == m_finalScore ? m_scores->share(s) : 0;
     }
-    const double n = static_cast<double>(m_scores.size());
-    const double percentile = 100 * (below + equal / 2) / n;
+    const double percentile = 100 * (below + equal / 2);
     const QString expected = QStringLiteral("Percentile of your score %1: %2")
                                  .arg(m_finalScore)
                                  .arg(QLocale(QLocale::English).toString(percentile, 'f', 1));
@@ -179,6 +186,9 @@ void ReviewWindowTest::showsThePercentileOfTheFinalScore()
     QVERIFY(scores);
     QCOMPARE(scores->caption(), expected);
     QVERIFY(m_window->summaryText().contains(expected));
+    const QString title = QStringLiteral("Final scores of the optimal player (exact distribution)");
+    QCOMPARE(distributionTitle(m_scores.get(), Language::English), title);
+    QVERIFY(m_window->summaryText().contains(title));
 
     const DistributionChart::Drawing d = scores->drawing();
     QVERIFY(d.markerX);
@@ -192,12 +202,12 @@ void ReviewWindowTest::showsThePercentileOfTheFinalScore()
     const double markScore = d.scores.min + (*d.markerX - d.plot.left()) / scale;
     double drawnBelow = 0;
     double drawn = 0;
-    for (int s : m_scores) {
+    for (int s = 0; s <= m_scores->highest(); ++s) {
         const double from = s / bin * bin;
         if (from < d.scores.min || from + bin > d.scores.max)
             continue;
-        drawn += 1;
-        drawnBelow += std::clamp((markScore - from) / bin, 0.0, 1.0);
+        drawn += m_scores->share(s);
+        drawnBelow += m_scores->share(s) * std::clamp((markScore - from) / bin, 0.0, 1.0);
     }
     const QImage image = grabbed(scores);
     double dark = 0;

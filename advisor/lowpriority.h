@@ -1,6 +1,6 @@
 #pragma once
 
-namespace kwintessa {
+namespace kwintessa::advisor {
 
 // Puts the calling thread on the lowest priority of the ordinary scheduling
 // class: on Linux the batch policy (a thread that never preempts another when
@@ -15,4 +15,4 @@ namespace kwintessa {
 // thread at nice 19 leaves it as it is (bench/startup/dice_jitter.cpp).
 bool lowerToBackgroundPriority();
 
-} // namespace kwintessa
+} // namespace kwintessa::advisor

@@ -8,7 +8,7 @@
 #include <unistd.h>
 #endif
 
-namespace kwintessa {
+namespace kwintessa::advisor {
 
 bool lowerToBackgroundPriority()
 {
@@ -24,4 +24,4 @@ bool lowerToBackgroundPriority()
 #endif
 }
 
-} // namespace kwintessa
+} // namespace kwintessa::advisor

@@ -1,0 +1,262 @@
+// The strategy the program ships and the engine that owns it: the shipped
+// bytes are this engine's own computation (the table bit for bit, the final
+// scores to their stated precision of 1e-12); bytes that are missing, broken
+// or another engine's are refused, and the engine then computes the same
+// strategy itself. The exact final scores agree with the table's own mean
+// and deviation, and with games played by the strategy.
+
+#include "adviceengine.h"
+#include "advisortestsupport.h"
+#include "exactdistribution.h"
+#include "shippedstrategy.h"
+#include "simulator.h"
+#include "strategydata.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <mutex>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace kwintessa::advisor {
+namespace {
+
+// How far an exact final score's probability may stray: sums of a few
+// thousand products, each rounded once.
+constexpr double kScorePrecision = 1e-12;
+
+const StrategyData &shipped()
+{
+    static const StrategyData data = StrategyData::read(shippedStrategy(), Rules::Ours);
+    return data;
+}
+
+std::vector<unsigned char> shippedBytes()
+{
+    const StrategyBytes bytes = shippedStrategy();
+    return std::vector<unsigned char>(bytes.data, bytes.data + bytes.size);
+}
+
+bool sameValues(const ValueTable &a, const ValueTable &b)
+{
+    const float *x = a.singleValues();
+    const float *y = b.singleValues();
+    return x && y && a.cellCount() == b.cellCount() &&
+           std::memcmp(x, y, a.cellCount() * sizeof(float)) == 0;
+}
+
+void expectSameScores(const ScoreDistribution &a, const ScoreDistribution &b)
+{
+    ASSERT_EQ(a.highest(), b.highest());
+    for (int s = 0; s <= a.highest(); ++s)
+        ASSERT_NEAR(a.share(s), b.share(s), kScorePrecision) << "score " << s;
+}
+
+// Waits until `done()` holds, looking each time the engine tells its listeners.
+bool waitFor(AdviceEngine &engine, const std::function<bool()> &done)
+{
+    std::mutex mutex;
+    std::condition_variable told;
+    const int id = engine.subscribe([&] {
+        const std::lock_guard<std::mutex> lock(mutex);
+        told.notify_all();
+    });
+    std::unique_lock<std::mutex> lock(mutex);
+    const bool ok = told.wait_for(lock, std::chrono::minutes(10), done);
+    lock.unlock();
+    engine.unsubscribe(id);
+    return ok;
+}
+
+TEST(ShippedStrategy, IsTheEnginesFreshComputation)
+{
+    ASSERT_FALSE(shipped().empty());
+    ValueTable::Options options;
+    options.storage = ValueTable::Storage::Single;
+    const ValueTable fresh(Rules::Ours, options);
+    EXPECT_TRUE(sameValues(*shipped().table, fresh));
+    const ScoreDistribution scores = ScoreDistribution::exact(ExactDistribution::compute(fresh));
+    EXPECT_TRUE(shipped().distribution->isExact());
+    expectSameScores(*shipped().distribution, scores);
+}
+
+// The exact final scores of the game's strategy have the mean and deviation
+// that the double table works out backwards (its second moments), and sum
+// to one.
+TEST(ExactDistribution, HasTheTablesMeanAndDeviation)
+{
+    const ScoreDistribution &scores = *shipped().distribution;
+    double sum = 0;
+    for (double p : scores.shares())
+        sum += p;
+    EXPECT_NEAR(sum, 1, kScorePrecision);
+    const ValueTable &table = test::sharedTable(Rules::Ours);
+    EXPECT_NEAR(scores.mean(), table.startValue(), 1e-6);
+    EXPECT_NEAR(scores.deviation(), table.startDeviation(), 1e-5);
+}
+
+// Games played by the same strategy fall as the exact distribution says: the
+// largest gap between the two cumulative shares stays within what sampling
+// allows at the 1 % level (Kolmogorov-Smirnov, 1.63 / sqrt(n)).
+TEST(ExactDistribution, IsThatOfThePlayedGames)
+{
+    const char *override = std::getenv("KWINTESSA_SIM_GAMES");
+    const std::uint64_t games = override ? std::strtoull(override, nullptr, 10) : 100000;
+    const ScoreDistribution played = ScoreDistribution::simulate(*shipped().table, games, 21, 0);
+    const ScoreDistribution &exact = *shipped().distribution;
+    double gap = 0;
+    double a = 0;
+    double b = 0;
+    for (int s = 0; s <= std::max(played.highest(), exact.highest()); ++s) {
+        a += played.share(s);
+        b += exact.share(s);
+        gap = std::max(gap, std::abs(a - b));
+    }
+    EXPECT_LT(gap, 1.63 / std::sqrt(static_cast<double>(games)));
+}
+
+struct BrokenCase
+{
+    const char *name;
+    std::function<std::vector<unsigned char>()> bytes;
+};
+
+std::ostream &operator<<(std::ostream &out, const BrokenCase &c)
+{
+    return out << c.name;
+}
+
+std::vector<unsigned char> flipped(std::size_t at)
+{
+    std::vector<unsigned char> bytes = shippedBytes();
+    bytes.at(at < bytes.size() ? at : bytes.size() - 1 - (at - bytes.size())) ^= 0x10;
+    return bytes;
+}
+
+class BrokenStrategy : public ::testing::TestWithParam<BrokenCase>
+{
+};
+
+// Read back, bytes that are not whole or not this engine's give nothing, and
+// say why.
+TEST_P(BrokenStrategy, IsRefused)
+{
+    const std::vector<unsigned char> bytes = GetParam().bytes();
+    std::string problem;
+    EXPECT_TRUE(StrategyData::read({bytes.data(), bytes.size()}, Rules::Ours, &problem).empty());
+    EXPECT_FALSE(problem.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BrokenStrategy,
+    ::testing::Values(BrokenCase{"missing", [] { return std::vector<unsigned char>(); }},
+                      BrokenCase{"truncated",
+                                 [] {
+                                     std::vector<unsigned char> b = shippedBytes();
+                                     b.resize(b.size() - 8);
+                                     return b;
+                                 }},
+                      BrokenCase{"a_bit_of_the_table",
+                                 [] { return flipped(StrategyData::kHeaderBytes + 4001); }},
+                      BrokenCase{"a_bit_of_the_final_scores",
+                                 [] { return flipped(shippedBytes().size() + 100); }},
+                      BrokenCase{"another_engines",
+                                 [] {
+                                     return StrategyData::write(
+                                         *shipped().table, *shipped().distribution,
+                                         StrategyData::engineFingerprint() ^ 1);
+                                 }},
+                      BrokenCase{"another_format", [] { return flipped(8); }},
+                      BrokenCase{"other_rules", [] { return flipped(12); }},
+                      BrokenCase{"not_a_strategy", [] { return flipped(0); }}));
+
+// The sound bytes read back as they were written.
+TEST(StrategyData, ReadsBackWhatItWrote)
+{
+    const std::vector<unsigned char> bytes =
+        StrategyData::write(*shipped().table, *shipped().distribution);
+    EXPECT_EQ(bytes, shippedBytes());
+    const StrategyData again = StrategyData::read({bytes.data(), bytes.size()}, Rules::Ours);
+    ASSERT_FALSE(again.empty());
+    EXPECT_TRUE(sameValues(*again.table, *shipped().table));
+    EXPECT_EQ(again.distribution->shares(), shipped().distribution->shares());
+}
+
+// With its strategy sound, the engine has both at the first request, on the
+// caller's thread, tells its listeners once and starts no work.
+TEST(AdviceEngine, ReadsTheShippedStrategyAtOnce)
+{
+    AdviceEngine engine(shippedStrategy());
+    int told = 0;
+    const int id = engine.subscribe([&told] { ++told; });
+    EXPECT_FALSE(engine.table());
+    engine.requestTable();
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(engine.origin(), AdviceEngine::Origin::Shipped);
+    EXPECT_EQ(engine.shippedProblem(), "");
+    EXPECT_FALSE(engine.computing());
+    ASSERT_TRUE(engine.table() && engine.distribution());
+    EXPECT_TRUE(sameValues(*engine.table(), *shipped().table));
+    engine.requestDistribution();
+    engine.requestTable();
+    EXPECT_EQ(told, 1);
+    engine.unsubscribe(id);
+}
+
+struct FallbackCase
+{
+    const char *name;
+    std::function<std::vector<unsigned char>()> bytes;
+    bool distribution; // also ask for the final scores
+};
+
+std::ostream &operator<<(std::ostream &out, const FallbackCase &c)
+{
+    return out << c.name;
+}
+
+class Fallback : public ::testing::TestWithParam<FallbackCase>
+{
+};
+
+// Given broken or stale bytes, the engine says why, computes on its own
+// thread, and comes to the very strategy the program ships: a broken copy
+// never gives other advice.
+TEST_P(Fallback, ComputesTheSameStrategy)
+{
+    const std::vector<unsigned char> bytes = GetParam().bytes();
+    AdviceEngine engine({bytes.data(), bytes.size()});
+    engine.requestTable();
+    EXPECT_NE(engine.shippedProblem(), "");
+    ASSERT_TRUE(waitFor(engine, [&] { return engine.table() != nullptr; }));
+    EXPECT_EQ(engine.origin(), AdviceEngine::Origin::Computed);
+    EXPECT_TRUE(sameValues(*engine.table(), *shipped().table));
+    EXPECT_FALSE(engine.distribution());
+    if (!GetParam().distribution)
+        return;
+    engine.requestDistribution();
+    ASSERT_TRUE(waitFor(engine, [&] { return engine.distribution() != nullptr; }));
+    expectSameScores(*engine.distribution(), *shipped().distribution);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Fallback,
+    ::testing::Values(
+        FallbackCase{"corrupted", [] { return flipped(StrategyData::kHeaderBytes + 99999); }, true},
+        FallbackCase{"stale",
+                     [] {
+                         return StrategyData::write(*shipped().table, *shipped().distribution,
+                                                    StrategyData::engineFingerprint() + 1);
+                     },
+                     false}));
+
+} // namespace
+} // namespace kwintessa::advisor
