@@ -45,6 +45,32 @@ for tool in apt-get dpkg dpkg-query; do
     command -v "$tool" >/dev/null || skip "$tool is missing: this is not a Debian system"
 done
 installed_state() { dpkg-query -W -f='${db:Status-Status}' "$PACKAGE" 2>/dev/null || true; }
+# While the package and the player are on the machine, this note says which
+# run of this test put them there. A run that was killed outright (SIGKILL,
+# a machine restarted) leaves both behind; the next run clears them, and
+# only them: a package or a user that some other hand installed is left as
+# it is and the test refuses to go on.
+NOTE=/var/lib/kwintessa-package-test/installed-by
+note_owner_gone() {
+    [ -f "$NOTE" ] || return 1
+    local pid
+    pid=$(sed -n 1p "$NOTE")
+    [[ "$pid" =~ ^[0-9]+$ ]] || return 0
+    ! kill -0 "$pid" 2>/dev/null
+}
+if note_owner_gone; then
+    LEFT_PLAYER=$(sed -n 2p "$NOTE")
+    echo "clearing what an interrupted run of this test left: the package, user ${LEFT_PLAYER:-none}"
+    if [[ "$LEFT_PLAYER" =~ ^kwplayer[0-9]+$ ]] && id "$LEFT_PLAYER" >/dev/null 2>&1; then
+        pkill -KILL -u "$LEFT_PLAYER" 2>/dev/null || true
+        userdel --remove "$LEFT_PLAYER" 2>/dev/null || true
+    fi
+    case "$(installed_state)" in
+    "" | not-installed) ;;
+    *) DEBIAN_FRONTEND=noninteractive apt-get purge -y -q -o DPkg::Lock::Timeout=300 "$PACKAGE" >/dev/null ;;
+    esac
+    rm -f "$NOTE"
+fi
 case "$(installed_state)" in
 "" | not-installed) ;;
 *) fail "$PACKAGE is on this machine already ($(installed_state)): this test installs and purges it; remove it first with apt-get purge $PACKAGE" ;;
@@ -66,6 +92,11 @@ cleanup() {
     if [ "$INSTALLED" = 1 ] && [ "$(installed_state)" != not-installed ] &&
         [ -n "$(installed_state)" ]; then
         DEBIAN_FRONTEND=noninteractive apt-get purge -y -q "$PACKAGE" >/dev/null
+    fi
+    if [ "$INSTALLED" = 1 ] && [ "$(sed -n 1p "$NOTE" 2>/dev/null)" = "$$" ]; then
+        case "$(installed_state)" in
+        "" | not-installed) rm -f "$NOTE" ;;
+        esac
     fi
     rm -rf "$WORK"
 }
@@ -109,6 +140,10 @@ if [ -z "$GIVEN" ]; then
 fi
 
 echo "== installing $(basename "$DEB")"
+id "kwplayer$$" >/dev/null 2>&1 && fail "a user kwplayer$$ exists already"
+PLAYER=kwplayer$$
+mkdir -p "$(dirname "$NOTE")"
+printf '%s\n%s\n' "$$" "$PLAYER" >"$NOTE"
 INSTALLED=1
 DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
     -o DPkg::Lock::Timeout=300 "$DEB"
@@ -121,8 +156,6 @@ dpkg -L "$PACKAGE" >"$WORK/files"
 grep -qx "$GAME" "$WORK/files" || fail "$GAME is not in the package"
 
 echo "== the installed game, played by a user of its own"
-PLAYER=kwplayer$$
-id "$PLAYER" >/dev/null 2>&1 && fail "a user $PLAYER exists already"
 useradd --create-home --shell /bin/bash --comment "Kwintessa test player" "$PLAYER"
 PLAYER_HOME=$(getent passwd "$PLAYER" | cut -d: -f6)
 SCORES="$PLAYER_HOME/.local/share/Kwintessa/highscore.txt"
