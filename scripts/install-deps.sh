@@ -10,7 +10,7 @@ RELEASE="${ID:-unknown} ${VERSION_ID:-}"
 
 PACKAGES=(
   # build
-  cmake ninja-build g++ clang libclang-rt-dev pkg-config
+  cmake ninja-build g++ clang libclang-rt-dev pkg-config ccache
   qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools libgl-dev
   libgtest-dev libbenchmark-dev clang-format
   # fonts metric-compatible with the ones the windows were laid out with

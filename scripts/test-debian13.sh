@@ -11,9 +11,10 @@
 # it is a day old or broken. Each run works in a copy of it, removed at the
 # end, so every run starts from a fresh minimal system: the test command
 # installs what it needs there itself (downloaded packages are kept in the
-# cache). The copy is given /proc, /sys, /dev and /dev/pts, unmounted however
-# the run ends. The tests run in a network of their own (only the loopback):
-# their X servers, buses and print service cannot meet the machine's own.
+# cache, and so is the compilers' cache). The copy is given /proc, /sys, /dev
+# and /dev/pts, unmounted however the run ends. The tests run in a network of
+# their own (only the loopback): their X servers, buses and print service
+# cannot meet the machine's own.
 #
 # Exit codes: 0 green, 1 a failure, 77 skipped (not root, not Linux, no
 # debootstrap, or the mirror out of reach), with the reason printed.
@@ -144,14 +145,17 @@ cp /etc/resolv.conf "$RUN/etc/resolv.conf"
 # The copy is thrown away after the run: dpkg need not wait for each file it
 # installs there to reach the disk.
 echo force-unsafe-io >"$RUN/etc/dpkg/dpkg.cfg.d/kwintessa-throwaway-root"
-for point in proc sys dev dev/pts var/cache/apt/archives; do
+for point in proc sys dev dev/pts var/cache/apt/archives var/cache/kwintessa/ccache; do
     mkdir -p "$RUN/$point"
 done
+# The Debian 13 compilers' cache outlives the throw-away root.
+mkdir -p "$CACHE/$SUITE-ccache"
 mount --bind /proc "$RUN/proc"
 mount --bind /sys "$RUN/sys"
 mount --bind /dev "$RUN/dev"
 mount --bind /dev/pts "$RUN/dev/pts"
 mount --bind "$ARCHIVES" "$RUN/var/cache/apt/archives"
+mount --bind "$CACHE/$SUITE-ccache" "$RUN/var/cache/kwintessa/ccache"
 
 # The tree as it is here, without its build folders: what git knows of it, or
 # everything but the build output where there is no git.

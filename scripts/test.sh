@@ -61,6 +61,16 @@ stage deps "installing what the tests need (scripts/install-deps.sh)"
 bash scripts/install-deps.sh
 
 JOBS=$(nproc)
+# As root, the compilers' output is kept in a cache of the machine's, so that
+# a run on a fresh clone compiles again only what changed since the last run
+# (ccache hashes the preprocessed source and the whole command line, so a
+# hit is the same object file a compile would make). Nothing goes to a home.
+if [ "$(id -u)" -eq 0 ] && command -v ccache >/dev/null; then
+    export CMAKE_CXX_COMPILER_LAUNCHER=ccache CMAKE_C_COMPILER_LAUNCHER=ccache
+    export CCACHE_DIR=/var/cache/kwintessa/ccache CCACHE_BASEDIR=$PWD CCACHE_MAXSIZE=3G
+    mkdir -p "$CCACHE_DIR"
+    echo "compiler cache: $CCACHE_DIR"
+fi
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1:suppressions=$PWD/tests/sanitizer/asan.supp"
 export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0"
