@@ -1,12 +1,9 @@
 #include "reviewcharts.h"
 
 #include "advisorterms.h"
-#include "focusmark.h"
 #include "reviewsummary.h"
 #include "reviewtexts.h"
 
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -104,7 +101,6 @@ ReviewChart::ReviewChart(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    FocusMark::watch();
 }
 
 void ReviewChart::setLanguage(Language language)
@@ -168,9 +164,9 @@ int ReviewChart::placeLegend(const std::vector<LegendItem> &items, int row, doub
         x -= w;
         entry.label = textAt(fm, item->text, x, middle);
         x -= 4 + kSwatch;
-        entry.swatch = item->line ? QRectF(x, middle - 0.5, kSwatch, 1)
-                                  : snapped(x, middle - kSwatch / 2, x + kSwatch,
-                                            middle + kSwatch / 2);
+        entry.swatch = item->line
+                           ? QRectF(x, middle - 0.5, kSwatch, 1)
+                           : snapped(x, middle - kSwatch / 2, x + kSwatch, middle + kSwatch / 2);
         entry.colour = item->colour;
         entry.line = item->line;
         legend.insert(legend.begin(), entry);
@@ -184,7 +180,7 @@ QString ReviewChart::tickText(double value, const Axis &axis) const
     return number(value, m_language, axis.decimals());
 }
 
-void ReviewChart::paintFrame(QPainter &painter, const QRectF &plot, const Axis &values,
+void ReviewChart::paintFrame(QPainter &painter, const QRectF &plot,
                              const std::vector<TextBox> &labels, const QString &title) const
 {
     painter.fillRect(rect(), palette().color(QPalette::Base));
@@ -225,16 +221,6 @@ void ReviewChart::paintLegend(QPainter &painter, const std::vector<LegendEntry> 
     }
 }
 
-void ReviewChart::paintFocus(QPainter &painter, const QRectF &plot) const
-{
-    if (!FocusMark::shown(this))
-        return;
-    QPen pen(palette().color(QPalette::Highlight), 1, Qt::DotLine);
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(plot.adjusted(-2.5, -2.5, 2.5, 2.5));
-}
-
 // --- TurnChart --------------------------------------------------------------
 
 double TurnChart::turnCentre(const QRectF &plot, int turn)
@@ -267,12 +253,11 @@ TurnChart::Frame TurnChart::frame(const Axis &values, const QString &title,
 
 void TurnChart::paintFrame(QPainter &painter, const Frame &f, const QString &title) const
 {
-    ReviewChart::paintFrame(painter, f.plot, f.values, f.valueLabels, title);
+    ReviewChart::paintFrame(painter, f.plot, f.valueLabels, title);
     painter.setPen(mutedText(palette()));
     for (const TextBox &label : f.turnLabels)
         painter.drawText(label.rect.adjusted(0, 0, 1, 0), Qt::AlignCenter, label.text);
-    painter.drawText(f.turnCaption.rect.adjusted(0, 0, 1, 0), Qt::AlignCenter,
-                     f.turnCaption.text);
+    painter.drawText(f.turnCaption.rect.adjusted(0, 0, 1, 0), Qt::AlignCenter, f.turnCaption.text);
     paintLegend(painter, f.legend);
 }
 
@@ -281,7 +266,6 @@ void TurnChart::paintFrame(QPainter &painter, const Frame &f, const QString &tit
 CourseChart::CourseChart(QWidget *parent) : TurnChart(parent)
 {
     setObjectName(QStringLiteral("ReviewCourse"));
-    setFocusPolicy(Qt::StrongFocus);
 }
 
 void CourseChart::setCourse(const std::vector<advisor::CoursePoint> &course, double optimal,
@@ -290,14 +274,6 @@ void CourseChart::setCourse(const std::vector<advisor::CoursePoint> &course, dou
     m_course = course;
     m_optimal = optimal;
     m_final = finalScore;
-    update();
-}
-
-void CourseChart::setMarkedDecision(int decision)
-{
-    if (decision == m_marked)
-        return;
-    m_marked = decision;
     update();
 }
 
@@ -325,81 +301,22 @@ CourseChart::Drawing CourseChart::drawing() const
     // the course it would hide.
     const QString optimal =
         texts::reviewText(ReviewText::CourseOptimal, language()).arg(number(m_optimal, language()));
-    static_cast<Frame &>(d) =
-        frame(Axis::around(lo - 5, hi + 5, 5),
-              texts::reviewText(ReviewText::CourseTitle, language()),
-              {LegendItem{optimal, colours::kOptimal, true}});
-    const auto xOf = [&](double at) { return d.plot.left() + slotsOf(at) / kTurns * d.plot.width(); };
+    static_cast<Frame &>(d) = frame(Axis::around(lo - 5, hi + 5, 5),
+                                    texts::reviewText(ReviewText::CourseTitle, language()),
+                                    {LegendItem{optimal, colours::kOptimal, true}});
+    const auto xOf = [&](double at) {
+        return d.plot.left() + slotsOf(at) / kTurns * d.plot.width();
+    };
     const auto yOf = [&](double v) {
         return d.plot.bottom() -
                (v - d.values.min) / (d.values.max - d.values.min) * d.plot.height();
     };
-    for (const advisor::CoursePoint &p : m_course) {
+    for (const advisor::CoursePoint &p : m_course)
         d.course << QPointF(xOf(p.at), yOf(p.expected));
-        if (m_marked >= 0 && p.decision == m_marked)
-            d.marked = d.course.back();
-    }
     d.optimalY = yOf(m_optimal);
     if (m_final)
         d.finalMark = QPointF(xOf(kTurns), yOf(*m_final));
     return d;
-}
-
-int CourseChart::pointNear(double x) const
-{
-    const Drawing d = drawing();
-    int best = -1;
-    for (int i = 1; i < d.course.size(); ++i) {
-        if (best < 0 || std::abs(d.course[i].x() - x) < std::abs(d.course[best].x() - x))
-            best = i;
-    }
-    return best;
-}
-
-void CourseChart::choosePoint(int point)
-{
-    if (point < 1 || point >= static_cast<int>(m_course.size()))
-        return;
-    const int decision = m_course[static_cast<std::size_t>(point)].decision;
-    setMarkedDecision(decision);
-    emit decisionChosen(decision);
-}
-
-void CourseChart::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton && drawing().plot.adjusted(-8, -8, 8, 8).contains(event->position()))
-        choosePoint(pointNear(event->position().x()));
-    QWidget::mousePressEvent(event);
-}
-
-void CourseChart::keyPressEvent(QKeyEvent *event)
-{
-    int current = -1;
-    for (std::size_t i = 1; i < m_course.size(); ++i) {
-        if (m_course[i].decision == m_marked)
-            current = static_cast<int>(i);
-    }
-    const int last = static_cast<int>(m_course.size()) - 1;
-    int next = -1;
-    switch (event->key()) {
-    case Qt::Key_Right:
-        next = current < 0 ? 1 : std::min(current + 1, last);
-        break;
-    case Qt::Key_Left:
-        next = current < 0 ? last : std::max(current - 1, 1);
-        break;
-    case Qt::Key_Home:
-        next = 1;
-        break;
-    case Qt::Key_End:
-        next = last;
-        break;
-    default:
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    choosePoint(next);
-    event->accept();
 }
 
 void CourseChart::paintEvent(QPaintEvent *)
@@ -422,13 +339,6 @@ void CourseChart::paintEvent(QPaintEvent *)
     // The optimal player's expectation.
     painter.setPen(QPen(QColor::fromRgb(colours::kOptimal), 1.5, Qt::DashLine));
     painter.drawLine(QPointF(d.plot.left(), d.optimalY), QPointF(d.plot.right(), d.optimalY));
-
-    // The decision marked, under the course: a ring in the selection's colour.
-    if (d.marked) {
-        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(*d.marked, 6, 6);
-    }
 
     // The course, with a dot at each entry.
     painter.setPen(
@@ -477,7 +387,6 @@ void CourseChart::paintEvent(QPaintEvent *)
         painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, label);
         painter.setFont(font());
     }
-    paintFocus(painter, d.plot);
 }
 
 // --- TurnLossChart ----------------------------------------------------------
@@ -485,20 +394,11 @@ void CourseChart::paintEvent(QPaintEvent *)
 TurnLossChart::TurnLossChart(QWidget *parent) : TurnChart(parent)
 {
     setObjectName(QStringLiteral("ReviewTurnLoss"));
-    setFocusPolicy(Qt::StrongFocus);
 }
 
 void TurnLossChart::setTurns(const std::array<advisor::TurnLoss, kTurns> &turns)
 {
     m_turns = turns;
-    update();
-}
-
-void TurnLossChart::setMarkedTurn(int turn)
-{
-    if (turn == m_marked)
-        return;
-    m_marked = turn;
     update();
 }
 
@@ -524,57 +424,7 @@ TurnLossChart::Drawing TurnLossChart::drawing() const
         d.holds[t] = snapped(left, holdsTop, right, base);
         d.entry[t] = snapped(left, entryTop, right, std::round(holdsTop));
     }
-    if (m_marked >= 1 && m_marked <= kTurns) {
-        const double top = std::min(d.entry[m_marked - 1].top(), base - 4);
-        d.marked = snapped(d.plot.left() + (m_marked - 1 + 0.1) * slot, top - 3,
-                           d.plot.left() + (m_marked - 0.1) * slot, base);
-    }
     return d;
-}
-
-void TurnLossChart::mousePressEvent(QMouseEvent *event)
-{
-    const Drawing d = drawing();
-    const QPointF at = event->position();
-    if (event->button() == Qt::LeftButton && d.plot.adjusted(0, -8, 0, 8).contains(at)) {
-        const int turn =
-            std::clamp(static_cast<int>((at.x() - d.plot.left()) / d.plot.width() * kTurns) + 1,
-                       1, kTurns);
-        // The holds' share where the click falls on it, or on the empty
-        // column above a turn whose entry gave nothing up.
-        const QRectF &holds = d.holds[turn - 1];
-        const bool onHolds =
-            holds.height() > 0 && at.y() >= holds.top() &&
-            (at.y() <= holds.bottom() + 8 || d.entry[turn - 1].height() == 0);
-        setMarkedTurn(turn);
-        emit turnChosen(turn, onHolds);
-    }
-    QWidget::mousePressEvent(event);
-}
-
-void TurnLossChart::keyPressEvent(QKeyEvent *event)
-{
-    int next = 0;
-    switch (event->key()) {
-    case Qt::Key_Right:
-        next = m_marked < 1 ? 1 : std::min(m_marked + 1, kTurns);
-        break;
-    case Qt::Key_Left:
-        next = m_marked < 1 ? kTurns : std::max(m_marked - 1, 1);
-        break;
-    case Qt::Key_Home:
-        next = 1;
-        break;
-    case Qt::Key_End:
-        next = kTurns;
-        break;
-    default:
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    setMarkedTurn(next);
-    emit turnChosen(next, false);
-    event->accept();
 }
 
 void TurnLossChart::paintEvent(QPaintEvent *)
@@ -584,16 +434,10 @@ void TurnLossChart::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     paintFrame(painter, d, texts::reviewText(ReviewText::LossTitle, language()));
 
-    if (d.marked) {
-        QColor mark = palette().color(QPalette::Highlight);
-        mark.setAlpha(60);
-        painter.fillRect(*d.marked, mark);
-    }
     for (int t = 0; t < kTurns; ++t) {
         painter.fillRect(d.holds[t], QColor::fromRgb(colours::kHolds));
         painter.fillRect(d.entry[t], QColor::fromRgb(colours::kEntry));
     }
-    paintFocus(painter, d.plot);
 }
 
 // --- DistributionChart ------------------------------------------------------
@@ -698,7 +542,7 @@ void DistributionChart::paintEvent(QPaintEvent *)
     const Drawing d = drawing();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    paintFrame(painter, d.plot, d.share, valueLabels(d.plot, d.share),
+    paintFrame(painter, d.plot, valueLabels(d.plot, d.share),
                distributionTitle(m_distribution.get(), language()));
     const QFontMetricsF fm(font());
     painter.setPen(palette().color(QPalette::Text));

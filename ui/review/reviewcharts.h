@@ -18,11 +18,6 @@
 // figures it shows; drawing() works out where everything goes for the
 // chart's current size, and paintEvent() paints exactly that, so a test can
 // read the geometry the painter used.
-//
-// The course and the turn chart are linked with the review's list of
-// decisions: a click on a point or a bar, or the arrow keys along them while
-// the chart has the keyboard, signal the decision or turn chosen, and the
-// window marks the one its list has selected.
 namespace kwintessa::review {
 
 // The colours of the data; the frame, grid and texts follow the palette.
@@ -35,8 +30,6 @@ constexpr QRgb kEntry = 0xffc0392b;
 constexpr QRgb kBelow = 0xff3f6fb5; // games that scored less than the player
 constexpr QRgb kAbove = 0xffb3c8e6; // games that scored more
 constexpr QRgb kPlayer = 0xffc62828;
-constexpr QRgb kScore = 0xff1f5fbf; // a game's final score in the history
-constexpr QRgb kLoss = 0xffc0392b;  // a game's points given up per decision
 } // namespace colours
 
 // A value axis: from min to max with a tick every step.
@@ -70,8 +63,7 @@ struct LegendEntry
 };
 
 // What the charts have in common: the language of their texts, the font
-// sizes, the frame of the plot, its legend, its description for a screen
-// reader.
+// sizes, the frame of the plot and its legend.
 class ReviewChart : public QWidget
 {
     Q_OBJECT
@@ -103,11 +95,9 @@ protected:
     int placeLegend(const std::vector<LegendItem> &items, int row, double used,
                     std::vector<LegendEntry> &legend) const;
     virtual QString tickText(double value, const Axis &axis) const;
-    void paintFrame(QPainter &painter, const QRectF &plot, const Axis &values,
-                    const std::vector<TextBox> &labels, const QString &title) const;
+    void paintFrame(QPainter &painter, const QRectF &plot, const std::vector<TextBox> &labels,
+                    const QString &title) const;
     void paintLegend(QPainter &painter, const std::vector<LegendEntry> &legend) const;
-    // The widget's focus mark around the plot, while it is to be shown.
-    void paintFocus(QPainter &painter, const QRectF &plot) const;
 
 private:
     Language m_language = Language::English;
@@ -159,15 +149,11 @@ public:
         QPolygonF course; // one point per point of the course
         double optimalY = 0;
         std::optional<QPointF> finalMark;
-        std::optional<QPointF> marked; // the point of the decision marked
     };
 
     explicit CourseChart(QWidget *parent = nullptr);
     void setCourse(const std::vector<advisor::CoursePoint> &course, double optimal,
                    std::optional<int> finalScore);
-    // Marks the point of a decision of the record (-1: none).
-    void setMarkedDecision(int decision);
-    int markedDecision() const { return m_marked; }
     Drawing drawing() const;
 
     // The course's points in turns from the plot's left: 0 the start, the
@@ -177,24 +163,13 @@ public:
     QSize sizeHint() const override { return {560, 250}; }
     QSize minimumSizeHint() const override { return {360, 180}; }
 
-signals:
-    // The player chose the point of this decision of the record.
-    void decisionChosen(int decision);
-
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    // The course point nearest to x, other than the start; -1 for none.
-    int pointNear(double x) const;
-    void choosePoint(int point);
-
     std::vector<advisor::CoursePoint> m_course;
     double m_optimal = 0;
     std::optional<int> m_final;
-    int m_marked = -1;
 };
 
 // A bar per turn of the points given up, the holds' share below the entry's.
@@ -206,32 +181,20 @@ public:
     {
         std::array<QRectF, kTurns> holds{};
         std::array<QRectF, kTurns> entry{};
-        std::optional<QRectF> marked; // the turn marked, around its bar
     };
 
     explicit TurnLossChart(QWidget *parent = nullptr);
     void setTurns(const std::array<advisor::TurnLoss, kTurns> &turns);
-    // Marks a turn (1..13; 0: none).
-    void setMarkedTurn(int turn);
-    int markedTurn() const { return m_marked; }
     Drawing drawing() const;
 
     QSize sizeHint() const override { return {560, 190}; }
     QSize minimumSizeHint() const override { return {360, 140}; }
 
-signals:
-    // The player chose the bar of turn `turn`: its holds' share, or its
-    // entry's (or the turn as a whole, from the keyboard).
-    void turnChosen(int turn, bool holds);
-
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     std::array<advisor::TurnLoss, kTurns> m_turns{};
-    int m_marked = 0;
 };
 
 // The optimal player's final scores as a histogram, the player's score
