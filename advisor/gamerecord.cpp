@@ -16,11 +16,35 @@ std::vector<int> Decision::heldValues() const
     return values;
 }
 
+namespace {
+
+// The sheet after an entry, as the table reads it (the upper sum capped at
+// the bonus threshold).
+Position positionAfter(const Decision &entry)
+{
+    Position after = entry.position;
+    after.open &= ~categoryBit(entry.category);
+    if (isUpper(entry.category))
+        after.upper += entry.score;
+    after.upper = std::min(after.upper, static_cast<int>(kBonusThreshold));
+    if (entry.category == categoryId(Category::Quintak))
+        after.bonus50 = entry.score == kQuintakPoints;
+    return after;
+}
+
+} // namespace
+
 Rating rate(const Decision &decision, Advisor &advisor)
 {
     Rating rating;
-    if (!decision.diceSeen)
+    if (!decision.diceSeen) {
+        if (decision.kind == Decision::Enter && advisor.covers(decision.position)) {
+            rating.reached = true;
+            rating.chosenExpected = decision.sheetPoints + decision.points() +
+                                    advisor.turnValue(positionAfter(decision));
+        }
         return rating;
+    }
     const std::vector<Choice> choices =
         advisor.choices(decision.position, decision.rollsLeft, decision.dice);
     if (choices.empty())
@@ -36,6 +60,7 @@ Rating rate(const Decision &decision, Advisor &advisor)
     if (chosen == choices.end())
         return rating;
     rating.rated = true;
+    rating.reached = true;
     rating.best = choices.front();
     rating.chosen = *chosen;
     rating.bestExpected = decision.sheetPoints + rating.best.value;

@@ -43,6 +43,9 @@ struct Decision
 struct Rating
 {
     bool rated = false;
+    // chosenExpected is known: always for a rated decision, and for an entry
+    // whose dice went unseen, since the sheet after it is known.
+    bool reached = false;
     Choice best;               // the best choice the player had
     Choice chosen;             // the choice the player made
     double bestExpected = 0;   // expected final score after the best choice
@@ -55,7 +58,9 @@ struct Rating
 Position positionOf(const Game &game);
 
 // Weighs one decision against every choice the player had. Unrated when the
-// advisor's table does not hold the position.
+// advisor's table does not hold the position. An entry whose dice went
+// unseen cannot be weighed, but where it led is known: it comes back unrated
+// and reached, with the expected final score after it.
 Rating rate(const Decision &decision, Advisor &advisor);
 
 // The decisions of the game in progress, noted while it is played.

@@ -13,14 +13,25 @@ GameReview::GameReview(const std::vector<Decision> &decisions, const std::vector
     for (std::size_t i = 0; i < decisions.size() && i < ratings.size(); ++i) {
         const Decision &d = decisions[i];
         const Rating &r = ratings[i];
-        if (d.kind == Decision::Enter)
+        if (d.kind == Decision::Enter) {
             ++entries;
-        if (!r.rated || d.turn < 1 || d.turn > kTurns) {
+            extraBonus += d.extra ? kExtraPoints : 0;
+            const int upper = d.position.upper + (isUpper(d.category) ? d.score : 0);
+            upperBonus = upper >= kBonusThreshold ? kBonus : 0;
+        }
+        if (d.turn < 1 || d.turn > kTurns) {
             rated = false;
             continue;
         }
         const double at = d.kind == Decision::Enter ? d.turn : d.turn - 1 + (3 - d.rollsLeft) / 3.0;
-        course.push_back({at, r.chosenExpected, static_cast<int>(i)});
+        // An entry whose dice went unseen still moves the course: where it
+        // led is known, what it gave up is not.
+        if (r.reached)
+            course.push_back({at, r.chosenExpected, static_cast<int>(i)});
+        if (!r.rated) {
+            rated = false;
+            continue;
+        }
         TurnLoss &turn = turns[d.turn - 1];
         (d.kind == Decision::Hold ? turn.holds : turn.entry) += r.givenUp;
         (d.kind == Decision::Hold ? holdsGivenUp : entriesGivenUp) += r.givenUp;
@@ -28,6 +39,7 @@ GameReview::GameReview(const std::vector<Decision> &decisions, const std::vector
             costliest.push_back(static_cast<int>(i));
     }
     rated = rated && ratings.size() >= decisions.size();
+    grade = gradeOf(ratings);
     givenUp = holdsGivenUp + entriesGivenUp;
     std::stable_sort(costliest.begin(), costliest.end(),
                      [&ratings](int a, int b) { return ratings[a].givenUp > ratings[b].givenUp; });
@@ -38,10 +50,7 @@ GameReview::GameReview(const std::vector<Decision> &decisions, const std::vector
     if (over) {
         // The sheet after the last entry, counted from the record's facts.
         const Decision &last = decisions.back();
-        int upper = last.position.upper;
-        if (isUpper(last.category))
-            upper += last.score;
-        finalScore = last.sheetPoints + last.points() + (upper >= kBonusThreshold ? kBonus : 0);
+        finalScore = last.sheetPoints + last.points() + upperBonus;
     }
 }
 

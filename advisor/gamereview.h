@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gamerecord.h"
+#include "skillgrade.h"
 
 #include <array>
 #include <vector>
@@ -36,8 +37,8 @@ struct GameReview
 {
     static constexpr int kTurns = 13;
     static constexpr int kCostliest = 3;
-    // Less than this is shown as nothing given up.
-    static constexpr double kNothing = 0.005;
+    // Less than this is shown as nothing given up: the best choice.
+    static constexpr double kNothing = kInaccuracy;
 
     GameReview(const std::vector<Decision> &decisions, const std::vector<Rating> &ratings,
                double optimalStart);
@@ -52,6 +53,12 @@ struct GameReview
     bool rated = true;  // every decision of the record was weighed
     bool over = false;  // all thirteen entries are in
     int finalScore = 0; // once over: the sheet's final score
+    // The sheet's points beside the categories' own, from the entries
+    // recorded: the upper bonus once their upper sum reaches it, and the
+    // extra five-of-a-kind bonuses.
+    int upperBonus = 0;
+    int extraBonus = 0;
+    SkillGrade grade; // of the decisions weighed
 
     // The expected final score now: the final score once the game is over.
     double expectedNow() const { return course.back().expected; }

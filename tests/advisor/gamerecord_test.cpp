@@ -264,6 +264,43 @@ INSTANTIATE_TEST_SUITE_P(
                    true, "E2:13", true}),
     test::CaseName{});
 
+// An entry made while the dice turn, looked at only once they rest, cannot
+// be weighed: its dice are gone. Where it led is known all the same: the
+// expected final score after it is the one the same entry gets when looked
+// at at once, and the review's course, and so its expectation now, reach it.
+TEST(GameRecord, AnEntryOnUnseenDiceStillLeadsSomewhere)
+{
+    for (const char *script : {"r62616 h10101 s e13 t", "r62616 h10101 s e6 t",
+                               "r33333 e12 r62616 s e4 t", "r12345 e12 r62616 s e6 t"}) {
+        SCOPED_TRACE(script);
+        Table seen(false);
+        Table late(true);
+        for (Table *t : {&seen, &late}) {
+            t->look();
+            t->play(script);
+        }
+        Advisor advisor(table());
+        seen.record.rate(advisor);
+        late.record.rate(advisor);
+        ASSERT_EQ(summary(seen.record),
+                  summary(late.record).substr(0, summary(seen.record).size()));
+        const Rating &known = seen.record.ratings().back();
+        const Rating &unseen = late.record.ratings().back();
+        ASSERT_FALSE(late.record.decisions().back().diceSeen);
+        ASSERT_TRUE(known.rated);
+        EXPECT_FALSE(unseen.rated);
+        EXPECT_TRUE(unseen.reached);
+        EXPECT_NEAR(unseen.chosenExpected, known.chosenExpected, 1e-9);
+
+        const GameReview review(late.record.decisions(), late.record.ratings(),
+                                table().startValue());
+        EXPECT_FALSE(review.rated);
+        EXPECT_NEAR(review.expectedNow(), known.chosenExpected, 1e-9);
+        EXPECT_EQ(review.course.back().decision,
+                  static_cast<int>(late.record.decisions().size()) - 1);
+    }
+}
+
 // What the player saw and did at one decision, taken from the live game
 // before the move.
 struct Seen
@@ -363,6 +400,13 @@ TEST(GameRecord, RatesEachDecisionAsTheEngineDoesForThePositionShown)
               rated.ratings()[review.costliest[1]].givenUp);
     EXPECT_GE(rated.ratings()[review.costliest[1]].givenUp,
               rated.ratings()[review.costliest[2]].givenUp);
+    // The grade: the mean over every decision of the game, each in its class.
+    const int decisions = static_cast<int>(rated.decisions().size());
+    EXPECT_EQ(review.grade.decisions, decisions);
+    EXPECT_NEAR(review.grade.meanGivenUp, rated.pointsGivenUp() / decisions, 1e-12);
+    EXPECT_GT(review.grade.count(DecisionClass::Best), 0);
+    EXPECT_GT(
+        review.grade.count(DecisionClass::Mistake) + review.grade.count(DecisionClass::Blunder), 0);
     for (std::size_t i = 0; i < rated.ratings().size(); ++i) {
         if (std::find(review.costliest.begin(), review.costliest.end(), int(i)) ==
             review.costliest.end()) {
@@ -421,6 +465,8 @@ TEST_P(PerfectGame, GivesUpNothing)
     EXPECT_EQ(record.pointsGivenUp(), 0.0);
     const GameReview review(record.decisions(), record.ratings(), table().startValue());
     EXPECT_TRUE(review.costliest.empty());
+    EXPECT_EQ(review.grade.count(DecisionClass::Best), 13 + holds);
+    EXPECT_EQ(review.grade.meanGivenUp, 0.0);
     EXPECT_EQ(review.finalScore, t.game.fields().finalscore);
     EXPECT_NEAR(review.expectedNow(), review.finalScore, 1e-9);
 }

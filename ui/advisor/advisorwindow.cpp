@@ -129,8 +129,8 @@ void AdvisorWindow::observe(const Game &game)
 
 double AdvisorWindow::pointsGivenUp() const
 {
-    // The entries' share: the window has always counted entries only.
-    return m_record->pointsGivenUp(advisor::Decision::Enter);
+    // The holds and the entries, as the review counts them.
+    return m_record->pointsGivenUp();
 }
 
 void AdvisorWindow::setHoldAdvice(unsigned mask)

@@ -65,7 +65,7 @@ public:
     void observe(const Game &game);
     void setLanguage(Language language);
 
-    // Expected points given up by the entries of the current game so far.
+    // Expected points given up by the holds and entries of the current game so far.
     double pointsGivenUp() const;
 
 signals:

@@ -17,6 +17,7 @@ using texts::ReviewText;
 namespace {
 
 constexpr double kPad = 6; // around the plot, logical pixels
+constexpr double kSwatch = 10;
 constexpr int kTurns = advisor::GameReview::kTurns;
 
 QColor gridColour(const QPalette &palette)
@@ -50,6 +51,19 @@ QRectF snapped(double left, double top, double right, double bottom)
     const double t = std::round(top);
     const double b = std::round(bottom);
     return QRectF(QPointF(l, t), QPointF(r, b));
+}
+
+// The box of `text` set in `fm` with its left at x and its middle at y.
+TextBox textAt(const QFontMetricsF &fm, const QString &text, double x, double y)
+{
+    return {QRectF(x, y - fm.height() / 2, fm.horizontalAdvance(text), fm.height()), text};
+}
+
+QFont boldOf(const QFont &font)
+{
+    QFont bold = font;
+    bold.setBold(true);
+    return bold;
 }
 
 } // namespace
@@ -95,7 +109,12 @@ void ReviewChart::setLanguage(Language language)
     update();
 }
 
-QRectF ReviewChart::plotArea(const Axis &values, int titleLines) const
+double ReviewChart::rowTop(int row) const
+{
+    return kPad + row * QFontMetricsF(font()).height() * 1.25;
+}
+
+QRectF ReviewChart::plotArea(const Axis &values, int titleLines, int linesBelow) const
 {
     const QFontMetricsF fm(font());
     // The same room on the left in every chart whose labels fit it, so that
@@ -104,12 +123,56 @@ QRectF ReviewChart::plotArea(const Axis &values, int titleLines) const
                                    std::max(fm.horizontalAdvance(tickText(values.max, values)),
                                             fm.horizontalAdvance(tickText(values.min, values))));
     const double left = kPad + labels + kPad;
-    const double top = kPad + fm.height() * (titleLines + 0.9);
-    const double bottom = height() - kPad - fm.height() - 5;
+    // The top value's label, centred on the top line, clears the last row.
+    const double top = rowTop(titleLines) + fm.height() * 0.65;
+    const double bottom = height() - kPad - linesBelow * fm.height() - 3;
     // Room for half a label of the last value below the plot.
     const double right = width() - kPad - fm.horizontalAdvance(QStringLiteral("000")) / 2;
     return QRectF(QPointF(std::round(left), std::round(top)),
                   QPointF(std::round(right), std::round(bottom)));
+}
+
+std::vector<TextBox> ReviewChart::valueLabels(const QRectF &plot, const Axis &values) const
+{
+    const QFontMetricsF fm(font());
+    std::vector<TextBox> labels;
+    const double span = values.max - values.min;
+    for (double v = values.min; v <= values.max + values.step / 2; v += values.step) {
+        const double y = std::round(plot.bottom() - (v - values.min) / span * plot.height()) + 0.5;
+        const QString text = tickText(v, values);
+        const double w = fm.horizontalAdvance(text);
+        labels.push_back(textAt(fm, text, plot.left() - kPad - w, y));
+    }
+    return labels;
+}
+
+int ReviewChart::placeLegend(const std::vector<LegendItem> &items, int row, double used,
+                             std::vector<LegendEntry> &legend) const
+{
+    const QFontMetricsF fm(font());
+    double width = 0;
+    for (const LegendItem &item : items)
+        width += kSwatch + 4 + fm.horizontalAdvance(item.text) + 14;
+    const bool fits = used + 24 + width <= this->width() - 2 * kPad;
+    const int rowTaken = fits ? row : row + 1;
+    const double middle = rowTop(rowTaken) + fm.height() / 2;
+    double x = this->width() - kPad - 2;
+    legend.clear();
+    for (auto item = items.rbegin(); item != items.rend(); ++item) {
+        LegendEntry entry;
+        const double w = fm.horizontalAdvance(item->text);
+        x -= w;
+        entry.label = textAt(fm, item->text, x, middle);
+        x -= 4 + kSwatch;
+        entry.swatch = item->line
+                           ? QRectF(x, middle - 0.5, kSwatch, 1)
+                           : snapped(x, middle - kSwatch / 2, x + kSwatch, middle + kSwatch / 2);
+        entry.colour = item->colour;
+        entry.line = item->line;
+        legend.insert(legend.begin(), entry);
+        x -= 14;
+    }
+    return rowTaken - row;
 }
 
 QString ReviewChart::tickText(double value, const Axis &axis) const
@@ -117,53 +180,90 @@ QString ReviewChart::tickText(double value, const Axis &axis) const
     return number(value, m_language, axis.decimals());
 }
 
-void ReviewChart::paintFrame(QPainter &painter, const QRectF &plot, const Axis &values,
-                             const QString &title) const
+void ReviewChart::paintFrame(QPainter &painter, const QRectF &plot,
+                             const std::vector<TextBox> &labels, const QString &title) const
 {
     painter.fillRect(rect(), palette().color(QPalette::Base));
-    QFont bold = font();
-    bold.setBold(true);
-    painter.setFont(bold);
+    painter.setFont(boldOf(font()));
     painter.setPen(palette().color(QPalette::Text));
     const QFontMetricsF fm(font());
-    painter.drawText(QRectF(kPad, kPad, width() - 2 * kPad, fm.height()),
+    painter.drawText(QRectF(kPad, rowTop(0), width() - 2 * kPad, fm.height()),
                      Qt::AlignLeft | Qt::AlignVCenter, title);
     painter.setFont(font());
 
     // Value lines with their labels.
-    const double span = values.max - values.min;
-    for (double v = values.min; v <= values.max + values.step / 2; v += values.step) {
-        const double y = std::round(plot.bottom() - (v - values.min) / span * plot.height()) + 0.5;
+    for (const TextBox &label : labels) {
+        const double y = label.rect.center().y();
         painter.setPen(QPen(gridColour(palette()), 1));
         painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
         painter.setPen(mutedText(palette()));
-        painter.drawText(QRectF(0, y - fm.height() / 2, plot.left() - kPad, fm.height()),
-                         Qt::AlignRight | Qt::AlignVCenter, tickText(v, values));
+        painter.drawText(label.rect.adjusted(0, 0, 1, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                         label.text);
     }
     painter.setPen(QPen(mutedText(palette()), 1));
     painter.drawLine(QPointF(plot.left(), plot.bottom() + 0.5),
                      QPointF(plot.right(), plot.bottom() + 0.5));
 }
 
-void ReviewChart::paintTurnLabels(QPainter &painter, const QRectF &plot) const
+void ReviewChart::paintLegend(QPainter &painter, const std::vector<LegendEntry> &legend) const
 {
-    const QFontMetricsF fm(font());
-    painter.setPen(mutedText(palette()));
-    const QRectF row(0, plot.bottom() + 2, width(), fm.height());
-    painter.drawText(QRectF(0, row.top(), plot.left() - kPad, row.height()),
-                     Qt::AlignRight | Qt::AlignVCenter,
-                     texts::reviewText(ReviewText::TurnAxis, m_language));
-    const double slot = plot.width() / kTurns;
-    for (int t = 1; t <= kTurns; ++t) {
-        const double centre = plot.left() + (t - 0.5) * slot;
-        painter.drawText(QRectF(centre - slot / 2, row.top(), slot, row.height()), Qt::AlignCenter,
-                         QString::number(t));
+    for (const LegendEntry &entry : legend) {
+        if (entry.line) {
+            painter.setPen(QPen(QColor::fromRgb(entry.colour), 1.5, Qt::DashLine));
+            painter.drawLine(QPointF(entry.swatch.left(), entry.swatch.center().y()),
+                             QPointF(entry.swatch.right(), entry.swatch.center().y()));
+        } else {
+            painter.fillRect(entry.swatch, QColor::fromRgb(entry.colour));
+        }
+        painter.setPen(palette().color(QPalette::Text));
+        painter.drawText(entry.label.rect.adjusted(0, 0, 1, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                         entry.label.text);
     }
+}
+
+// --- TurnChart --------------------------------------------------------------
+
+double TurnChart::turnCentre(const QRectF &plot, int turn)
+{
+    return plot.left() + (turn - 0.5) * plot.width() / kTurns;
+}
+
+TurnChart::Frame TurnChart::frame(const Axis &values, const QString &title,
+                                  const std::vector<LegendItem> &items) const
+{
+    Frame f;
+    f.values = values;
+    double used = QFontMetricsF(boldOf(font())).horizontalAdvance(title);
+    const int titleLines = 1 + (items.empty() ? 0 : placeLegend(items, 0, used, f.legend));
+    // A row for the turns' numbers, and one for the axis caption under them.
+    f.plot = plotArea(values, titleLines, 2);
+    f.valueLabels = valueLabels(f.plot, values);
+    const QFontMetricsF fm(font());
+    const double numbers = f.plot.bottom() + 2 + fm.height() / 2;
+    for (int t = 1; t <= kTurns; ++t) {
+        const QString n = QString::number(t);
+        f.turnLabels[t - 1] =
+            textAt(fm, n, turnCentre(f.plot, t) - fm.horizontalAdvance(n) / 2, numbers);
+    }
+    const QString caption = texts::reviewText(ReviewText::TurnAxis, language());
+    f.turnCaption = textAt(fm, caption, f.plot.center().x() - fm.horizontalAdvance(caption) / 2,
+                           numbers + fm.height());
+    return f;
+}
+
+void TurnChart::paintFrame(QPainter &painter, const Frame &f, const QString &title) const
+{
+    ReviewChart::paintFrame(painter, f.plot, f.valueLabels, title);
+    painter.setPen(mutedText(palette()));
+    for (const TextBox &label : f.turnLabels)
+        painter.drawText(label.rect.adjusted(0, 0, 1, 0), Qt::AlignCenter, label.text);
+    painter.drawText(f.turnCaption.rect.adjusted(0, 0, 1, 0), Qt::AlignCenter, f.turnCaption.text);
+    paintLegend(painter, f.legend);
 }
 
 // --- CourseChart ------------------------------------------------------------
 
-CourseChart::CourseChart(QWidget *parent) : ReviewChart(parent)
+CourseChart::CourseChart(QWidget *parent) : TurnChart(parent)
 {
     setObjectName(QStringLiteral("ReviewCourse"));
 }
@@ -175,6 +275,13 @@ void CourseChart::setCourse(const std::vector<advisor::CoursePoint> &course, dou
     m_optimal = optimal;
     m_final = finalScore;
     update();
+}
+
+double CourseChart::slotsOf(double at)
+{
+    // Turn 1 runs from the plot's edge to its middle; every later turn from
+    // the middle of the turn before to its own.
+    return at <= 1 ? at / 2 : at - 0.5;
 }
 
 CourseChart::Drawing CourseChart::drawing() const
@@ -190,9 +297,16 @@ CourseChart::Drawing CourseChart::drawing() const
         lo = std::min(lo, double(*m_final));
         hi = std::max(hi, double(*m_final));
     }
-    d.values = Axis::around(lo - 5, hi + 5, 5);
-    d.plot = plotArea(d.values);
-    const auto xOf = [&](double at) { return d.plot.left() + at / kTurns * d.plot.width(); };
+    // The optimal player's expectation is named in the legend, never over
+    // the course it would hide.
+    const QString optimal =
+        texts::reviewText(ReviewText::CourseOptimal, language()).arg(number(m_optimal, language()));
+    static_cast<Frame &>(d) = frame(Axis::around(lo - 5, hi + 5, 5),
+                                    texts::reviewText(ReviewText::CourseTitle, language()),
+                                    {LegendItem{optimal, colours::kOptimal, true}});
+    const auto xOf = [&](double at) {
+        return d.plot.left() + slotsOf(at) / kTurns * d.plot.width();
+    };
     const auto yOf = [&](double v) {
         return d.plot.bottom() -
                (v - d.values.min) / (d.values.max - d.values.min) * d.plot.height();
@@ -210,11 +324,10 @@ void CourseChart::paintEvent(QPaintEvent *)
     const Drawing d = drawing();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    paintFrame(painter, d.plot, d.values, texts::reviewText(ReviewText::CourseTitle, language()));
-    paintTurnLabels(painter, d.plot);
+    paintFrame(painter, d, texts::reviewText(ReviewText::CourseTitle, language()));
     const QFontMetricsF fm(font());
 
-    // The turns' bounds, faintly.
+    // The turns' bounds, faintly, between their numbers.
     QColor faint = palette().color(QPalette::Text);
     faint.setAlpha(18);
     painter.setPen(QPen(faint, 1));
@@ -223,13 +336,9 @@ void CourseChart::paintEvent(QPaintEvent *)
         painter.drawLine(QPointF(x, d.plot.top()), QPointF(x, d.plot.bottom()));
     }
 
-    // The optimal player's expectation, with its figure above the line.
+    // The optimal player's expectation.
     painter.setPen(QPen(QColor::fromRgb(colours::kOptimal), 1.5, Qt::DashLine));
     painter.drawLine(QPointF(d.plot.left(), d.optimalY), QPointF(d.plot.right(), d.optimalY));
-    const QString optimal =
-        texts::reviewText(ReviewText::CourseOptimal, language()).arg(number(m_optimal, language()));
-    const QRectF optimalBox(d.plot.left() + 4, d.optimalY - fm.height() - 1,
-                            fm.horizontalAdvance(optimal) + 4, fm.height());
 
     // The course, with a dot at each entry.
     painter.setPen(
@@ -241,11 +350,6 @@ void CourseChart::paintEvent(QPaintEvent *)
         if (std::abs(m_course[i].at - std::round(m_course[i].at)) < 1e-9)
             painter.drawEllipse(d.course[static_cast<int>(i)], 2.5, 2.5);
     }
-
-    // The optimal player's figure over the course, readable where they cross.
-    painter.fillRect(optimalBox, backdrop(palette()));
-    painter.setPen(QColor::fromRgb(colours::kOptimal));
-    painter.drawText(optimalBox, Qt::AlignLeft | Qt::AlignVCenter, optimal);
 
     if (d.finalMark) {
         painter.setBrush(QColor::fromRgb(colours::kFinal));
@@ -277,24 +381,22 @@ void CourseChart::paintEvent(QPaintEvent *)
             fitsBelow && (!fitsAbove || below - d.finalMark->y() < d.finalMark->y() - above);
         const double y = useBelow ? below : above;
         painter.setPen(QColor::fromRgb(colours::kFinal));
-        QFont bold = font();
-        bold.setBold(true);
-        painter.setFont(bold);
+        painter.setFont(boldOf(font()));
         const QRectF box(left, y, w + 4, fm.height());
         painter.fillRect(box, backdrop(palette()));
         painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, label);
+        painter.setFont(font());
     }
 }
 
 // --- TurnLossChart ----------------------------------------------------------
 
-TurnLossChart::TurnLossChart(QWidget *parent) : ReviewChart(parent)
+TurnLossChart::TurnLossChart(QWidget *parent) : TurnChart(parent)
 {
     setObjectName(QStringLiteral("ReviewTurnLoss"));
 }
 
-void TurnLossChart::setTurns(
-    const std::array<advisor::TurnLoss, advisor::GameReview::kTurns> &turns)
+void TurnLossChart::setTurns(const std::array<advisor::TurnLoss, kTurns> &turns)
 {
     m_turns = turns;
     update();
@@ -306,8 +408,11 @@ TurnLossChart::Drawing TurnLossChart::drawing() const
     double most = 0;
     for (const advisor::TurnLoss &t : m_turns)
         most = std::max(most, t.total());
-    d.values = Axis::around(0, std::max(most, 1.0), 4);
-    d.plot = plotArea(d.values);
+    static_cast<Frame &>(d) =
+        frame(Axis::around(0, std::max(most, 1.0), 4),
+              texts::reviewText(ReviewText::LossTitle, language()),
+              {LegendItem{texts::reviewText(ReviewText::LossHolds, language()), colours::kHolds},
+               LegendItem{texts::reviewText(ReviewText::LossEntry, language()), colours::kEntry}});
     const double slot = d.plot.width() / kTurns;
     const double scale = d.plot.height() / (d.values.max - d.values.min);
     const double base = d.plot.bottom();
@@ -327,31 +432,11 @@ void TurnLossChart::paintEvent(QPaintEvent *)
     const Drawing d = drawing();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    paintFrame(painter, d.plot, d.values, texts::reviewText(ReviewText::LossTitle, language()));
-    paintTurnLabels(painter, d.plot);
+    paintFrame(painter, d, texts::reviewText(ReviewText::LossTitle, language()));
 
     for (int t = 0; t < kTurns; ++t) {
         painter.fillRect(d.holds[t], QColor::fromRgb(colours::kHolds));
         painter.fillRect(d.entry[t], QColor::fromRgb(colours::kEntry));
-    }
-
-    // The legend, at the top right.
-    const QFontMetricsF fm(font());
-    const QString names[] = {texts::reviewText(ReviewText::LossHolds, language()),
-                             texts::reviewText(ReviewText::LossEntry, language())};
-    const QRgb swatches[] = {colours::kHolds, colours::kEntry};
-    double x = width() - kPad - 2;
-    const double y = kPad;
-    for (int i = 1; i >= 0; --i) {
-        const double w = fm.horizontalAdvance(names[i]);
-        x -= w;
-        painter.setPen(palette().color(QPalette::Text));
-        painter.drawText(QRectF(x, y, w + 1, fm.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                         names[i]);
-        x -= 4 + 10;
-        painter.fillRect(snapped(x, y + fm.height() / 2 - 5, x + 10, y + fm.height() / 2 + 5),
-                         QColor::fromRgb(swatches[i]));
-        x -= 14;
     }
 }
 
@@ -405,7 +490,16 @@ DistributionChart::Drawing DistributionChart::drawing() const
     }
     d.scores = Axis::around(lo, hi, 8);
     d.share = Axis::around(0, most, 4);
-    d.plot = plotArea(d.share, 2);
+    // The two shades are named once the player's score divides them: on
+    // the caption's row when they fit beside it.
+    int legendRows = 0;
+    if (m_score && dist && !dist->empty()) {
+        legendRows = placeLegend(
+            {LegendItem{texts::reviewText(ReviewText::LegendBelow, language()), colours::kBelow},
+             LegendItem{texts::reviewText(ReviewText::LegendAbove, language()), colours::kAbove}},
+            1, QFontMetricsF(font()).horizontalAdvance(m_caption), d.legend);
+    }
+    d.plot = plotArea(d.share, 2 + legendRows, 1);
 
     const double xScale = d.plot.width() / (d.scores.max - d.scores.min);
     const double yScale = d.plot.height() / (d.share.max - d.share.min);
@@ -448,11 +542,13 @@ void DistributionChart::paintEvent(QPaintEvent *)
     const Drawing d = drawing();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    paintFrame(painter, d.plot, d.share, distributionTitle(m_distribution.get(), language()));
+    paintFrame(painter, d.plot, valueLabels(d.plot, d.share),
+               distributionTitle(m_distribution.get(), language()));
     const QFontMetricsF fm(font());
     painter.setPen(palette().color(QPalette::Text));
-    painter.drawText(QRectF(kPad, kPad + fm.height() * 1.25, width() - 2 * kPad, fm.height()),
+    painter.drawText(QRectF(kPad, rowTop(1), width() - 2 * kPad, fm.height()),
                      Qt::AlignLeft | Qt::AlignVCenter, m_caption);
+    paintLegend(painter, d.legend);
 
     for (const QRectF &bar : d.below)
         painter.fillRect(bar, QColor::fromRgb(colours::kBelow));
@@ -464,7 +560,7 @@ void DistributionChart::paintEvent(QPaintEvent *)
     const double xScale = d.plot.width() / (d.scores.max - d.scores.min);
     for (double s = d.scores.min; s <= d.scores.max + d.scores.step / 2; s += d.scores.step) {
         const double x = d.plot.left() + (s - d.scores.min) * xScale;
-        painter.drawText(QRectF(x - 30, d.plot.bottom() + 5, 60, fm.height()), Qt::AlignCenter,
+        painter.drawText(QRectF(x - 30, d.plot.bottom() + 3, 60, fm.height()), Qt::AlignCenter,
                          number(s, language(), 0));
     }
 

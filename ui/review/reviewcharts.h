@@ -13,11 +13,11 @@
 #include <optional>
 #include <vector>
 
-// The review's three charts, painted by hand in logical pixels with
-// antialiasing, so that they stay sharp at any screen density. Each chart
-// keeps only the figures it shows; drawing() works out where everything goes
-// for the chart's current size, and paintEvent() paints exactly that, so a
-// test can read the geometry the painter used.
+// The review's charts, painted by hand in logical pixels with antialiasing,
+// so that they stay sharp at any screen density. Each chart keeps only the
+// figures it shows; drawing() works out where everything goes for the
+// chart's current size, and paintEvent() paints exactly that, so a test can
+// read the geometry the painter used.
 namespace kwintessa::review {
 
 // The colours of the data; the frame, grid and texts follow the palette.
@@ -44,8 +44,26 @@ struct Axis
     int decimals() const;
 };
 
+// A text a chart draws: the box its letters take (its advance by the
+// font's height) and the text.
+struct TextBox
+{
+    QRectF rect;
+    QString text;
+};
+
+// A key to a colour of a chart: its swatch (a block, or a dashed line
+// through the box) and its words.
+struct LegendEntry
+{
+    QRectF swatch;
+    TextBox label;
+    QRgb colour = 0;
+    bool line = false;
+};
+
 // What the charts have in common: the language of their texts, the font
-// sizes and the frame of the plot.
+// sizes, the frame of the plot and its legend.
 class ReviewChart : public QWidget
 {
     Q_OBJECT
@@ -56,29 +74,78 @@ public:
     Language language() const { return m_language; }
 
 protected:
-    // The plot inside the widget, leaving room for `titleLines` lines of
-    // title above, the value labels on the left and one line of labels below.
-    QRectF plotArea(const Axis &values, int titleLines = 1) const;
+    struct LegendItem
+    {
+        QString text;
+        QRgb colour = 0;
+        bool line = false;
+    };
+
+    // The top of the row of text `row` above the plot (0: the title's).
+    double rowTop(int row) const;
+    // The plot inside the widget, leaving room for `titleLines` rows of
+    // text above, the value labels on the left and `linesBelow` lines of
+    // labels below.
+    QRectF plotArea(const Axis &values, int titleLines, int linesBelow) const;
+    // The labels of the value lines, right-aligned left of the plot.
+    std::vector<TextBox> valueLabels(const QRectF &plot, const Axis &values) const;
+    // The legend at the right end of row `row`, after `used` pixels of it,
+    // or at the right of the next row when it does not fit there. Returns
+    // the rows it took beyond `row`: 0 or 1.
+    int placeLegend(const std::vector<LegendItem> &items, int row, double used,
+                    std::vector<LegendEntry> &legend) const;
     virtual QString tickText(double value, const Axis &axis) const;
-    void paintFrame(QPainter &painter, const QRectF &plot, const Axis &values,
+    void paintFrame(QPainter &painter, const QRectF &plot, const std::vector<TextBox> &labels,
                     const QString &title) const;
-    void paintTurnLabels(QPainter &painter, const QRectF &plot) const;
+    void paintLegend(QPainter &painter, const std::vector<LegendEntry> &legend) const;
 
 private:
     Language m_language = Language::English;
 };
 
-// The expected final score after each decision, over the thirteen turns,
-// against the optimal player's expectation from the start, with the final
-// score marked.
-class CourseChart : public ReviewChart
+// A chart over the thirteen turns: its plot, the value labels on its left,
+// the turn numbers under it, each at the middle of its turn, and the axis
+// caption centred under them.
+class TurnChart : public ReviewChart
 {
     Q_OBJECT
 public:
-    struct Drawing
+    static constexpr int kTurns = advisor::GameReview::kTurns;
+
+    struct Frame
     {
         QRectF plot;
         Axis values;
+        std::vector<TextBox> valueLabels;
+        std::array<TextBox, kTurns> turnLabels{};
+        TextBox turnCaption;
+        std::vector<LegendEntry> legend;
+    };
+
+    using ReviewChart::ReviewChart;
+
+    // The middle of turn `turn` (1..13) in the plot.
+    static double turnCentre(const QRectF &plot, int turn);
+
+protected:
+    // The frame for values on `values`, under a title and the legend
+    // `items` (title first, then the legend on its row or the next).
+    Frame frame(const Axis &values, const QString &title,
+                const std::vector<LegendItem> &items) const;
+    void paintFrame(QPainter &painter, const Frame &frame, const QString &title) const;
+};
+
+// The expected final score after each decision, over the thirteen turns,
+// against the optimal player's expectation from the start, with the final
+// score marked. The start lies at the plot's left edge; the entry of each
+// turn at the middle of its turn, where the turn's number and its bar in
+// the turn chart are; the holds of a turn on the way to its entry.
+class CourseChart : public TurnChart
+{
+    Q_OBJECT
+public:
+    struct Drawing : Frame
+    {
         QPolygonF course; // one point per point of the course
         double optimalY = 0;
         std::optional<QPointF> finalMark;
@@ -89,8 +156,12 @@ public:
                    std::optional<int> finalScore);
     Drawing drawing() const;
 
-    QSize sizeHint() const override { return {560, 240}; }
-    QSize minimumSizeHint() const override { return {360, 170}; }
+    // The course's points in turns from the plot's left: 0 the start, the
+    // entry of turn t at t - 0.5.
+    static double slotsOf(double at);
+
+    QSize sizeHint() const override { return {560, 250}; }
+    QSize minimumSizeHint() const override { return {360, 180}; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -102,35 +173,33 @@ private:
 };
 
 // A bar per turn of the points given up, the holds' share below the entry's.
-class TurnLossChart : public ReviewChart
+class TurnLossChart : public TurnChart
 {
     Q_OBJECT
 public:
-    struct Drawing
+    struct Drawing : Frame
     {
-        QRectF plot;
-        Axis values;
-        std::array<QRectF, advisor::GameReview::kTurns> holds{};
-        std::array<QRectF, advisor::GameReview::kTurns> entry{};
+        std::array<QRectF, kTurns> holds{};
+        std::array<QRectF, kTurns> entry{};
     };
 
     explicit TurnLossChart(QWidget *parent = nullptr);
-    void setTurns(const std::array<advisor::TurnLoss, advisor::GameReview::kTurns> &turns);
+    void setTurns(const std::array<advisor::TurnLoss, kTurns> &turns);
     Drawing drawing() const;
 
-    QSize sizeHint() const override { return {560, 180}; }
-    QSize minimumSizeHint() const override { return {360, 130}; }
+    QSize sizeHint() const override { return {560, 190}; }
+    QSize minimumSizeHint() const override { return {360, 140}; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    std::array<advisor::TurnLoss, advisor::GameReview::kTurns> m_turns{};
+    std::array<advisor::TurnLoss, kTurns> m_turns{};
 };
 
 // The optimal player's final scores as a histogram, the player's score
 // marked: the games below it in a darker shade, so the shaded share is the
-// percentile.
+// percentile; a legend names the two shades.
 class DistributionChart : public ReviewChart
 {
     Q_OBJECT
@@ -145,6 +214,7 @@ public:
         std::vector<QRectF> below; // bars, or their parts, below the player's score
         std::vector<QRectF> above;
         std::optional<double> markerX;
+        std::vector<LegendEntry> legend; // once the player's score is marked
     };
 
     explicit DistributionChart(QWidget *parent = nullptr);
@@ -155,8 +225,8 @@ public:
     QString caption() const { return m_caption; }
     Drawing drawing() const;
 
-    QSize sizeHint() const override { return {380, 240}; }
-    QSize minimumSizeHint() const override { return {300, 170}; }
+    QSize sizeHint() const override { return {380, 250}; }
+    QSize minimumSizeHint() const override { return {300, 180}; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

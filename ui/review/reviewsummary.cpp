@@ -50,6 +50,35 @@ QString givenUpLine(const ReviewFigures &f, Language language)
            text(ReviewText::Luck, language).arg(signedNumber(f.review.luck(), language));
 }
 
+QString gradeLine(const ReviewFigures &f, Language language)
+{
+    const advisor::SkillGrade &g = f.review.grade;
+    if (g.decisions == 0)
+        return QString();
+    using advisor::DecisionClass;
+    return text(ReviewText::Grade, language)
+        .arg(number(g.meanGivenUp, language), QString::number(g.decisions),
+             QString::number(g.count(DecisionClass::Best)),
+             QString::number(g.count(DecisionClass::Inaccuracy)),
+             QString::number(g.count(DecisionClass::Mistake)),
+             QString::number(g.count(DecisionClass::Blunder)));
+}
+
+QString gradeBounds(Language language)
+{
+    return text(ReviewText::GradeBounds, language)
+        .arg(number(advisor::kInaccuracy, language, 3), number(advisor::kMistake, language, 0),
+             number(advisor::kBlunder, language, 0));
+}
+
+QString costliestTitle(const ReviewFigures &f, Language language)
+{
+    if (f.decisions.empty())
+        return text(ReviewText::CostliestNoDecision, language);
+    return text(f.review.costliest.empty() ? ReviewText::CostliestNone : ReviewText::CostliestTitle,
+                language);
+}
+
 QString decisionText(const ReviewFigures &f, int i, Language language)
 {
     const advisor::Decision &d = f.decisions.at(static_cast<std::size_t>(i));
@@ -90,15 +119,20 @@ QString summaryText(const ReviewFigures &f, Language language)
     out << text(ReviewText::Title, language);
     out << headline(f, language);
     out << givenUpLine(f, language);
+    const QString grade = gradeLine(f, language);
+    if (!grade.isEmpty())
+        out << grade << gradeBounds(language);
     if (!f.complete)
         out << text(ReviewText::Unseen, language);
     out << QString();
 
     // A line per turn entered: its entry, its points, what its holds and its
-    // entry gave up, and the expected final score after it.
+    // entry gave up, and the expected final score after it; then the
+    // bonuses, so that the points add up to the sheet's total.
     out << text(ReviewText::TableTurns, language);
     using Row = std::array<QString, 6>;
     std::vector<Row> rows;
+    int total = 0;
     rows.push_back({text(ReviewText::TableTurn, language), text(ReviewText::TableEntry, language),
                     text(ReviewText::TableScore, language), text(ReviewText::TableHolds, language),
                     text(ReviewText::TableEntryLoss, language),
@@ -108,12 +142,22 @@ QString summaryText(const ReviewFigures &f, Language language)
         if (d.kind != advisor::Decision::Enter)
             continue;
         const advisor::TurnLoss &loss = f.review.turns.at(static_cast<std::size_t>(d.turn - 1));
-        rows.push_back(
-            {QString::number(d.turn), categoryName(d.category, language),
-             QString::number(d.points()), number(loss.holds, language),
-             number(loss.entry, language),
-             f.ratings[i].rated ? number(f.ratings[i].chosenExpected, language) : QString()});
+        // An entry that could not be weighed gave up an unknown amount.
+        const advisor::Rating &r = f.ratings[i];
+        const QString unknown = QStringLiteral("\u2014");
+        total += d.score;
+        rows.push_back({QString::number(d.turn), categoryName(d.category, language),
+                        QString::number(d.score), number(loss.holds, language),
+                        r.rated ? number(loss.entry, language) : unknown,
+                        r.reached ? number(r.chosenExpected, language) : unknown});
     }
+    const auto pointsRow = [&](ReviewText name, int points) {
+        rows.push_back({QString(), text(name, language), QString::number(points), QString(),
+                        QString(), QString()});
+    };
+    pointsRow(ReviewText::TableBonus, f.review.upperBonus);
+    pointsRow(ReviewText::TableExtra, f.review.extraBonus);
+    pointsRow(ReviewText::TableTotal, total + f.review.upperBonus + f.review.extraBonus);
     std::array<int, 6> width{};
     for (const Row &row : rows) {
         for (std::size_t c = 0; c < row.size(); ++c)
@@ -125,13 +169,14 @@ QString summaryText(const ReviewFigures &f, Language language)
             // The entry's name reads from the left, the figures from the right.
             cells << (c == 1 ? row[c].leftJustified(width[c]) : row[c].rightJustified(width[c]));
         }
-        out << cells.join(QStringLiteral("  "));
+        QString line = cells.join(QStringLiteral("  "));
+        while (line.endsWith(QLatin1Char(' ')))
+            line.chop(1);
+        out << line;
     }
     out << QString();
 
-    out << text(ReviewText::CostliestTitle, language);
-    if (f.review.costliest.empty())
-        out << text(ReviewText::CostliestNone, language);
+    out << costliestTitle(f, language);
     int n = 0;
     for (int i : f.review.costliest) {
         const QStringList lines = decisionText(f, i, language).split(QLatin1Char('\n'));

@@ -24,6 +24,13 @@ struct ReviewFigures
 // The window's headline and the line of points given up and luck.
 QString headline(const ReviewFigures &figures, Language language);
 QString givenUpLine(const ReviewFigures &figures, Language language);
+// The grade of the decisions weighed so far; empty while there is none.
+QString gradeLine(const ReviewFigures &figures, Language language);
+// The bounds of the grade's classes, in expected points.
+QString gradeBounds(Language language);
+// The heading of the costliest decisions, or why there are none: no
+// decision yet, or none gave up points.
+QString costliestTitle(const ReviewFigures &figures, Language language);
 // One of the costliest decisions in four lines: where, what was done, the
 // best choice, what it gave up.
 QString decisionText(const ReviewFigures &figures, int decision, Language language);

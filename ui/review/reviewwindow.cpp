@@ -10,9 +10,11 @@
 #include "texts.h"
 
 #include <QBuffer>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
@@ -57,6 +59,7 @@ ReviewWindow::ReviewWindow(advisor::AdviceEngine &engine, const advisor::GameRec
     big.setBold(true);
     m_headline->setFont(big);
     m_summary = makeTextLabel(m_sheet, QStringLiteral("ReviewSummary"));
+    m_grade = makeTextLabel(m_sheet, QStringLiteral("ReviewGrade"));
     m_course = new CourseChart(m_sheet);
     m_turns = new TurnLossChart(m_sheet);
     m_scores = new DistributionChart(m_sheet);
@@ -103,6 +106,7 @@ ReviewWindow::ReviewWindow(advisor::AdviceEngine &engine, const advisor::GameRec
     sheet->setSpacing(6);
     sheet->addWidget(m_headline);
     sheet->addWidget(m_summary);
+    sheet->addWidget(m_grade);
     sheet->addLayout(columns, 1);
 
     m_saveImage = makeButton(this, QStringLiteral("ReviewSaveImage"));
@@ -201,6 +205,12 @@ void ReviewWindow::refresh()
     if (m_table && !m_record.complete())
         summary += QLatin1Char('\n') + texts::reviewText(ReviewText::Unseen, m_language);
     m_summary->setText(summary);
+    // The grade, and under the pointer or to a screen reader its classes' bounds.
+    const QString grade = m_table ? gradeLine(figures, m_language) : QString();
+    m_grade->setText(grade);
+    m_grade->setVisible(!grade.isEmpty());
+    m_grade->setToolTip(gradeBounds(m_language));
+    m_grade->setAccessibleDescription(gradeBounds(m_language));
 
     m_course->setCourse(m_review->course, start,
                         m_review->over ? std::optional<int>(m_review->finalScore) : std::nullopt);
@@ -211,9 +221,7 @@ void ReviewWindow::refresh()
     m_scores->setCaption(percentileLine(figures, m_language));
 
     m_costliestTitle->setVisible(m_table != nullptr);
-    m_costliestTitle->setText(texts::reviewText(
-        m_review->costliest.empty() ? ReviewText::CostliestNone : ReviewText::CostliestTitle,
-        m_language));
+    m_costliestTitle->setText(costliestTitle(figures, m_language));
     for (int n = 0; n < advisor::GameReview::kCostliest; ++n) {
         const bool shown = n < static_cast<int>(m_review->costliest.size());
         m_decisions[n]->setVisible(shown);
@@ -286,12 +294,29 @@ QString ReviewWindow::positionText(int i)
     return lines.join(QLatin1Char('\n'));
 }
 
+QString ReviewWindow::imageTitle(const QDate &date) const
+{
+    return texts::reviewText(ReviewText::ImageTitle, m_language)
+        .arg(localeOf(m_language).toString(date, QLocale::LongFormat));
+}
+
+int ReviewWindow::imageTitleHeight() const
+{
+    return QFontMetrics(m_headline->font()).height() + 12;
+}
+
 QImage ReviewWindow::image(qreal ratio) const
 {
-    QImage image(m_sheet->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    const int band = imageTitleHeight();
+    QImage image((m_sheet->size() + QSize(0, band)) * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(m_sheet->palette().color(QPalette::Window));
     QPainter painter(&image);
+    painter.setFont(m_headline->font());
+    painter.setPen(m_sheet->palette().color(QPalette::WindowText));
+    painter.drawText(QRect(12, 12, m_sheet->width() - 24, band - 12),
+                     Qt::AlignLeft | Qt::AlignVCenter, imageTitle(QDate::currentDate()));
+    painter.translate(0, band);
     m_sheet->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
     painter.end();
     return image;
@@ -368,22 +393,45 @@ bool ReviewWindow::exportText(const QString &path)
     return false;
 }
 
+QString withSuffix(const QString &path, const QString &suffix)
+{
+    if (!QFileInfo(path).suffix().isEmpty())
+        return path;
+    return path.endsWith(QLatin1Char('.')) ? path + suffix : path + QLatin1Char('.') + suffix;
+}
+
+namespace {
+
+// The file to save to, asked of the player: a name typed without a suffix
+// gets `suffix`. Empty when the player cancels.
+QString askSavePath(QWidget *parent, ReviewText caption, ReviewText filter, const QString &suffix,
+                    Language language)
+{
+    QFileDialog dialog(parent, texts::reviewText(caption, language).remove(QLatin1Char('&')),
+                       QDir::home().filePath(QStringLiteral("kwintessa-review.") + suffix),
+                       texts::reviewText(filter, language));
+    dialog.setObjectName(QStringLiteral("ReviewSaveDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(suffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return withSuffix(dialog.selectedFiles().constFirst(), suffix);
+}
+
+} // namespace
+
 void ReviewWindow::saveImageAs()
 {
-    const QString path = QFileDialog::getSaveFileName(
-        this, texts::reviewText(ReviewText::SaveImage, m_language).remove(QLatin1Char('&')),
-        QDir::home().filePath(QStringLiteral("kwintessa-review.png")),
-        texts::reviewText(ReviewText::ImageFilter, m_language));
+    const QString path = askSavePath(this, ReviewText::SaveImage, ReviewText::ImageFilter,
+                                     QStringLiteral("png"), m_language);
     if (!path.isEmpty())
         exportImage(path);
 }
 
 void ReviewWindow::saveTextAs()
 {
-    const QString path = QFileDialog::getSaveFileName(
-        this, texts::reviewText(ReviewText::SaveText, m_language).remove(QLatin1Char('&')),
-        QDir::home().filePath(QStringLiteral("kwintessa-review.txt")),
-        texts::reviewText(ReviewText::TextFilter, m_language));
+    const QString path = askSavePath(this, ReviewText::SaveText, ReviewText::TextFilter,
+                                     QStringLiteral("txt"), m_language);
     if (!path.isEmpty())
         exportText(path);
 }

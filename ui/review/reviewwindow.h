@@ -14,10 +14,14 @@
 #include <memory>
 #include <optional>
 
+class QDate;
 class QLabel;
 class QPushButton;
 
 namespace kwintessa::review {
+
+// `path` with `.suffix` added when its file name has no suffix of its own.
+QString withSuffix(const QString &path, const QString &suffix);
 
 class CourseChart;
 class DistributionChart;
@@ -31,6 +35,8 @@ class TurnLossChart;
 // yet weighed and shows, in the current language:
 //   a headline (final score against the optimal expectation, points given
 //   up by holds and by entries, the luck of the dice);
+//   the grade of the decisions: points given up per decision and the
+//   decisions by class;
 //   the expected final score after each decision over the thirteen turns;
 //   a bar per turn of the points given up;
 //   the costliest decisions, each with a button that shows its position in
@@ -62,9 +68,13 @@ public:
     const advisor::GameReview &review() const { return *m_review; }
     const advisor::GameRecord &record() const { return m_record; }
 
-    // The review drawn at `ratio` device pixels per logical pixel, without
-    // the window's buttons at its foot.
+    // The review drawn at `ratio` device pixels per logical pixel, under a
+    // title with today's date and without the window's buttons at its foot.
     QImage image(qreal ratio = 2) const;
+    // The image's title, for the game reviewed on `date`.
+    QString imageTitle(const QDate &date) const;
+    // The band of the image above the review, that holds its title.
+    int imageTitleHeight() const;
     QString summaryText() const;
     // Write the PNG image or the text to `path` through the program's one
     // writer: whole, or not at all with the old file left as it was. False,
@@ -105,6 +115,7 @@ private:
     QWidget *m_sheet = nullptr;
     QLabel *m_headline = nullptr;
     QLabel *m_summary = nullptr;
+    QLabel *m_grade = nullptr;
     CourseChart *m_course = nullptr;
     TurnLossChart *m_turns = nullptr;
     DistributionChart *m_scores = nullptr;

@@ -19,6 +19,8 @@ using T = ReviewText;
 constexpr ReviewEntry kReviewTexts[] = {
     {T::Caption, {"Game review", "Bilan de la partie"}},
     {T::Title, {"Kwintessa \u2014 game review", "Kwintessa \u2014 bilan de la partie"}},
+    {T::ImageTitle,
+     {"Kwintessa \u2014 game review, %1", "Kwintessa \u2014 bilan de la partie, %1"}},
     {T::Headline,
      {"Final score %1 \u2014 the optimal player expects %2",
       "Score final %1 \u2014 le joueur optimal espère %2"}},
@@ -29,6 +31,16 @@ constexpr ReviewEntry kReviewTexts[] = {
      {"Points given up: %1 (dice held %2, entries %3)",
       "Points cédés\u00a0: %1 (dés gardés %2, inscriptions %3)"}},
     {T::Luck, {"Luck of the dice: %1", "Hasard des dés\u00a0: %1"}},
+    {T::Grade,
+     {"Grade: %1 expected points given up per decision, over %2 decisions: %3 best, "
+      "%4 inaccuracies, %5 mistakes, %6 blunders",
+      "Note\u00a0: %1 points espérés cédés par décision, sur %2 décisions\u00a0: %3 meilleures, "
+      "%4 imprécisions, %5 erreurs, %6 bévues"}},
+    {T::GradeBounds,
+     {"Points given up by a decision: best, under %1; inaccuracy, under %2; mistake, under %3; "
+      "blunder, %3 or more.",
+      "Points cédés par une décision\u00a0: meilleure, moins de %1\u00a0; imprécision, moins "
+      "de %2\u00a0; erreur, moins de %3\u00a0; bévue, %3 ou plus."}},
     {T::Unseen,
      {"Some decisions were not seen; the figures count those that were.",
       "Certaines décisions n'ont pas été vues\u00a0; les chiffres comptent celles qui l'ont été."}},
@@ -45,6 +57,8 @@ constexpr ReviewEntry kReviewTexts[] = {
     {T::CostliestNone,
      {"No decision gave up points: every choice was the best.",
       "Aucune décision n'a cédé de points\u00a0: chaque choix était le meilleur."}},
+    {T::CostliestNoDecision,
+     {"No decision has been made yet.", "Aucune décision n'a encore été prise."}},
     {T::DecisionWhere, {"Turn %1, roll %2, dice %3", "Tour %1, lancé %2, dés %3"}},
     {T::DecisionYours, {"You: %1 \u2014 %2", "Vous\u00a0: %1 \u2014 %2"}},
     {T::DecisionBest, {"Best: %1 \u2014 %2", "Meilleur\u00a0: %1 \u2014 %2"}},
@@ -65,6 +79,8 @@ constexpr ReviewEntry kReviewTexts[] = {
       "Calcul des scores finals du joueur optimal en cours..."}},
     {T::Percentile,
      {"Percentile of your score %1: %2", "Centile de votre score %1\u00a0: %2"}},
+    {T::LegendBelow, {"Below your score", "Sous votre score"}},
+    {T::LegendAbove, {"Above your score", "Au-dessus de votre score"}},
     {T::NotOver, {"The game is not over yet.", "La partie n'est pas terminée."}},
     {T::SaveImage, {"Save &image...", "Enregistrer l'&image..."}},
     {T::SaveText, {"Save &text...", "Enregistrer le &texte..."}},
@@ -79,6 +95,9 @@ constexpr ReviewEntry kReviewTexts[] = {
     {T::TableHolds, {"Given up, dice held", "Cédés, dés gardés"}},
     {T::TableEntryLoss, {"Given up, entry", "Cédés, inscription"}},
     {T::TableExpected, {"Expected final score", "Score final espéré"}},
+    {T::TableBonus, {"Bonus", "Bonus"}},
+    {T::TableExtra, {"Extra Quintak", "Extra Quintak"}},
+    {T::TableTotal, {"Total", "Total"}},
     {T::Percent, {"%1%", "%1\u00a0%"}},
 };
 // clang-format on

@@ -13,10 +13,13 @@ enum class ReviewText
 {
     Caption,
     Title,
+    ImageTitle,
     Headline,
     HeadlineInProgress,
     GivenUp,
     Luck,
+    Grade,
+    GradeBounds,
     Unseen,
     CourseTitle,
     CourseOptimal,
@@ -27,6 +30,7 @@ enum class ReviewText
     LossEntry,
     CostliestTitle,
     CostliestNone,
+    CostliestNoDecision,
     DecisionWhere,
     DecisionYours,
     DecisionBest,
@@ -38,6 +42,8 @@ enum class ReviewText
     DistributionTitleExact,
     DistributionComputing,
     Percentile,
+    LegendBelow,
+    LegendAbove,
     NotOver,
     SaveImage,
     SaveText,
@@ -52,6 +58,9 @@ enum class ReviewText
     TableHolds,
     TableEntryLoss,
     TableExpected,
+    TableBonus,
+    TableExtra,
+    TableTotal,
     Percent, // "%1": a number in the language's format
     Count
 };

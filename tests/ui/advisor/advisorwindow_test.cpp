@@ -213,13 +213,17 @@ void AdvisorWindowTest::ratesAnEntryAndTakesItBackOnUndo()
     QCOMPARE(m_window->pointsGivenUp(), 0.0);
     QVERIFY(!label("AdvisorLoss").contains(QStringLiteral("gave up")));
 
+    // Rolling again gives points up by the holds; the best entry adds none
+    // to the game's total, which counts holds and entries alike.
     roll(game, {2, 3, 4, 5, 6});
     roll(game, {2, 3, 4, 5, 6});
+    const double byHolds = m_window->pointsGivenUp();
+    QVERIFY2(byHolds > 0, "holding nothing of a large straight gives points up");
     QCOMPARE(game.enterScore(Category::LargeStraight), EntryOutcome::Entered);
     m_window->observe(game);
     QCOMPARE(label("AdvisorLoss").section(QLatin1Char('\n'), 0, 0),
              texts::text(texts::TextId::AdvisorBestChoice, Language::English));
-    QCOMPARE(m_window->pointsGivenUp(), 0.0);
+    QCOMPARE(m_window->pointsGivenUp(), byHolds);
 
     roll(game, {6, 2, 6, 1, 6});
     QCOMPARE(game.enterScore(Category::Ace), EntryOutcome::Entered);

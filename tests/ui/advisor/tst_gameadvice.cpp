@@ -14,6 +14,7 @@
 #include "texts.h"
 
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QTest>
 
@@ -159,7 +160,7 @@ void GameAdviceTest::feedsTheRecordWithoutTheWindow()
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QTRY_VERIFY_WITH_TIMEOUT(window->isReady(), 120000);
     QVERIFY(advice.record().fullyRated());
-    QCOMPARE(window->pointsGivenUp(), advice.record().pointsGivenUp(advisor::Decision::Enter));
+    QCOMPARE(window->pointsGivenUp(), advice.record().pointsGivenUp());
     QVERIFY2(window->pointsGivenUp() > 5, qPrintable(QString::number(window->pointsGivenUp())));
 
     player.newGame();
@@ -219,6 +220,18 @@ void GameAdviceTest::reviewButtonOpensTheCurrentRecord()
     QCOMPARE(advice.reviewWindow(), review);
     QCOMPARE(review->record().entries(), 3);
     QVERIFY(review->record().fullyRated());
+
+    // One figure given up, holds and entries alike, in both windows.
+    QVERIFY(review->review().holdsGivenUp > 0);
+    window->show();
+    QTRY_VERIFY_WITH_TIMEOUT(window->isReady(), 120000);
+    QCOMPARE(window->pointsGivenUp(), review->review().givenUp);
+    const auto *loss = window->findChild<QLabel *>(QStringLiteral("AdvisorLoss"));
+    QVERIFY(loss);
+    const QString figure = QLocale(QLocale::English).toString(review->review().givenUp, 'f', 2);
+    QVERIFY2(loss->text().contains(
+                 QStringLiteral("Given up in this game: %1 expected points.").arg(figure)),
+             qPrintable(loss->text()));
 }
 
 void GameAdviceTest::endOfGameOpensTheReviewWhileTheWindowIsShown_data()

@@ -19,15 +19,23 @@
 
 #include "game.h"
 
+#include <QApplication>
+#include <QDate>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -128,6 +136,20 @@ private slots:
     void exportsOnADiskThatRefuses();
     void followsTheLanguage_data();
     void followsTheLanguage();
+    void turnCaptionClearsTheLabels_data();
+    void turnCaptionClearsTheLabels();
+    void entriesSitOnTheirTurns();
+    void optimalFigureLeavesTheCourseClear();
+    void histogramNamesItsShades_data();
+    void histogramNamesItsShades();
+    void saysWhenNoDecisionWasMade();
+    void gradesTheDecisions_data();
+    void gradesTheDecisions();
+    void imageCarriesATitleAndTheDate_data();
+    void imageCarriesATitleAndTheDate();
+    void saveDialogsGiveASuffix_data();
+    void saveDialogsGiveASuffix();
+    void anEntryOnTurningDiceCountsWhereItLed();
 
 private:
     template <class Chart> Chart *chart(const char *name) const
@@ -212,8 +234,12 @@ void ReviewWindowTest::showsThePercentileOfTheFinalScore()
     const QImage image = grabbed(scores);
     double dark = 0;
     double light = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
+    // The bars, not the legend's swatches of the same shades.
+    const QRect bars = QRectF(d.plot.topLeft() * m_ratio, d.plot.bottomRight() * m_ratio)
+                           .toAlignedRect()
+                           .intersected(image.rect());
+    for (int y = bars.top(); y <= bars.bottom(); ++y) {
+        for (int x = bars.left(); x <= bars.right(); ++x) {
             const QRgb p = image.pixel(x, y);
             dark += near(p, colours::kBelow) ? 1 : 0;
             light += near(p, colours::kAbove) ? 1 : 0;
@@ -350,9 +376,11 @@ void ReviewWindowTest::exportsTheSameFigures()
     const QImage image(png);
     auto *sheet = m_window->findChild<QWidget *>(QStringLiteral("ReviewSheet"));
     QVERIFY(sheet);
-    QCOMPARE(image.size(), sheet->size() * 2);
+    const int band = m_window->imageTitleHeight();
+    QCOMPARE(image.size(), (sheet->size() + QSize(0, band)) * 2);
     auto *course = chart<CourseChart>("ReviewCourse");
-    const QPointF mark = *course->drawing().finalMark + course->mapTo(sheet, QPoint(0, 0));
+    const QPointF mark =
+        *course->drawing().finalMark + course->mapTo(sheet, QPoint(0, 0)) + QPointF(0, band);
     QVERIFY(near(image.pixel((mark * 2).toPoint()), colours::kFinal, 8));
 
     QFile file(txt);
@@ -361,8 +389,34 @@ void ReviewWindowTest::exportsTheSameFigures()
     QCOMPARE(text, m_window->summaryText());
     QVERIFY(text.contains(QStringLiteral("Final score %1 \u2014").arg(m_finalScore)));
     QVERIFY(text.contains(chart<DistributionChart>("ReviewDistribution")->caption()));
-    // A line per turn: the turn, its entry and its points.
-    QVERIFY(text.contains(QRegularExpression(QStringLiteral("\n +13  3 of a Kind +110  "))));
+    // A line per turn: the turn, its entry and its points; the extra
+    // five-of-a-kind bonus on a line of its own, as the upper bonus, so that
+    // the points add up to the final score.
+    QVERIFY(text.contains(QRegularExpression(QStringLiteral("\n +13  3 of a Kind +10  "))));
+    const QRegularExpression row(QStringLiteral("^ *(\\d*)  (\\S.*?\\S) +(\\d+)(  |$)"));
+    int entries = 0;
+    int sum = 0;
+    std::map<QString, int> bonuses;
+    bool inTable = false;
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        inTable = inTable ? !line.isEmpty() : line == QStringLiteral("Turn by turn");
+        const QRegularExpressionMatch m = row.match(line);
+        if (!inTable || !m.hasMatch())
+            continue;
+        if (!m.captured(1).isEmpty()) {
+            ++entries;
+            sum += m.captured(3).toInt();
+        } else {
+            bonuses[m.captured(2)] = m.captured(3).toInt();
+        }
+    }
+    QCOMPARE(entries, 13);
+    QCOMPARE(bonuses[QStringLiteral("Bonus")], m_window->review().upperBonus);
+    QVERIFY(bonuses[QStringLiteral("Bonus")] > 0);
+    QVERIFY(bonuses[QStringLiteral("Extra Quintak")] > 0);
+    QCOMPARE(sum + bonuses[QStringLiteral("Bonus")] + bonuses[QStringLiteral("Extra Quintak")],
+             m_finalScore);
+    QCOMPARE(bonuses[QStringLiteral("Total")], m_finalScore);
 }
 
 void ReviewWindowTest::exportsOnADiskThatRefuses_data()
@@ -444,6 +498,393 @@ void ReviewWindowTest::followsTheLanguage()
     ShareTicks ticks;
     ticks.setLanguage(static_cast<Language>(language));
     QCOMPARE(ticks.tickText(12.5, Axis{0, 20, 2.5}), share);
+}
+
+void ReviewWindowTest::turnCaptionClearsTheLabels_data()
+{
+    QTest::addColumn<bool>("course"); // the course, or the turns' losses
+    QTest::addColumn<int>("language");
+    QTest::newRow("course") << true << int(Language::English);
+    QTest::newRow("course, French") << true << int(Language::French);
+    QTest::newRow("turns") << false << int(Language::English);
+    QTest::newRow("turns, French") << false << int(Language::French);
+}
+
+// The axis caption of the turns lies under their numbers, clear of every
+// value label and every number, inside the chart, at the smallest size the
+// chart accepts as at its usual one.
+void ReviewWindowTest::turnCaptionClearsTheLabels()
+{
+    QFETCH(bool, course);
+    QFETCH(int, language);
+    m_window->setLanguage(static_cast<Language>(language));
+    TurnChart *c = course ? static_cast<TurnChart *>(chart<CourseChart>("ReviewCourse"))
+                          : chart<TurnLossChart>("ReviewTurnLoss");
+    QVERIFY(c);
+    const QSize shown = c->size();
+    for (const QSize size : {c->minimumSizeHint(), shown}) {
+        c->resize(size);
+        const TurnChart::Frame f =
+            course ? TurnChart::Frame(chart<CourseChart>("ReviewCourse")->drawing())
+                   : TurnChart::Frame(chart<TurnLossChart>("ReviewTurnLoss")->drawing());
+        const QString where = QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
+        QCOMPARE(f.turnCaption.text, language == int(Language::French) ? QStringLiteral("Tour")
+                                                                       : QStringLiteral("Turn"));
+        QVERIFY2(QRectF(c->rect()).contains(f.turnCaption.rect), qPrintable(where));
+        QVERIFY2(!f.turnCaption.rect.intersects(f.plot), qPrintable(where));
+        QVERIFY(!f.valueLabels.empty());
+        for (const TextBox &label : f.valueLabels)
+            QVERIFY2(!f.turnCaption.rect.intersects(label.rect),
+                     qPrintable(where + QStringLiteral(": value label ") + label.text));
+        for (const TextBox &label : f.turnLabels)
+            QVERIFY2(!f.turnCaption.rect.intersects(label.rect),
+                     qPrintable(where + QStringLiteral(": turn ") + label.text));
+    }
+    c->resize(shown);
+    m_window->setLanguage(Language::English);
+}
+
+// Each entry's point of the course sits over its turn's number, as each
+// turn's bar does, and the two charts' turns line up one above the other.
+void ReviewWindowTest::entriesSitOnTheirTurns()
+{
+    auto *course = chart<CourseChart>("ReviewCourse");
+    auto *turns = chart<TurnLossChart>("ReviewTurnLoss");
+    const CourseChart::Drawing c = course->drawing();
+    const TurnLossChart::Drawing t = turns->drawing();
+    const advisor::GameReview &review = m_window->review();
+    QCOMPARE(c.course.size(), static_cast<int>(review.course.size()));
+    int entries = 0;
+    for (std::size_t i = 1; i < review.course.size(); ++i) {
+        const advisor::CoursePoint &p = review.course[i];
+        const advisor::Decision &d = m_window->record().decisions()[p.decision];
+        if (d.kind != advisor::Decision::Enter)
+            continue;
+        ++entries;
+        const double x = c.course[static_cast<int>(i)].x();
+        const double label = c.turnLabels[d.turn - 1].rect.center().x();
+        QVERIFY2(std::abs(x - label) <= 1,
+                 qPrintable(QStringLiteral("turn %1: entry at %2, its number at %3")
+                                .arg(d.turn)
+                                .arg(x)
+                                .arg(label)));
+        const double bar = t.holds[d.turn - 1].center().x();
+        QVERIFY(std::abs(bar - t.turnLabels[d.turn - 1].rect.center().x()) <= 1);
+        const double inWindow = course->mapTo(m_window.get(), QPointF(x, 0)).x();
+        const double barInWindow = turns->mapTo(m_window.get(), QPointF(bar, 0)).x();
+        QVERIFY2(std::abs(inWindow - barInWindow) <= 1,
+                 qPrintable(QStringLiteral("turn %1: entry at %2, bar at %3")
+                                .arg(d.turn)
+                                .arg(inWindow)
+                                .arg(barInWindow)));
+    }
+    QCOMPARE(entries, advisor::GameReview::kTurns);
+}
+
+// The optimal player's figure is named in the legend above the plot, never
+// over the course, whose points all lie inside the plot; the dashed line is
+// drawn across the plot at its expectation.
+void ReviewWindowTest::optimalFigureLeavesTheCourseClear()
+{
+    auto *course = chart<CourseChart>("ReviewCourse");
+    const CourseChart::Drawing d = course->drawing();
+    const QString optimal = QLocale(QLocale::English).toString(m_table->startValue(), 'f', 2);
+    QCOMPARE(d.legend.size(), std::size_t(1));
+    QVERIFY2(d.legend.front().label.text.contains(optimal),
+             qPrintable(d.legend.front().label.text));
+    for (const LegendEntry &e : d.legend) {
+        QVERIFY(!e.label.rect.intersects(d.plot));
+        QVERIFY(!e.swatch.intersects(d.plot));
+        QVERIFY(QRectF(course->rect()).contains(e.label.rect));
+    }
+    for (const QPointF &p : d.course)
+        QVERIFY(d.plot.adjusted(-0.5, -0.5, 0.5, 0.5).contains(p));
+    QVERIFY(d.optimalY > d.plot.top() && d.optimalY < d.plot.bottom());
+}
+
+void ReviewWindowTest::histogramNamesItsShades_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("below");
+    QTest::addColumn<QString>("above");
+    QTest::newRow("english") << int(Language::English) << QStringLiteral("Below your score")
+                             << QStringLiteral("Above your score");
+    QTest::newRow("french") << int(Language::French) << QStringLiteral("Sous votre score")
+                            << QStringLiteral("Au-dessus de votre score");
+}
+
+// Once the final score divides the histogram, a legend names its two shades:
+// a swatch of each, painted in its shade, beside its words, clear of the
+// bars and of the caption.
+void ReviewWindowTest::histogramNamesItsShades()
+{
+    QFETCH(int, language);
+    QFETCH(QString, below);
+    QFETCH(QString, above);
+    m_window->setLanguage(static_cast<Language>(language));
+    auto *scores = chart<DistributionChart>("ReviewDistribution");
+    const DistributionChart::Drawing d = scores->drawing();
+    QCOMPARE(d.legend.size(), std::size_t(2));
+    QCOMPARE(d.legend[0].label.text, below);
+    QCOMPARE(d.legend[1].label.text, above);
+    QCOMPARE(d.legend[0].colour, colours::kBelow);
+    QCOMPARE(d.legend[1].colour, colours::kAbove);
+    const QImage image = grabbed(scores);
+    const QFontMetricsF fm(scores->font());
+    const QRectF caption(0, 0, fm.horizontalAdvance(scores->caption()) + 12, 2.6 * fm.height());
+    for (const LegendEntry &e : d.legend) {
+        QVERIFY(!e.swatch.intersects(d.plot) && !e.label.rect.intersects(d.plot));
+        QVERIFY(!e.label.rect.intersects(e.swatch));
+        QVERIFY2(!e.label.rect.intersects(caption) && !e.swatch.intersects(caption),
+                 qPrintable(e.label.text));
+        QVERIFY(QRectF(scores->rect()).contains(e.label.rect));
+        QVERIFY(near(image.pixel((e.swatch.center() * m_ratio).toPoint()), e.colour));
+    }
+    m_window->setLanguage(Language::English);
+}
+
+void ReviewWindowTest::saysWhenNoDecisionWasMade()
+{
+    // Before the first decision, and again once a new game has emptied the
+    // record, the review says there is none yet: never that every choice
+    // was the best.
+    const QString none = QStringLiteral("No decision has been made yet.");
+    const QString best = QStringLiteral("No decision gave up points: every choice was the best.");
+    ReviewWindow fresh(m_engine, advisor::GameRecord{});
+    auto *title = fresh.findChild<QLabel *>(QStringLiteral("ReviewCostliestTitle"));
+    QVERIFY(title);
+    QCOMPARE(title->text(), none);
+    QVERIFY(fresh.summaryText().contains(none));
+    QVERIFY(!fresh.summaryText().contains(best));
+
+    int score = 0;
+    advisor::GameRecord record = playScript(score);
+    fresh.setRecord(record);
+    QCOMPARE(title->text(), QStringLiteral("The costliest decisions"));
+    Game game(5);
+    record.observe(game); // a new game: the counters went back
+    QVERIFY(record.decisions().empty());
+    fresh.setRecord(record);
+    QCOMPARE(title->text(), none);
+    fresh.setLanguage(Language::French);
+    QCOMPARE(title->text(), QString::fromUtf8("Aucune décision n'a encore été prise."));
+}
+
+// An entry made while the dice turned, seen by the record only once they
+// rested: the headline's expected score is the one after it, and the text
+// export's row of that turn gives that figure, and no figure of what its
+// entry gave up, which nobody knows.
+void ReviewWindowTest::anEntryOnTurningDiceCountsWhereItLed()
+{
+    Game game(11);
+    advisor::GameRecord record;
+    const auto look = [&] {
+        if (!game.anyDieMoving())
+            record.observe(game);
+    };
+    look();
+    game.pressRoll();
+    look();
+    game.pressRoll();
+    while (game.anyDieMoving())
+        game.tickDice();
+    look();
+    game.pressRoll(); // the dice turn again ...
+    look();
+    game.enterScore(Category::Chance); // ... and are entered as they spin
+    look();
+    game.pressRoll(); // the dice stop in the next turn
+    while (game.anyDieMoving())
+        game.tickDice();
+    look();
+    QCOMPARE(record.entries(), 1);
+    QVERIFY(!record.decisions().back().diceSeen);
+
+    ReviewWindow window(m_engine, record);
+    const advisor::Rating &r = window.record().ratings().back();
+    QVERIFY(r.reached && !r.rated);
+    const QString expected = QLocale(QLocale::English).toString(r.chosenExpected, 'f', 2);
+    QVERIFY(std::abs(r.chosenExpected - m_table->startValue()) > 0.005);
+    auto *headline = window.findChild<QLabel *>(QStringLiteral("ReviewHeadline"));
+    QVERIFY2(headline->text().contains(QStringLiteral("expected final score ") + expected),
+             qPrintable(headline->text()));
+    const QStringList rows = window.summaryText().split(QLatin1Char('\n'));
+    const QStringList chance = rows.filter(QRegularExpression(QStringLiteral("^ *1  Chance ")));
+    QCOMPARE(chance.size(), 1);
+    const QStringList cells =
+        chance.front().split(QRegularExpression(QStringLiteral("  +")), Qt::SkipEmptyParts);
+    QCOMPARE(cells.size(), 6);
+    QCOMPARE(cells[2].toInt(), game.category(Category::Chance).score);
+    QCOMPARE(cells[4], QStringLiteral("\u2014"));
+    QCOMPARE(cells[5], expected);
+}
+
+void ReviewWindowTest::gradesTheDecisions_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("grade"); // %1 the mean, %2 the decisions, %3.. the classes
+    QTest::addColumn<QString>("bounds");
+    QTest::newRow("english")
+        << int(Language::English)
+        << QStringLiteral("Grade: %1 expected points given up per decision, over %2 decisions: "
+                          "%3 best, %4 inaccuracies, %5 mistakes, %6 blunders")
+        << QStringLiteral("best, under 0.005; inaccuracy, under 1; mistake, under 5; blunder, 5 "
+                          "or more.");
+    QTest::newRow("french")
+        << int(Language::French)
+        << QString::fromUtf8("Note\u00a0: %1 points espérés cédés par décision, sur %2 "
+                             "décisions\u00a0: %3 meilleures, %4 imprécisions, %5 erreurs, %6 "
+                             "bévues")
+        << QString::fromUtf8("meilleure, moins de 0,005\u00a0; imprécision, moins de 1\u00a0; "
+                             "erreur, moins de 5\u00a0; bévue, 5 ou plus.");
+}
+
+// The grade is the mean of the points given up over every decision of the
+// game, and the decisions counted by class at the bounds the README gives:
+// under 0.005 expected points the best, under 1 an inaccuracy, under 5 a
+// mistake, a blunder from 5 on. The window and the text say the same.
+void ReviewWindowTest::gradesTheDecisions()
+{
+    QFETCH(int, language);
+    QFETCH(QString, grade);
+    QFETCH(QString, bounds);
+    const auto lang = static_cast<Language>(language);
+    m_window->setLanguage(lang);
+    const std::vector<advisor::Rating> &ratings = m_window->record().ratings();
+    std::array<int, 4> classes{};
+    double total = 0;
+    for (const advisor::Rating &r : ratings) {
+        QVERIFY(r.rated);
+        total += r.givenUp;
+        ++classes[r.givenUp < 0.005 ? 0 : r.givenUp < 1 ? 1 : r.givenUp < 5 ? 2 : 3];
+    }
+    QVERIFY2(classes[0] > 0 && classes[2] + classes[3] > 0,
+             "the scripted game plays well and badly");
+    const QString mean = QLocale(lang == Language::French ? QLocale::French : QLocale::English)
+                             .toString(total / double(ratings.size()), 'f', 2);
+    const QString expected = grade.arg(mean)
+                                 .arg(ratings.size())
+                                 .arg(classes[0])
+                                 .arg(classes[1])
+                                 .arg(classes[2])
+                                 .arg(classes[3]);
+    auto *label = m_window->findChild<QLabel *>(QStringLiteral("ReviewGrade"));
+    QVERIFY(label && label->isVisible());
+    QCOMPARE(label->text(), expected);
+    QVERIFY2(label->accessibleDescription().endsWith(bounds),
+             qPrintable(label->accessibleDescription()));
+    QVERIFY(m_window->summaryText().contains(expected));
+    QVERIFY(m_window->summaryText().contains(bounds));
+    m_window->setLanguage(Language::English);
+}
+
+void ReviewWindowTest::imageCarriesATitleAndTheDate_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("month");
+    QTest::newRow("english") << int(Language::English)
+                             << QStringLiteral("Kwintessa \u2014 game review, ")
+                             << QStringLiteral("March");
+    QTest::newRow("french") << int(Language::French)
+                            << QStringLiteral("Kwintessa \u2014 bilan de la partie, ")
+                            << QStringLiteral("mars");
+}
+
+// The saved image opens with a title and the date, in the language in use,
+// drawn in a band above the review; the window's buttons are not in it.
+void ReviewWindowTest::imageCarriesATitleAndTheDate()
+{
+    QFETCH(int, language);
+    QFETCH(QString, title);
+    QFETCH(QString, month);
+    m_window->setLanguage(static_cast<Language>(language));
+    const QString dated = m_window->imageTitle(QDate(2027, 3, 5));
+    QVERIFY2(dated.startsWith(title) && dated.contains(month) &&
+                 dated.contains(QStringLiteral("2027")),
+             qPrintable(dated));
+
+    const QImage image = m_window->image(m_ratio).convertToFormat(QImage::Format_ARGB32);
+    const int band = m_window->imageTitleHeight();
+    const QRgb background = m_window->palette().color(QPalette::Window).rgb();
+    int ink = 0;
+    for (int y = 0; y < static_cast<int>(band * m_ratio); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            ink += near(image.pixel(x, y), background, 24) ? 0 : 1;
+    }
+    QVERIFY2(ink > 0, "no title drawn above the review");
+    auto *sheet = m_window->findChild<QWidget *>(QStringLiteral("ReviewSheet"));
+    QCOMPARE(image.height(), static_cast<int>((sheet->height() + band) * m_ratio));
+    for (const char *name : {"ReviewSaveImage", "ReviewSaveText", "ReviewClose"}) {
+        auto *button = m_window->findChild<QPushButton *>(QString::fromLatin1(name));
+        QVERIFY(button && button->isVisible());
+        QVERIFY2(!sheet->isAncestorOf(button), name);
+    }
+    m_window->setLanguage(Language::English);
+}
+
+void ReviewWindowTest::saveDialogsGiveASuffix_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("image, no suffix") << "ReviewSaveImage"
+                                      << "png"
+                                      << "mine"
+                                      << "mine.png";
+    QTest::newRow("text, no suffix") << "ReviewSaveText"
+                                     << "txt"
+                                     << "mine"
+                                     << "mine.txt";
+    QTest::newRow("text, a suffix of its own") << "ReviewSaveText"
+                                               << "txt"
+                                               << "mine.log"
+                                               << "mine.log";
+    QTest::newRow("image, a dot in the folder") << "ReviewSaveImage"
+                                                << "png"
+                                                << "my.games/mine"
+                                                << "my.games/mine.png";
+}
+
+// A name typed without a suffix is saved with the suffix of what is saved;
+// one with its own keeps it.
+void ReviewWindowTest::saveDialogsGiveASuffix()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, suffix);
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("my.games")));
+    QCOMPARE(withSuffix(dir.filePath(typed), suffix), dir.filePath(saved));
+
+    // The dialog, answered with the typed name as soon as it shows.
+    QString offered;
+    QTimer answer;
+    answer.setInterval(20);
+    const auto typeName = [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        answer.stop();
+        offered = dialog->defaultSuffix();
+        // Typed in the name field, as a player does.
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (!name)
+            return dialog->reject();
+        name->setText(dir.filePath(typed));
+        static_cast<QDialog *>(dialog)->accept(); // as the Save button does
+    };
+    connect(&answer, &QTimer::timeout, typeName);
+    answer.start();
+    auto *save = m_window->findChild<QPushButton *>(button);
+    QVERIFY(save);
+    save->click();
+    QVERIFY2(!answer.isActive(), "the save dialog never showed");
+    QCOMPARE(offered, suffix);
+    QVERIFY2(QFileInfo(dir.filePath(saved)).size() > 0, qPrintable(saved));
 }
 
 QTEST_MAIN(ReviewWindowTest)
