@@ -216,10 +216,10 @@ TEST(WriteFile, RewritesInPlaceOnlyWhenAskedTo)
     ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
     ASSERT_EQ(::chmod(dir.path().c_str(), 0555), 0);
 
-    EXPECT_EQ(asPlayer([&] {
-                  return writeFile(path, kNew) == FileError{Step::Create, EACCES};
-              }),
-              1);
+    const auto refusedAtCreate = [&] {
+        return writeFile(path, kNew) == FileError{Step::Create, EACCES};
+    };
+    EXPECT_EQ(asPlayer(refusedAtCreate), 1);
     EXPECT_EQ(readRaw(path), kOld + kOld);
     WriteOptions inPlace;
     inPlace.rewriteInPlace = true;
