@@ -1,10 +1,12 @@
 #include "aboutbox.h"
 
+#include "accessiblename.h"
 #include "bevel.h"
 #include "centreonscreen.h"
 #include "emaillabel.h"
 #include "marquee.h"
 #include "picturepanel.h"
+#include "texts.h"
 #include "windowfont.h"
 
 #include <QKeyEvent>
@@ -171,7 +173,21 @@ TAboutBox::TAboutBox(QWidget *parent)
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
 
+    // A reader hears the box as it reads: its lines in order, the picture
+    // by what it shows, the frames as nothing.
+    setAccessibleDescription(lines({ProductName->text(), Version->text(), Copyright->text(),
+                                    Email->text(), ALScrollingText1->text(), Comments->text()}));
+    setAccessibleRole(Image1, QAccessible::Graphic);
+    for (QWidget *frame : std::initializer_list<QWidget *>{outer, inner, Bevel1})
+        setAccessibleRole(frame, QAccessible::Separator);
+    setLanguage(Language::English);
+
     FormCreate();
+}
+
+void TAboutBox::setLanguage(Language language)
+{
+    setSpokenName(Image1, texts::text(texts::TextId::MakerPicture, language));
 }
 
 void TAboutBox::FormCreate()

@@ -1,5 +1,7 @@
 #include "tform2.h"
 
+#include "accessiblename.h"
+#include "announcer.h"
 #include "bevel.h"
 #include "centreonscreen.h"
 #include "errorreport.h"
@@ -139,6 +141,10 @@ TForm2::TForm2(HallOfFameHost *host, QWidget *parent, const QString &programFold
     setWindowIcon(SvgArt::icon(QStringLiteral(":/icons/halloffame.svg")));
     setFixedSize(kClientWidth, kClientHeight);
     centreOnScreen(this, ScreenArea::Available);
+    // A reader hears it as the dialog it is, named by its caption.
+    setAccessibleRole(this, QAccessible::Dialog);
+    m_announcer = new Announcer(this);
+    m_announcer->setObjectName(QStringLiteral("Announcer"));
 
     buildControls();
     connect(&m_store, &HallOfFame::shownTableChanged, this, &TForm2::showTable);
@@ -267,6 +273,11 @@ void TForm2::nameTable(Language language)
 
 void TForm2::showPanel(bool visible)
 {
+    // A name just recorded: Close, where the keyboard goes, tells its place.
+    const int rank = m_store.fields().rank;
+    const bool recorded =
+        !visible && m_store.fields().scoresaved && rank >= 1 && rank <= HallOfFame::kPlaces;
+    setSpokenDescription(m_bitBtn2, recorded ? m_table[2 * rank - 2]->accessibleName() : QString());
     // The panel had the keyboard: it goes to Close, the most harmless
     // button, before the panel hides (which would hand it to Reset scores),
     // so that Enter pressed once too often closes the window and nothing
@@ -281,6 +292,17 @@ void TForm2::showPanel(bool visible)
         m_edit1->selectAll();
         m_edit1->setFocus();
     }
+    describe();
+}
+
+void TForm2::describe()
+{
+    // What the window says as it opens: the score line, and the banner while
+    // it shows.
+    QString description = m_rxLabel12->text();
+    if (m_welcomescroll->isVisibleTo(this))
+        description += QLatin1String(". ") + m_welcomescroll->text();
+    setSpokenDescription(this, description);
 }
 
 // --- Language ------------------------------------------------------------
@@ -307,6 +329,7 @@ void TForm2::applyLanguage(Language language)
     m_bitBtn4->setText(textOf(TextId::Print, language));
     m_edit1->setAccessibleName(textOf(TextId::NameHeading, language));
     nameTable(language);
+    describe();
 }
 
 void TForm2::testlanguage()
@@ -341,6 +364,8 @@ void TForm2::FormCreate()
 void TForm2::FormShow()
 {
     m_host->hideMainWindow();
+    if (!scoresaved())
+        setSpokenDescription(m_bitBtn2, QString());
     m_store.hidePanel();
     testlanguage();
     // A score that is no integer ends the showing here: the window opens
@@ -355,9 +380,12 @@ bool TForm2::testendofgame()
 {
     if (isGameOver(m_host->turncounter())) {
         m_rxLabel12->setText(scoreLine(TextId::FinalScorePrefix, language()));
-        return findhighscore();
+        const bool ranked = findhighscore();
+        describe();
+        return ranked;
     }
     m_rxLabel12->setText(scoreLine(TextId::CurrentScorePrefix, language()));
+    describe();
     return true;
 }
 
@@ -389,6 +417,8 @@ void TForm2::showEvent(QShowEvent *event)
 void TForm2::BitBtn1Click()
 {
     m_store.record(m_edit1->text());
+    if (m_store.fields().scoresaved)
+        m_announcer->announce(m_bitBtn2->accessibleDescription());
 }
 
 void TForm2::BitBtn2Click()
