@@ -109,14 +109,17 @@ TAboutBox::TAboutBox(QWidget *parent)
     Panel1->setGeometry(8, 8, 281, 137);
     auto *outer = new Bevel(Panel1);
     outer->setObjectName(QStringLiteral("Panel1Outer"));
+    setAccessibleRole(outer, QAccessible::Separator);
     outer->setShape(Bevel::Lowered);
     outer->setGeometry(Panel1->rect());
     auto *inner = new Bevel(Panel1);
     inner->setObjectName(QStringLiteral("Panel1Inner"));
+    setAccessibleRole(inner, QAccessible::Separator);
     inner->setShape(Bevel::Raised);
     inner->setGeometry(Panel1->rect().adjusted(1, 1, -1, -1));
 
     Image1 = new PicturePanel(Panel1);
+    setAccessibleRole(Image1, QAccessible::Graphic);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(8, 8, 97, 121);
     Image1->setPicture(QLatin1String(kMakerPicture));
@@ -146,6 +149,7 @@ TAboutBox::TAboutBox(QWidget *parent)
     // The bevel frames the strip; it answers the pointer so that its hint
     // shows over the edge it leaves uncovered.
     Bevel1 = new Bevel(Panel1);
+    setAccessibleRole(Bevel1, QAccessible::Separator);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
     Bevel1->setShape(Bevel::Lowered);
     Bevel1->setGeometry(112, 96, 163, 20);
@@ -174,12 +178,10 @@ TAboutBox::TAboutBox(QWidget *parent)
     connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
 
     // A reader hears the box as it reads: its lines in order, the picture
-    // by what it shows, the frames as nothing.
+    // by what it shows, the frames as separators (their roles are given as
+    // they are made, before anything is told of them).
     setAccessibleDescription(lines({ProductName->text(), Version->text(), Copyright->text(),
                                     Email->text(), ALScrollingText1->text(), Comments->text()}));
-    setAccessibleRole(Image1, QAccessible::Graphic);
-    for (QWidget *frame : std::initializer_list<QWidget *>{outer, inner, Bevel1})
-        setAccessibleRole(frame, QAccessible::Separator);
     setLanguage(Language::English);
 
     FormCreate();

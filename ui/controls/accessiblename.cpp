@@ -56,6 +56,13 @@ void setAccessibleRole(QWidget *widget, QAccessible::Role role)
     }();
     Q_UNUSED(installed);
     widget->setProperty(kRoleProperty, int(role));
+    // A reader already told of the widget got the interface of its class:
+    // it is made again, with the role.
+    if (QAccessible::isActive()) {
+        QAccessibleInterface *made = QAccessible::queryAccessibleInterface(widget);
+        if (made && made->role() != role)
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    }
 }
 
 } // namespace kwintessa

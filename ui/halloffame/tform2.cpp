@@ -8,6 +8,7 @@
 #include "game.h"
 #include "highscorefile.h"
 #include "highscorelocation.h"
+#include "linefieldaccessible.h"
 #include "marquee.h"
 #include "picturepanel.h"
 #include "shadowlabel.h"
@@ -134,6 +135,9 @@ TForm2::TForm2(HallOfFameHost *host, QWidget *parent, const QString &programFold
       m_userFolder(userFolder.isEmpty() ? HighScoreLocation::userDataFolder() : userFolder)
 {
     setObjectName(QStringLiteral("Form2"));
+    // A reader hears it as the dialog it is, named by its caption (set
+    // before anything is told of the window).
+    setAccessibleRole(this, QAccessible::Dialog);
     // The main window decides when the program ends.
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(windowFont(11));
@@ -141,8 +145,6 @@ TForm2::TForm2(HallOfFameHost *host, QWidget *parent, const QString &programFold
     setWindowIcon(SvgArt::icon(QStringLiteral(":/icons/halloffame.svg")));
     setFixedSize(kClientWidth, kClientHeight);
     centreOnScreen(this, ScreenArea::Available);
-    // A reader hears it as the dialog it is, named by its caption.
-    setAccessibleRole(this, QAccessible::Dialog);
     m_announcer = new Announcer(this);
     m_announcer->setObjectName(QStringLiteral("Announcer"));
 
@@ -216,7 +218,7 @@ void TForm2::buildControls()
     m_welcomescroll->setBackgroundColor(Qt::white);
     m_welcomescroll->setGeometry(120, 8, 105, 18);
 
-    m_edit1 = new QLineEdit(m_bmpPanel1);
+    m_edit1 = new WholeTextField(m_bmpPanel1);
     m_edit1->setObjectName(QStringLiteral("Edit1"));
     m_edit1->setGeometry(120, 32, 105, 21);
     m_edit1->setValidator(new NameValidator(m_edit1));

@@ -98,8 +98,8 @@ ScoreSheet::ScoreSheet(const InterfaceLanguage &language, QWidget *parent)
     // The rules of underscores are drawing, not text: a reader passes them
     // as separators.
     ShadowLabel *rule1 = label(QStringLiteral("RxLabel11"), 16, 232);
-    rule1->setText(QString(16, QLatin1Char('_')));
     setAccessibleRole(rule1, QAccessible::Separator);
+    rule1->setText(QString(16, QLatin1Char('_')));
     m_tot1 = captioned(QStringLiteral("RxLabel8"), 24, QStringLiteral("TOT1"), 112, 248);
     m_bonus = captioned(QStringLiteral("RxLabel9"), 24, QStringLiteral("BONUS"), 112, 264);
     m_tot2 = captioned(QStringLiteral("RxLabel10"), 24, QStringLiteral("TOT2"), 112, 280);
@@ -116,8 +116,8 @@ ScoreSheet::ScoreSheet(const InterfaceLanguage &language, QWidget *parent)
     extraCaption->setBuddy(m_quintakextra);
 
     ShadowLabel *rule2 = label(QStringLiteral("RxLabel27"), 152, 264);
-    rule2->setText(QString(36, QLatin1Char('_')));
     setAccessibleRole(rule2, QAccessible::Separator);
+    rule2->setText(QString(36, QLatin1Char('_')));
     m_tot3 = captioned(QStringLiteral("RxLabel21"), 216, QStringLiteral("TOT3"), 352, 280);
     m_tot2bis = captioned(QStringLiteral("RxLabel22"), 216, QStringLiteral("TOT2bis"), 352, 296);
     m_tot4 = captioned(QStringLiteral("RxLabel23"), 216, QStringLiteral("TOT4"), 352, 312);

@@ -385,6 +385,10 @@ void TForm1::newgameclick()
         m_form2->newGameStarted();
     m_game->newGame();
     refresh();
+    // A new game starts at Roll: a keyboard left on the sheet (by an undo)
+    // would press a category there instead.
+    if (m_sheet->isAncestorOf(QApplication::focusWidget()))
+        m_tray->focusPressButton(*m_game);
     m_announcer->announce(texts::text(texts::TextId::NewGameNews, language()));
 }
 
