@@ -14,9 +14,12 @@ Two scenarios, chosen by the first argument:
           folder.
   events  the events a screen reader listens to: a roll's stop and an entry
           each raise the events it announces.
-  orca    one turn played while Debian's screen reader Orca listens, its
-          speech taken from its debug log (no sound is needed): the
-          transcript of the turn as it would be spoken. Skipped without orca.
+  orca    a game played while Debian's screen reader Orca listens, its
+          speech taken from its debug log (no sound is needed): a turn with
+          holds, the advice (F6) at a turn's start and after a roll, an undo,
+          the rest of the game at one roll a turn, and the hall of fame (the
+          dialog with the final score and the banner, the name field, the
+          place recorded); the transcript as it would be spoken.
 """
 
 import os
@@ -972,7 +975,7 @@ def orca_transcript():
         except subprocess.TimeoutExpired:
             reader.kill()
     try:
-        say("A turn of Kwintessa as Orca speaks it (from its debug log), with the keys "
+        say("A game of Kwintessa as Orca speaks it (from its debug log), with the keys "
             "pressed; seconds from the start of the game.")
         heard = [(t, "Orca: " + text) for t, text in log.spoken(started)]
         for t, what in sorted(heard + events, key=lambda line: line[0]):
@@ -983,7 +986,8 @@ def orca_transcript():
         else:
             say("This Qt (before 6.8) announces nothing: Orca speaks what the keyboard moves to, "
                 "with its name and description.")
-        say(f"PASS: Orca spoke the turn; transcript in {log_file.name}")
+        say(f"PASS: Orca spoke the game, the advice, the undo and the hall of fame; transcript in "
+            f"{log_file.name}")
     finally:
         log_file.close()
 
