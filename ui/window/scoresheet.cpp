@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QStringList>
 
 namespace kwintessa {
 
@@ -151,6 +152,22 @@ void ScoreSheet::refresh(const Game &game)
     // A value is named with its caption: "TOP TOTAL: 63".
     for (const auto &[caption, value] : m_captioned)
         setSpokenName(value, spoken::namedValue(caption->text(), value->text(), language()));
+    // The title, which the arrows reach from the categories, reads the sheet
+    // as it stands: the categories entered, then the totals.
+    QStringList entered;
+    for (Category category : kAllCategories) {
+        if (!game.category(category).open)
+            entered << m_categoryButtons[categoryId(category) - 1]->accessibleName();
+    }
+    QStringList totals;
+    for (ShadowLabel *total : {m_tot1, m_bonus, m_tot2, m_tot3, m_tot4})
+        totals << total->accessibleName();
+    QStringList told;
+    if (!entered.isEmpty())
+        told << entered.join(QLatin1String(", "));
+    told << totals.join(QLatin1String(", "))
+         << texts::text(texts::TextId::TitleDescription, language());
+    setSpokenDescription(m_title, told.join(QLatin1String(". ")));
     refreshDice(game);
 }
 
@@ -309,7 +326,6 @@ void ScoreSheet::applyLanguage()
 {
     const Language language = this->language();
     applyControlTexts(this, language);
-    setSpokenDescription(m_title, texts::text(texts::TextId::TitleDescription, language));
 }
 
 void ScoreSheet::setColour(const QColor &colour)

@@ -168,6 +168,14 @@ private slots:
                      qPrintable(h.control));
         QCOMPARE(heardOf("Roll", QAccessible::DescriptionChanged),
                  QStringList{QStringLiteral("%1. FINAL SCORE: %2").arg(entered).arg(chance)});
+        // The title, which the arrows reach, reads the sheet: the entered
+        // categories, then the totals.
+        QCOMPARE(heardOf("RxLabel1", QAccessible::DescriptionChanged),
+                 QStringList{QStringLiteral("%1. TOP TOTAL: 0, BONUS: 0, TOTAL: 0, BOTTOM TOTAL: "
+                                            "%2, FINAL SCORE: %2. Double click or Enter: the "
+                                            "cheat box")
+                                 .arg(entered)
+                                 .arg(chance)});
         // The hidden New Game button is told nothing.
         QCOMPARE(heardOf("newgame", QAccessible::DescriptionChanged), QStringList());
     }
