@@ -1,10 +1,12 @@
 #include "aboutbox.h"
 
+#include "accessiblename.h"
 #include "bevel.h"
 #include "centreonscreen.h"
 #include "emaillabel.h"
 #include "marquee.h"
 #include "picturepanel.h"
+#include "texts.h"
 #include "windowfont.h"
 
 #include <QKeyEvent>
@@ -107,14 +109,17 @@ TAboutBox::TAboutBox(QWidget *parent)
     Panel1->setGeometry(8, 8, 281, 137);
     auto *outer = new Bevel(Panel1);
     outer->setObjectName(QStringLiteral("Panel1Outer"));
+    setAccessibleRole(outer, QAccessible::Separator);
     outer->setShape(Bevel::Lowered);
     outer->setGeometry(Panel1->rect());
     auto *inner = new Bevel(Panel1);
     inner->setObjectName(QStringLiteral("Panel1Inner"));
+    setAccessibleRole(inner, QAccessible::Separator);
     inner->setShape(Bevel::Raised);
     inner->setGeometry(Panel1->rect().adjusted(1, 1, -1, -1));
 
     Image1 = new PicturePanel(Panel1);
+    setAccessibleRole(Image1, QAccessible::Graphic);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(8, 8, 97, 121);
     Image1->setPicture(QLatin1String(kMakerPicture));
@@ -144,6 +149,7 @@ TAboutBox::TAboutBox(QWidget *parent)
     // The bevel frames the strip; it answers the pointer so that its hint
     // shows over the edge it leaves uncovered.
     Bevel1 = new Bevel(Panel1);
+    setAccessibleRole(Bevel1, QAccessible::Separator);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
     Bevel1->setShape(Bevel::Lowered);
     Bevel1->setGeometry(112, 96, 163, 20);
@@ -171,7 +177,19 @@ TAboutBox::TAboutBox(QWidget *parent)
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
 
+    // A reader hears the box as it reads: its lines in order, the picture
+    // by what it shows, the frames as separators (their roles are given as
+    // they are made, before anything is told of them).
+    setAccessibleDescription(lines({ProductName->text(), Version->text(), Copyright->text(),
+                                    Email->text(), ALScrollingText1->text(), Comments->text()}));
+    setLanguage(Language::English);
+
     FormCreate();
+}
+
+void TAboutBox::setLanguage(Language language)
+{
+    setSpokenName(Image1, texts::text(texts::TextId::MakerPicture, language));
 }
 
 void TAboutBox::FormCreate()

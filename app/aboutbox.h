@@ -1,5 +1,7 @@
 #pragma once
 
+#include "language.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -18,12 +20,17 @@ class PicturePanel;
 // Created once, hidden, at start-up and shown without blocking the game; OK or
 // Enter hides it again and the next opening shows the same contents. It shows
 // the same texts in every interface language. Hints travel in each element's
-// "hint" property for the status bar and as its tooltip.
+// "hint" property for the status bar and as its tooltip. A screen reader
+// hears it as a dialog that tells what it shows, line by line.
 class TAboutBox : public QDialog
 {
     Q_OBJECT
 public:
     explicit TAboutBox(QWidget *parent = nullptr);
+
+    // What a screen reader adds to the box (the name of its picture), in
+    // `language`; the box's own texts stay as they are.
+    void setLanguage(Language language);
 
 public slots:
     void OKButtonClick();

@@ -49,6 +49,9 @@ ProgramWindows::ProgramWindows(const QString &programFolder, const QString &user
     m_form2 = std::make_unique<TForm2>(m_form1.get(), m_form1.get(), programFolder, userFolder);
     m_splashScreen = std::make_unique<TSplashScreen>(m_form1.get());
     m_form1->setAboutBox(m_aboutBox.get());
+    TAboutBox *aboutBox = m_aboutBox.get();
+    const auto nameAboutBox = [aboutBox](Language language) { aboutBox->setLanguage(language); };
+    m_form1->interfaceLanguage().follow(aboutBox, nameAboutBox);
     m_form1->setHighScoreWindow(m_form2.get());
     m_form1->setSplashScreen(m_splashScreen.get());
 

@@ -14,9 +14,12 @@ Two scenarios, chosen by the first argument:
           folder.
   events  the events a screen reader listens to: a roll's stop and an entry
           each raise the events it announces.
-  orca    one turn played while Debian's screen reader Orca listens, its
-          speech taken from its debug log (no sound is needed): the
-          transcript of the turn as it would be spoken. Skipped without orca.
+  orca    a game played while Debian's screen reader Orca listens, its
+          speech taken from its debug log (no sound is needed): a turn with
+          holds, the advice (F6) at a turn's start and after a roll, an undo,
+          the rest of the game at one roll a turn, and the hall of fame (the
+          dialog with the final score and the banner, the name field, the
+          place recorded); the transcript as it would be spoken.
 """
 
 import os
@@ -562,6 +565,7 @@ def listen_to_events():
     global log_file
     log_file = open(os.path.join(ARTIFACTS, "keyboard-events.log"), "w")
     heard = []
+    everything = []  # never cleared
 
     def on_event(event):
         # What the event is about is read from its source: Qt 6.4 sends the
@@ -572,7 +576,8 @@ def listen_to_events():
             data = event.any_data if isinstance(event.any_data, str) else ""
             heard.append((event.type, source.getRole(), name_of(source),
                           data or source.description or "", event.detail1,
-                          source.getRoleName()))
+                          source.getRoleName(), showing(source)))
+            everything.append(heard[-1])
         except Exception:
             pass
 
@@ -650,8 +655,48 @@ def listen_to_events():
         if ANNOUNCES:
             expect("the entry announced",
                    lambda t, r, n, d, _: t == "object:announcement" and d == news)
+        # Only what shows speaks: the advice never opened and the hidden New
+        # Game button raised no change through the roll and the entry.
+        pump(0.5)
+        hidden = [h for h in everything if h[0].startswith("object:property-change") and not h[6]]
+        if hidden:
+            fail("hidden controls raised changes: " + "; ".join(
+                f"{h[0]} on [{h[5]}] {h[2]!r} ({h[3]!r})" for h in hidden))
+        say("heard nothing of hidden controls")
+
+        # Decoration is no text: the rules of the score sheet are separators
+        # without a name.
+        window = main_window(app)
+        for node in walk(window):
+            if node.getRole() == pyatspi.ROLE_LABEL and name_of(node).strip("_") == "" \
+                    and name_of(node):
+                fail(f"a rule is heard as the label {name_of(node)!r}")
+        rules = [n for n in walk(window) if n.getRole() == pyatspi.ROLE_SEPARATOR]
+        if not rules or any(name_of(n) for n in rules):
+            fail(f"the rules are not nameless separators: {[name_of(n) for n in rules]}")
+        say("the score sheet's rules are separators")
+
+        # The about box reads as what it shows: a dialog that tells its lines,
+        # its picture named, no unnamed object carrying its texts.
+        keys("F1")
+        box = need(app, "About", pyatspi.ROLE_DIALOG, "the about box as a dialog")
+        lines = ["Kwintessa", "V 1.0.0.1 EN/FR", "(c) 2026 Remy Quillon", "remy@kwintessa.example",
+                 "For Lisette, for Bram and little Oona, and for grandpa Teodor, who taught us "
+                 "all to count the pips twice.", "FREEWARE"]
+        if box.description != "\n".join(lines):
+            fail(f"the about box tells {box.description!r}")
+        need(box, "Picture of the maker", pyatspi.ROLE_IMAGE, "the maker's picture")
+        for node in walk(box):
+            if node is not box and not name_of(node) and node.description and \
+                    node.getRole() != pyatspi.ROLE_SEPARATOR:
+                fail(f"an unnamed [{node.getRoleName()}] tells {node.description!r}")
+        keys("Return")
+        wait_for("the about box closed", lambda: not showing(box), 20)
+        say("the about box is a dialog that tells its lines")
+
         say("PASS: a roll's stop and an entry raise the events a screen reader announces"
-            + (", and what no focus carries is announced" if ANNOUNCES else ""))
+            + (", and what no focus carries is announced" if ANNOUNCES else "")
+            + "; hidden controls are quiet, decoration is no text, the about box reads")
     finally:
         pyatspi.Registry.deregisterEventListener(on_event, *kinds)
         stop_game(game)
@@ -721,6 +766,31 @@ class OrcaLog:
         # "SPEECH: bad content sent to speak()" in Orca 43, "Bad content" in 48.
         return sum(1 for _, line in self.lines()
                    if "bad content sent to speak()" in line.lower())
+
+
+def check_role(node, role, what):
+    """Roles are compared by their constants, never by the printed name."""
+    if node.getRole() != role:
+        fail(f"{what} is a {node.getRoleName()}, not a {role}")
+
+
+def advice_label(app, match=lambda name: True):
+    """The advice, when it has the keyboard."""
+    node = focused(app)
+    if node is None or name_of(node) == "" or not match(name_of(node)):
+        return None
+    try:
+        window = node.parent
+        if window is None or name_of(window) != "Advice":
+            return None
+    except Exception:
+        return None
+    return node
+
+
+def focused_name_ending(app, ending):
+    node = focused(app)
+    return node if node is not None and name_of(node).endswith(ending) else None
 
 
 def orca_transcript():
@@ -821,6 +891,81 @@ def orca_transcript():
                  lambda: name_of(focused(app)) == "Roll Dice", 20)
         hear("the entry's score", lambda text: re.match(r"^.+: \d+\. FINAL SCORE: \d+\.?$", text)
              is not None, entered)
+
+        # F6: the advice takes the keyboard and is read; Escape gives it back.
+        asked = time.time()
+        press("F6")
+        advice = wait_for("the advice with the keyboard", lambda: advice_label(app), 30)
+        check_role(advice, pyatspi.ROLE_LABEL, "the advice")
+        if not name_of(advice).startswith("Expected final score: "):
+            fail(f"the advice at a turn's start is {name_of(advice)!r}")
+        hear("the advice", lambda text, a=name_of(advice): text.startswith(a), asked)
+        press("Escape")
+        wait_for("the keyboard back on the roll button",
+                 lambda: name_of(focused(app)) == "Roll Dice", 20)
+        # Undo: the keyboard goes to the category taken back, which says so.
+        undone = time.time()
+        press("ctrl+z")
+        reopened = wait_for("the keyboard on the category taken back",
+                            lambda: focused_name_ending(app, ", open"), 20)
+        caption = name_of(reopened)[:-len(", open")]
+        news = f"Undone: {caption}. FINAL SCORE: "
+        if not (reopened.description or "").startswith(news):
+            fail(f"the category taken back tells {reopened.description!r}")
+        hear("the entry taken back", lambda text: text.startswith(news), undone)
+        press("Return")  # entered again
+        wait_for("the keyboard back on the roll button",
+                 lambda: name_of(focused(app)) == "Roll Dice", 20)
+
+        # After a roll, F6 again reads the advice as it now stands.
+        press("space")
+        wait_for("the dice to turn", lambda: not table.settled(), 20)
+        press("space")
+        wait_for("the dice to settle", table.settled, 20)
+        asked = time.time()
+        press("F6")
+        advice = wait_for("the advice of the roll with the keyboard", lambda: advice_label(
+            app, lambda n: " \u2014 " in n), 30)
+        hear("the advice of the roll",
+             lambda text, a=name_of(advice): text.startswith(a.split(" \u2014 ")[0]), asked)
+        press("Escape")
+        wait_for("the keyboard back on the roll button",
+                 lambda: name_of(focused(app)) == "Roll Dice", 20)
+
+        # The rest of the game, one roll a turn, into the first open category.
+        for _ in range(12):
+            wait_for("the keyboard on the roll button",
+                     lambda: name_of(focused(app)) == "Roll Dice", 30)
+            press("space")
+            wait_for("the dice to turn", lambda: not table.settled(), 20)
+            press("space")
+            wait_for("the dice to settle", table.settled, 20)
+            press("Tab")
+            wait_for("the keyboard in the score sheet",
+                     lambda: focused_name_ending(app, ", open"), 20)
+            press("Return")
+        # The hall of fame: a dialog that says the final score and the banner.
+        hall = wait_for("the hall of fame", lambda: find(app, lambda n: n == "High Score"), 30)
+        final = table.final_score()
+        check_role(hall, pyatspi.ROLE_DIALOG, "the hall of fame")
+        banner = "You've reached a high score. Congratulation!!! Please, enter your name."
+        told = f"Your final score is : {final} points. {banner}"
+        if hall.description != told:
+            fail(f"the hall of fame tells {hall.description!r}, not {told!r}")
+        ended = events[-1][0]
+        hear("the hall of fame", lambda text: text.startswith("High Score"), ended)
+        hear("the final score and the banner", lambda text: text.startswith(told.rstrip(".")),
+             ended)
+        hear("the name field", lambda text: text.startswith("NAME"), ended)
+        events.append((time.time(), "typed: Zed"))
+        run("xdotool", "type", "--delay", "60", "Zed")
+        recorded = time.time()
+        press("Return")
+        close = wait_for("the keyboard on Close", lambda: focused_name_ending(app, "Close"), 20)
+        place = close.description or ""
+        if not re.match(rf"^Place \d: Zed, {final}$", place):
+            fail(f"Close tells {place!r} after the name was recorded")
+        hear("the recorded place", lambda text: text.rstrip(".") == place, recorded)
     finally:
         if game is not None:
             stop_game(game)
@@ -830,7 +975,7 @@ def orca_transcript():
         except subprocess.TimeoutExpired:
             reader.kill()
     try:
-        say("A turn of Kwintessa as Orca speaks it (from its debug log), with the keys "
+        say("A game of Kwintessa as Orca speaks it (from its debug log), with the keys "
             "pressed; seconds from the start of the game.")
         heard = [(t, "Orca: " + text) for t, text in log.spoken(started)]
         for t, what in sorted(heard + events, key=lambda line: line[0]):
@@ -841,7 +986,8 @@ def orca_transcript():
         else:
             say("This Qt (before 6.8) announces nothing: Orca speaks what the keyboard moves to, "
                 "with its name and description.")
-        say(f"PASS: Orca spoke the turn; transcript in {log_file.name}")
+        say(f"PASS: Orca spoke the game, the advice, the undo and the hall of fame; transcript in "
+            f"{log_file.name}")
     finally:
         log_file.close()
 

@@ -1,11 +1,13 @@
 #include "advisorwindow.h"
 
+#include "accessiblename.h"
 #include "advisorterms.h"
 #include "positionadvice.h"
 #include "textlabel.h"
 #include "texts.h"
 #include "windowfont.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -59,8 +61,12 @@ void AdvisorWindow::build()
     layout->addWidget(m_loss);
     layout->addStretch(1);
     layout->addWidget(m_review, 0, Qt::AlignRight);
-    // A screen reader reads the choices with the heading above them.
-    m_status->setBuddy(m_choices);
+    // A screen reader reads the choices with the heading above them, as the
+    // one name of the choices (a label relation would have it say the
+    // heading twice). They take the keyboard whenever the window is brought
+    // up (F6), so that a reader reads them; Escape puts the window away and
+    // gives the keyboard back to the game.
+    m_choices->setFocusPolicy(Qt::StrongFocus);
 
     setLanguage(Language::English);
 }
@@ -146,7 +152,7 @@ void AdvisorWindow::refresh()
     if (!m_advisor) {
         m_status->setText(textOf(TextId::AdvisorComputing));
         m_choices->clear();
-        m_choices->setAccessibleName(QString());
+        setSpokenName(m_choices, m_status->text());
         m_loss->clear();
         setHoldAdvice(0);
         return;
@@ -156,7 +162,7 @@ void AdvisorWindow::refresh()
     if (!m_seen) {
         m_status->setText(textOf(TextId::AdvisorReady));
         m_choices->clear();
-        m_choices->setAccessibleName(QString());
+        setSpokenName(m_choices, m_status->text());
         m_loss->clear();
         setHoldAdvice(0);
         return;
@@ -194,9 +200,9 @@ void AdvisorWindow::refresh()
     }
     m_choices->setText(lines.join(QLatin1Char('\n')));
     // Heard as one: the heading, then the choices with their expected scores.
-    m_choices->setAccessibleName(lines.isEmpty() ? QString()
-                                                 : m_status->text() + QLatin1Char(' ') +
-                                                       lines.join(QLatin1String("; ")));
+    setSpokenName(m_choices, lines.isEmpty() ? m_status->text()
+                                             : m_status->text() + QLatin1Char(' ') +
+                                                   lines.join(QLatin1String("; ")));
     setHoldAdvice(mask);
 
     QStringList loss;
@@ -219,10 +225,22 @@ void AdvisorWindow::refresh()
     m_loss->setText(loss.join(QLatin1Char('\n')));
 }
 
+void AdvisorWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && parentWidget()) {
+        hide();
+        parentWidget()->window()->activateWindow();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void AdvisorWindow::showEvent(QShowEvent *event)
 {
     // The player asks for advice: the table is read now, not before.
     requestTable();
+    if (!focusWidget())
+        m_choices->setFocus(Qt::OtherFocusReason);
     // The first time, beside the main window.
     if (!m_placed && parentWidget()) {
         const QRect main = parentWidget()->window()->frameGeometry();

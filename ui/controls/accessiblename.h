@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QAccessible>
+
 class QString;
 class QWidget;
 
@@ -17,5 +19,11 @@ void nameAccessibleAfterObjectName(QWidget *widget);
 // owners may set it at every refresh.
 void setSpokenName(QWidget *widget, const QString &name);
 void setSpokenDescription(QWidget *widget, const QString &description);
+
+// Has a screen reader take the plain widget `widget` for a `role` (a window
+// that works as a dialog): Qt gives a bare QWidget the role of a filler.
+// Set before a reader first asks for the widget; meant for widgets whose
+// own class adds nothing a reader reads (no text, no value).
+void setAccessibleRole(QWidget *widget, QAccessible::Role role);
 
 } // namespace kwintessa

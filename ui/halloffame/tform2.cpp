@@ -1,11 +1,14 @@
 #include "tform2.h"
 
+#include "accessiblename.h"
+#include "announcer.h"
 #include "bevel.h"
 #include "centreonscreen.h"
 #include "errorreport.h"
 #include "game.h"
 #include "highscorefile.h"
 #include "highscorelocation.h"
+#include "linefieldaccessible.h"
 #include "marquee.h"
 #include "picturepanel.h"
 #include "shadowlabel.h"
@@ -132,6 +135,9 @@ TForm2::TForm2(HallOfFameHost *host, QWidget *parent, const QString &programFold
       m_userFolder(userFolder.isEmpty() ? HighScoreLocation::userDataFolder() : userFolder)
 {
     setObjectName(QStringLiteral("Form2"));
+    // A reader hears it as the dialog it is, named by its caption (set
+    // before anything is told of the window).
+    setAccessibleRole(this, QAccessible::Dialog);
     // The main window decides when the program ends.
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(windowFont(11));
@@ -139,6 +145,8 @@ TForm2::TForm2(HallOfFameHost *host, QWidget *parent, const QString &programFold
     setWindowIcon(SvgArt::icon(QStringLiteral(":/icons/halloffame.svg")));
     setFixedSize(kClientWidth, kClientHeight);
     centreOnScreen(this, ScreenArea::Available);
+    m_announcer = new Announcer(this);
+    m_announcer->setObjectName(QStringLiteral("Announcer"));
 
     buildControls();
     connect(&m_store, &HallOfFame::shownTableChanged, this, &TForm2::showTable);
@@ -210,7 +218,7 @@ void TForm2::buildControls()
     m_welcomescroll->setBackgroundColor(Qt::white);
     m_welcomescroll->setGeometry(120, 8, 105, 18);
 
-    m_edit1 = new QLineEdit(m_bmpPanel1);
+    m_edit1 = new WholeTextField(m_bmpPanel1);
     m_edit1->setObjectName(QStringLiteral("Edit1"));
     m_edit1->setGeometry(120, 32, 105, 21);
     m_edit1->setValidator(new NameValidator(m_edit1));
@@ -267,6 +275,11 @@ void TForm2::nameTable(Language language)
 
 void TForm2::showPanel(bool visible)
 {
+    // A name just recorded: Close, where the keyboard goes, tells its place.
+    const int rank = m_store.fields().rank;
+    const bool recorded =
+        !visible && m_store.fields().scoresaved && rank >= 1 && rank <= HallOfFame::kPlaces;
+    setSpokenDescription(m_bitBtn2, recorded ? m_table[2 * rank - 2]->accessibleName() : QString());
     // The panel had the keyboard: it goes to Close, the most harmless
     // button, before the panel hides (which would hand it to Reset scores),
     // so that Enter pressed once too often closes the window and nothing
@@ -281,6 +294,17 @@ void TForm2::showPanel(bool visible)
         m_edit1->selectAll();
         m_edit1->setFocus();
     }
+    describe();
+}
+
+void TForm2::describe()
+{
+    // What the window says as it opens: the score line, and the banner while
+    // it shows.
+    QString description = m_rxLabel12->text();
+    if (m_welcomescroll->isVisibleTo(this))
+        description += QLatin1String(". ") + m_welcomescroll->text();
+    setSpokenDescription(this, description);
 }
 
 // --- Language ------------------------------------------------------------
@@ -307,6 +331,7 @@ void TForm2::applyLanguage(Language language)
     m_bitBtn4->setText(textOf(TextId::Print, language));
     m_edit1->setAccessibleName(textOf(TextId::NameHeading, language));
     nameTable(language);
+    describe();
 }
 
 void TForm2::testlanguage()
@@ -341,6 +366,8 @@ void TForm2::FormCreate()
 void TForm2::FormShow()
 {
     m_host->hideMainWindow();
+    if (!scoresaved())
+        setSpokenDescription(m_bitBtn2, QString());
     m_store.hidePanel();
     testlanguage();
     // A score that is no integer ends the showing here: the window opens
@@ -355,9 +382,12 @@ bool TForm2::testendofgame()
 {
     if (isGameOver(m_host->turncounter())) {
         m_rxLabel12->setText(scoreLine(TextId::FinalScorePrefix, language()));
-        return findhighscore();
+        const bool ranked = findhighscore();
+        describe();
+        return ranked;
     }
     m_rxLabel12->setText(scoreLine(TextId::CurrentScorePrefix, language()));
+    describe();
     return true;
 }
 
@@ -389,6 +419,8 @@ void TForm2::showEvent(QShowEvent *event)
 void TForm2::BitBtn1Click()
 {
     m_store.record(m_edit1->text());
+    if (m_store.fields().scoresaved)
+        m_announcer->announce(m_bitBtn2->accessibleDescription());
 }
 
 void TForm2::BitBtn2Click()

@@ -19,6 +19,7 @@ namespace texts {
 enum class TextId : int;
 }
 
+class Announcer;
 class Bevel;
 class Marquee;
 class PicturePanel;
@@ -110,6 +111,8 @@ private:
     void showTable();
     void nameTable(Language language);
     void showPanel(bool visible);
+    // The window's description: the score line and the banner.
+    void describe();
     QString scoreLine(texts::TextId prefix, Language language) const;
 
     HallOfFame m_store;
@@ -132,6 +135,7 @@ private:
     QPushButton *m_bitBtn2 = nullptr;
     QPushButton *m_bitBtn3 = nullptr;
     QPushButton *m_bitBtn4 = nullptr;
+    Announcer *m_announcer = nullptr;
 };
 
 } // namespace kwintessa

@@ -151,6 +151,7 @@ constexpr Entry kTexts[] = {
     {TextId::Dice, {"Dice", "Dés"}},
     {TextId::TitleDescription, {"Double click or Enter: the cheat box",
                                 "Double clic ou Entrée : la boîte à triche"}},
+    {TextId::MakerPicture, {"Picture of the maker", "Portrait de l'auteur"}},
     {TextId::DiceFaceHeld, {"%1 held", "%1 tenu"}},
     {TextId::DieHeldNews, {"Die %1 held", "Dé %1 tenu"}},
     {TextId::DieReleasedNews, {"Die %1 released", "Dé %1 relâché"}},

@@ -129,6 +129,7 @@ enum class TextId : int
     CategoryOpen,     // "%1": the category's caption
     Dice,             // the five dice together
     TitleDescription, // the score sheet's title: what opens the cheat box
+    MakerPicture,     // the about box's picture of the maker
 
     // --- What the main window announces where neither the focus nor a name
     // on the screen carries it: the dice after a roll, a hold by its key, an

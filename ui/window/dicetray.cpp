@@ -124,9 +124,9 @@ void DiceTray::refresh(const Game &game)
 
 void DiceTray::refreshNews(const Game &game)
 {
-    const QString news = spoken::tableNews(game, language());
-    setSpokenDescription(m_roll, news);
-    setSpokenDescription(m_newgame, news);
+    // Told on the button shown; the hidden one stays quiet until it shows.
+    if (RoundedButton *shown = pressButton(game))
+        setSpokenDescription(shown, spoken::tableNews(game, language()));
 }
 
 RoundedButton *DiceTray::pressButton(const Game &game) const

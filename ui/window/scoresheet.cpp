@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QStringList>
 
 namespace kwintessa {
 
@@ -95,7 +96,10 @@ ScoreSheet::ScoreSheet(const InterfaceLanguage &language, QWidget *parent)
                                       QLatin1String(row.result), upper ? 112 : 352, 56 + 32 * r);
     }
 
+    // The rules of underscores are drawing, not text: a reader passes them
+    // as separators.
     ShadowLabel *rule1 = label(QStringLiteral("RxLabel11"), 16, 232);
+    setAccessibleRole(rule1, QAccessible::Separator);
     rule1->setText(QString(16, QLatin1Char('_')));
     m_tot1 = captioned(QStringLiteral("RxLabel8"), 24, QStringLiteral("TOT1"), 112, 248);
     m_bonus = captioned(QStringLiteral("RxLabel9"), 24, QStringLiteral("BONUS"), 112, 264);
@@ -113,6 +117,7 @@ ScoreSheet::ScoreSheet(const InterfaceLanguage &language, QWidget *parent)
     extraCaption->setBuddy(m_quintakextra);
 
     ShadowLabel *rule2 = label(QStringLiteral("RxLabel27"), 152, 264);
+    setAccessibleRole(rule2, QAccessible::Separator);
     rule2->setText(QString(36, QLatin1Char('_')));
     m_tot3 = captioned(QStringLiteral("RxLabel21"), 216, QStringLiteral("TOT3"), 352, 280);
     m_tot2bis = captioned(QStringLiteral("RxLabel22"), 216, QStringLiteral("TOT2bis"), 352, 296);
@@ -147,6 +152,22 @@ void ScoreSheet::refresh(const Game &game)
     // A value is named with its caption: "TOP TOTAL: 63".
     for (const auto &[caption, value] : m_captioned)
         setSpokenName(value, spoken::namedValue(caption->text(), value->text(), language()));
+    // The title, which the arrows reach from the categories, reads the sheet
+    // as it stands: the categories entered, then the totals.
+    QStringList entered;
+    for (Category category : kAllCategories) {
+        if (!game.category(category).open)
+            entered << m_categoryButtons[categoryId(category) - 1]->accessibleName();
+    }
+    QStringList totals;
+    for (ShadowLabel *total : {m_tot1, m_bonus, m_tot2, m_tot3, m_tot4})
+        totals << total->accessibleName();
+    QStringList told;
+    if (!entered.isEmpty())
+        told << entered.join(QLatin1String(", "));
+    told << totals.join(QLatin1String(", "))
+         << texts::text(texts::TextId::TitleDescription, language());
+    setSpokenDescription(m_title, told.join(QLatin1String(". ")));
     refreshDice(game);
 }
 
@@ -228,6 +249,14 @@ void ScoreSheet::focusStop(int stop)
         m_categoryButtons[stop - 1]->setFocus(Qt::OtherFocusReason);
 }
 
+void ScoreSheet::tellReopened(Category category, const QString &news, bool giveKeyboard)
+{
+    ImageButton *button = m_categoryButtons[categoryId(category) - 1];
+    setSpokenDescription(button, news + QLatin1String(". ") + button->accessibleDescription());
+    if (giveKeyboard)
+        button->setFocus(Qt::OtherFocusReason);
+}
+
 bool ScoreSheet::focusFirstCategory()
 {
     const int first = stopAfterKey(0, Qt::Key_Home);
@@ -297,7 +326,6 @@ void ScoreSheet::applyLanguage()
 {
     const Language language = this->language();
     applyControlTexts(this, language);
-    setSpokenDescription(m_title, texts::text(texts::TextId::TitleDescription, language));
 }
 
 void ScoreSheet::setColour(const QColor &colour)

@@ -54,6 +54,10 @@ public:
     // Gives the keyboard to the first open category, as Home does; false
     // when none is open.
     bool focusFirstCategory();
+    // An undo reopened `category`: it tells `news` before the dice, and
+    // takes the keyboard when `giveKeyboard`, so that a reader hears what
+    // was taken back where the keyboard lands.
+    void tellReopened(Category category, const QString &news, bool giveKeyboard);
     // Whether `widget` is the title, on which Enter opens the cheat box.
     bool isTitle(const QWidget *widget) const;
 

@@ -385,6 +385,10 @@ void TForm1::newgameclick()
         m_form2->newGameStarted();
     m_game->newGame();
     refresh();
+    // A new game starts at Roll: a keyboard left on the sheet (by an undo)
+    // would press a category there instead.
+    if (m_sheet->isAncestorOf(QApplication::focusWidget()))
+        m_tray->focusPressButton(*m_game);
     m_announcer->announce(texts::text(texts::TextId::NewGameNews, language()));
 }
 
@@ -396,10 +400,15 @@ void TForm1::Exit1Click()
 void TForm1::Undo2Click()
 {
     const auto category = categoryOfId(m_game->fields().scoretype);
+    const bool keyboardHere = isAncestorOf(QApplication::focusWidget());
     const bool undone = m_game->undoLastEntry();
     refresh();
-    if (undone && category)
-        m_announcer->announce(spoken::undoNews(*m_game, *category, language()));
+    if (!undone || !category)
+        return;
+    const QString news = spoken::undoNews(*m_game, *category, language());
+    // The keyboard goes to the category taken back, which says so.
+    m_sheet->tellReopened(*category, news, keyboardHere);
+    m_announcer->announce(news);
 }
 
 void TForm1::tick()
@@ -477,6 +486,9 @@ void TForm1::Advice1Click()
     m_advisor->show();
     m_advisor->raise();
     observeForAdvisor();
+    // The keyboard goes to the advice, which a reader reads; each F6 reads
+    // it anew.
+    m_advisor->activateWindow();
 }
 
 void TForm1::changeEvent(QEvent *event)

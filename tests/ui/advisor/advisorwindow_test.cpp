@@ -315,7 +315,8 @@ void AdvisorWindowTest::followsTheLanguageSwitch()
 }
 
 // A screen reader hears the best choice and its expected score with the
-// heading above them, as one name, in the language in use.
+// heading above them, as one name, in the language in use, on a label that
+// takes the keyboard.
 void AdvisorWindowTest::bestChoiceIsHeardWithItsHeading()
 {
     m_window->setLanguage(Language::English);
@@ -335,9 +336,11 @@ void AdvisorWindowTest::bestChoiceIsHeardWithItsHeading()
              qPrintable(spoken("AdvisorChoices")));
     QAccessibleInterface *choices =
         QAccessible::queryAccessibleInterface(m_window->findChild<QLabel *>("AdvisorChoices"));
-    const auto labels = choices->relations(QAccessible::Label);
-    QCOMPARE(labels.size(), 1);
-    QCOMPARE(labels.first().first->object()->objectName(), QStringLiteral("AdvisorStatus"));
+    // The name carries the heading: no label relation has a reader say it
+    // twice.
+    QVERIFY(choices->relations(QAccessible::Label).isEmpty());
+    QCOMPARE(choices->role(), QAccessible::StaticText);
+    QVERIFY(choices->state().focusable);
 
     m_window->setLanguage(Language::French);
     QVERIFY2(spoken("AdvisorChoices")

@@ -10,6 +10,7 @@
 #include "tablefolder.h"
 #include "tform2.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -670,6 +671,73 @@ private slots:
             QCOMPARE(label->text(), QString::fromLatin1(names[place]));
             QCOMPARE(label->textFormat(), Qt::PlainText);
         }
+    }
+    // --- What a screen reader hears -------------------------------------------
+
+    // The window is a dialog named by its caption whose description is the
+    // score line and, while a place is offered, the banner; the name field
+    // tells its text whole, as one run, with the placeholder selected; after
+    // OK, Close, which takes the keyboard, tells the place recorded.
+    void aReaderHearsTheEndOfAGame_data()
+    {
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<bool>("placed");
+        QTest::addColumn<QString>("place");
+        QTest::newRow("a place earned") << "95" << true << "Place 2: Zed, 95";
+        QTest::newRow("no place") << "12" << false << "";
+    }
+    void aReaderHearsTheEndOfAGame()
+    {
+        QFETCH(QString, total);
+        QFETCH(bool, placed);
+        QFETCH(QString, place);
+        m_table->writeFile(kTable100);
+        auto form = showGameOver(total);
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(form.get());
+        QCOMPARE(window->role(), QAccessible::Dialog);
+        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("High Score"));
+        const QString line = QStringLiteral("Your final score is : %1 points").arg(total);
+        const QString banner = QStringLiteral(
+            "You've reached a high score. Congratulation!!! Please, enter your name.");
+        QCOMPARE(window->text(QAccessible::Description),
+                 placed ? line + QStringLiteral(". ") + banner : line);
+        auto *close = child<QPushButton>(*form, "BitBtn2");
+        if (!placed) {
+            QCOMPARE(close->accessibleDescription(), QString());
+            return;
+        }
+
+        QAccessibleInterface *field =
+            QAccessible::queryAccessibleInterface(child<QLineEdit>(*form, "Edit1"));
+        QCOMPARE(field->role(), QAccessible::EditableText);
+        QCOMPARE(field->text(QAccessible::Name), QStringLiteral("NAME"));
+        QAccessibleTextInterface *text = field->textInterface();
+        QVERIFY(text);
+        const int length = text->characterCount();
+        QCOMPARE(text->text(0, length), QStringLiteral("player's name"));
+        int start = -1;
+        int end = -1;
+        text->selection(0, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(0, length));
+        for (int offset : {0, length / 2, length - 1}) {
+            text->attributes(offset, &start, &end);
+            QCOMPARE(std::pair(start, end), std::pair(0, length));
+        }
+        field->editableTextInterface()->replaceText(0, length, QStringLiteral("Zed"));
+        QCOMPARE(child<QLineEdit>(*form, "Edit1")->text(), QStringLiteral("Zed"));
+
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QTest::keyClick(child<QLineEdit>(*form, "Edit1"), Qt::Key_Return);
+        QTRY_COMPARE(QApplication::focusWidget(), close);
+        QCOMPARE(close->accessibleDescription(), place);
+        QCOMPARE(window->text(QAccessible::Description), line);
+
+        // Opened again for a new game, Close tells nothing of the old one.
+        form->hide();
+        form->newGameStarted();
+        m_host.total = QStringLiteral("1");
+        form->show();
+        QCOMPARE(close->accessibleDescription(), QString());
     }
 };
 

@@ -168,6 +168,56 @@ private slots:
                      qPrintable(h.control));
         QCOMPARE(heardOf("Roll", QAccessible::DescriptionChanged),
                  QStringList{QStringLiteral("%1. FINAL SCORE: %2").arg(entered).arg(chance)});
+        // The title, which the arrows reach, reads the sheet: the entered
+        // categories, then the totals.
+        QCOMPARE(heardOf("RxLabel1", QAccessible::DescriptionChanged),
+                 QStringList{QStringLiteral("%1. TOP TOTAL: 0, BONUS: 0, TOTAL: 0, BOTTOM TOTAL: "
+                                            "%2, FINAL SCORE: %2. Double click or Enter: the "
+                                            "cheat box")
+                                 .arg(entered)
+                                 .arg(chance)});
+        // The hidden New Game button is told nothing.
+        QCOMPARE(heardOf("newgame", QAccessible::DescriptionChanged), QStringList());
+    }
+
+    // An undo from the keyboard gives it to the category taken back, which
+    // tells what was undone before the dice: a reader hears it as the
+    // keyboard lands there.
+    void anUndoIsHeard()
+    {
+        auto w = listenedWindow();
+        for (int roll = 0; roll < 3; ++roll) {
+            press(*w, Qt::Key_Space);
+            press(*w, Qt::Key_Space);
+            settle(*w);
+        }
+        QTRY_VERIFY(focusName() != QLatin1String("Roll")); // to the sheet after the third
+        press(*w, Qt::Key_End);
+        press(*w, Qt::Key_Return); // Chance
+        QCOMPARE(focusName(), QStringLiteral("Roll"));
+        heard.clear();
+        w->Undo2Click();
+        QCOMPARE(focusName(), QStringLiteral("scoreluckr"));
+        const QString news =
+            QStringLiteral("Undone: Chance. FINAL SCORE: 0. ") +
+            child<QWidget>(*w, QStringLiteral("ScoreAce"))->accessibleDescription();
+        QCOMPARE(heardOf("scoreluckr", QAccessible::DescriptionChanged), QStringList{news});
+        QCOMPARE(heardOf("scoreluckr", QAccessible::Focus).size(), 1);
+        // Told before the keyboard came: a reader reads it with the focus.
+        int told = -1;
+        int focus = -1;
+        for (int i = 0; i < heard.size(); ++i) {
+            if (heard[i].control != QLatin1String("scoreluckr"))
+                continue;
+            if (heard[i].type == QAccessible::Focus)
+                focus = i;
+            else if (heard[i].type == QAccessible::DescriptionChanged)
+                told = i;
+        }
+        QVERIFY2(told < focus, "the news came after the focus");
+        // A new game takes the keyboard back to Roll, where Space rolls.
+        w->NewGame1Click();
+        QCOMPARE(focusName(), QStringLiteral("Roll"));
     }
 
     // An extra five-of-a-kind moves the bar: its value and its name change.

@@ -341,8 +341,10 @@ private slots:
                                      << "Dice: 1, 1, 1, 1, 1";
         QTest::newRow("category, French")
             << fr << "Scoresix" << QString::fromUtf8("Dés : 1, 1, 1, 1, 1");
+        // The title reads the sheet: nothing entered yet, the totals.
         QTest::newRow("title") << en << "RxLabel1"
-                               << "Double click or Enter: the cheat box";
+                               << "TOP TOTAL: 0, BONUS: 0, TOTAL: 0, BOTTOM TOTAL: 0, FINAL "
+                                  "SCORE: 0. Double click or Enter: the cheat box";
         QTest::newRow("cheat box's Close") << en << "BitBtn1"
                                            << "Close the Cheat box";
     }
