@@ -2,7 +2,7 @@
 
 #include "game.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QWidget>
 
 namespace kwintessa {
@@ -36,9 +36,10 @@ void GameAdvice::observe(const Game &game)
     const bool ended = over && !m_over;
     m_over = over;
     // Once the handler that made the last entry has finished (it goes on to
-    // show the hall of fame), so that the review comes on top.
+    // show the hall of fame), so that the review knows which window it must
+    // leave the keyboard to.
     if (ended && m_window && m_window->isVisible())
-        QMetaObject::invokeMethod(this, &GameAdvice::openReview, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &GameAdvice::openReviewBeside, Qt::QueuedConnection);
 }
 
 AdvisorWindow *GameAdvice::window()
@@ -52,7 +53,7 @@ AdvisorWindow *GameAdvice::window()
     return m_window;
 }
 
-void GameAdvice::openReview()
+void GameAdvice::prepareReview()
 {
     if (!m_review) {
         m_review = new review::ReviewWindow(m_engine, m_record, m_mainWindow);
@@ -61,9 +62,29 @@ void GameAdvice::openReview()
     } else {
         m_review->setRecord(m_record);
     }
+}
+
+void GameAdvice::openReview()
+{
+    prepareReview();
     m_review->show();
     m_review->raise();
     m_review->activateWindow();
+}
+
+void GameAdvice::openReviewBeside()
+{
+    prepareReview();
+    const QPointer<QWidget> active = QApplication::activeWindow();
+    m_review->setAttribute(Qt::WA_ShowWithoutActivating, true);
+    m_review->show();
+    m_review->setAttribute(Qt::WA_ShowWithoutActivating, false);
+    // Where the window system gave the new window the top or the keyboard
+    // all the same, they go back.
+    if (active && active != m_review.data() && active->isVisible()) {
+        active->raise();
+        active->activateWindow();
+    }
 }
 
 } // namespace kwintessa

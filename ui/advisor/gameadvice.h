@@ -24,9 +24,10 @@ advisor::AdviceEngine::Deliver deliverThroughEventLoop();
 // that the record always holds the game from its first decision; a new game
 // empties it. The advisor window, made on the first call of window(), follows
 // that same record. The review opens from the advisor window's button at any
-// time, and by itself when a game ends while the advisor window is shown;
-// both windows take the table and the optimal player's final scores from
-// the engine, which the caller owns and keeps for longer.
+// time, and by itself when a game ends while the advisor window is shown
+// (then behind the window that has the keyboard); both windows take the
+// table and the optimal player's final scores from the engine, which the
+// caller owns and keeps for longer.
 class GameAdvice : public QObject
 {
     Q_OBJECT
@@ -52,6 +53,13 @@ public:
     review::ReviewWindow *reviewWindow() const { return m_review; }
 
 private:
+    // Makes the review window on the first call, else gives it the record.
+    void prepareReview();
+    // At the end of a game: the review opens without taking the keyboard or
+    // the top from the window that has them (the hall of fame, which may be
+    // asking for the player's name).
+    void openReviewBeside();
+
     advisor::AdviceEngine &m_engine;
     QWidget *m_mainWindow = nullptr;
     advisor::GameRecord m_record;

@@ -14,6 +14,7 @@
 #include "texts.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QTest>
@@ -243,7 +244,8 @@ void GameAdviceTest::endOfGameOpensTheReviewWhileTheWindowIsShown_data()
 
 // The thirteenth entry opens the review of the whole game if the advisor
 // window is shown, once: later looks at the finished game leave a closed
-// review closed.
+// review closed. The window that asks for the player's name at the end keeps
+// the keyboard and the top: the review opens behind it.
 void GameAdviceTest::endOfGameOpensTheReviewWhileTheWindowIsShown()
 {
     QFETCH(bool, shown);
@@ -256,6 +258,12 @@ void GameAdviceTest::endOfGameOpensTheReviewWhileTheWindowIsShown()
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
     }
+    QWidget askingForTheName;
+    auto *name = new QLineEdit(&askingForTheName);
+    askingForTheName.show();
+    askingForTheName.activateWindow();
+    name->setFocus();
+    QTRY_COMPARE(QApplication::activeWindow(), &askingForTheName);
     player.playTurn(1);
     player.playToTheEnd();
     QCOMPARE(player.game().fields().turncounter, kCategoryCount);
@@ -264,7 +272,9 @@ void GameAdviceTest::endOfGameOpensTheReviewWhileTheWindowIsShown()
     if (!shown)
         return;
     review::ReviewWindow *review = advice.reviewWindow();
-    QVERIFY(review->isVisible());
+    QTRY_VERIFY(review->isVisible());
+    QCOMPARE(QApplication::activeWindow(), &askingForTheName);
+    QCOMPARE(QApplication::focusWidget(), name);
     QCOMPARE(review->record().entries(), kCategoryCount);
     QTRY_VERIFY_WITH_TIMEOUT(!review->isWaiting(), 120000);
     QVERIFY(review->review().over);
