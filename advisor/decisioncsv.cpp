@@ -339,7 +339,10 @@ bool readDecisionsCsv(const std::string &text, std::vector<Decision> *decisions,
 {
     CsvProblem found;
     Records records;
-    if (!splitRecords(text, &records, &found)) {
+    // A spreadsheet that saves UTF-8 may put a byte-order mark first.
+    const std::string bom = "\xEF\xBB\xBF";
+    const bool marked = text.compare(0, bom.size(), bom) == 0;
+    if (!splitRecords(marked ? text.substr(bom.size()) : text, &records, &found)) {
         *problem = found;
         return false;
     }

@@ -53,8 +53,9 @@ struct CsvProblem
 inline constexpr std::size_t kMaxCsvBytes = 1024 * 1024;
 inline constexpr std::size_t kMaxCsvDecisions = 1000;
 
-// Reads the decisions back from `text`, as decisionsCsv() writes them; the
-// columns of figures are left aside, to be weighed again. False, with the
+// Reads the decisions back from `text`, as decisionsCsv() writes them (a
+// byte-order mark before it is let through); the columns of figures are left
+// aside, to be weighed again. False, with the
 // first problem in `problem` and `decisions` untouched, when the text is not
 // such a file or a row is not a position the game can reach.
 bool readDecisionsCsv(const std::string &text, std::vector<Decision> *decisions,

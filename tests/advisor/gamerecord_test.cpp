@@ -359,6 +359,11 @@ TEST_P(CsvRoundTrip, TheCommandLineGivesTheReviewsTotals)
         EXPECT_EQ(b.points(), a.points());
     }
 
+    // As a spreadsheet may save it again: with a byte-order mark first.
+    std::vector<Decision> marked;
+    ASSERT_TRUE(readDecisionsCsv("\xEF\xBB\xBF" + csv, &marked, &problem)) << problem.problem;
+    EXPECT_EQ(marked.size(), read.size());
+
     TempFolder folder;
     ASSERT_TRUE(folder.isValid());
     const std::string path = folder.file("game.csv");
