@@ -1,7 +1,10 @@
 #include "commandline.h"
 
 #include "advisor.h"
+#include "decisioncsv.h"
 #include "dicesets.h"
+#include "filereader.h"
+#include "gamereview.h"
 #include "simulator.h"
 
 #include <cerrno>
@@ -250,19 +253,6 @@ void runValue(const std::vector<std::string> &args, std::ostream &out)
         << "standard deviation: " << format("%.8f", table.startDeviation()) << '\n';
 }
 
-std::string describe(const Choice &c)
-{
-    if (c.kind == Choice::Enter)
-        return std::string("enter ") + RuleBook::caption(c.category);
-    const std::vector<int> dice = DiceSets::instance().dice(c.keep);
-    if (dice.empty())
-        return "hold nothing";
-    std::string text = "hold";
-    for (int d : dice)
-        text += ' ' + std::to_string(d);
-    return text;
-}
-
 void runAdvise(const std::vector<std::string> &args, std::ostream &out)
 {
     const auto options = parseOptions(
@@ -287,7 +277,7 @@ void runAdvise(const std::vector<std::string> &args, std::ostream &out)
     const ValueTable table(rules, settings);
     Advisor advisor(table);
     for (const Choice &c : advisor.choices(position, rollsLeft, dice))
-        out << format("%.7f", position.upper + c.value) << "  " << describe(c) << '\n';
+        out << format("%.7f", position.upper + c.value) << "  " << describeChoice(c) << '\n';
 }
 
 void runSimulate(const std::vector<std::string> &args, std::ostream &out)
@@ -318,6 +308,65 @@ void runSimulate(const std::vector<std::string> &args, std::ostream &out)
     out << '\n';
 }
 
+std::string reasonOf(const files::FileError &error)
+{
+    if (error.step == files::FileError::Step::Check)
+        return error.number == ELOOP    ? "is a symbolic link, not a file"
+               : error.number == EISDIR ? "is a folder, not a file"
+                                        : "is not a regular file";
+    return std::string("cannot be read: ") + std::strerror(error.number);
+}
+
+void runReview(const std::vector<std::string> &args, std::ostream &out)
+{
+    if (args.size() < 2 || args[1].rfind("--", 0) == 0)
+        throw BadArgument{"FILE", "is missing: the CSV file of a game's decisions"};
+    const std::string &path = args[1];
+    const std::vector<std::string> rest(args.begin() + 1, args.end());
+    const Rules rules = rulesOf(parseOptions(rest, {"--rules"}, "review"));
+
+    std::string bytes;
+    const files::FileError error = files::readFile(path, kMaxCsvBytes + 1, &bytes);
+    if (error.failed())
+        throw BadArgument{quoted(path), reasonOf(error)};
+    if (bytes.size() > kMaxCsvBytes)
+        throw BadArgument{quoted(path), "is larger than " + std::to_string(kMaxCsvBytes) +
+                                            " bytes: not a game's decisions"};
+    std::vector<Decision> decisions;
+    CsvProblem problem;
+    if (!readDecisionsCsv(bytes, &decisions, &problem)) {
+        std::string where = quoted(path) + " line " + std::to_string(problem.line);
+        if (!problem.column.empty())
+            where += ", " + problem.column;
+        throw BadArgument{where, problem.problem +
+                                     (problem.hasFound ? ", not " + quoted(problem.found) : "")};
+    }
+
+    const ValueTable table(rules);
+    Advisor advisor(table);
+    std::vector<Rating> ratings;
+    for (const Decision &d : decisions)
+        ratings.push_back(rate(d, advisor));
+    const GameReview review(decisions, ratings, table.startValue());
+    const SkillGrade &g = review.grade;
+    out << "rules: " << RuleBook::name(rules) << '\n'
+        << "decisions: " << decisions.size() << " (" << g.decisions << " weighed)\n";
+    if (review.over)
+        out << "final score: " << review.finalScore << '\n';
+    else
+        out << "final score: the game is not over\n";
+    out << "expected final score: " << format("%.2f", review.expectedNow()) << '\n'
+        << "optimal expectation: " << format("%.2f", review.optimalStart) << '\n'
+        << "points given up: " << format("%.2f", review.givenUp) << " (dice held "
+        << format("%.2f", review.holdsGivenUp) << ", entries "
+        << format("%.2f", review.entriesGivenUp) << ")\n"
+        << "luck: " << format("%+.2f", review.luck()) << '\n'
+        << "grade: " << format("%.2f", g.meanGivenUp) << " given up per decision; best "
+        << g.count(DecisionClass::Best) << ", inaccuracies " << g.count(DecisionClass::Inaccuracy)
+        << ", mistakes " << g.count(DecisionClass::Mistake) << ", blunders "
+        << g.count(DecisionClass::Blunder) << '\n';
+}
+
 } // namespace
 
 const char *CommandLine::help()
@@ -335,6 +384,10 @@ const char *CommandLine::help()
            "      Every choice for the dice in hand, best first, one per line: the\n"
            "      expected final score, then the dice to hold (and roll the others) or\n"
            "      the category to enter now.\n"
+           "  review FILE [--rules R]\n"
+           "      Weighs again every decision of a game saved by the review as CSV, and\n"
+           "      prints the review's totals: the final score, the expected final score,\n"
+           "      the points given up, the luck of the dice and the grade.\n"
            "  simulate --games N --seed S [--rules R]\n"
            "      Plays N games by the optimal strategy with dice seeded by S, scores\n"
            "      them with the game's own scoring, and prints the mean, standard\n"
@@ -363,7 +416,8 @@ const char *CommandLine::help()
            "the points on the sheet: add the lower half and extras already scored.\n"
            "A bad argument gives a one-line error naming it and exit code 2; an answer\n"
            "that cannot be written (a full disk, a closed output) gives a one-line\n"
-           "error and exit code 1.\n";
+           "error and exit code 1. A CSV file that cannot be read, is larger than 1 MiB\n"
+           "or is not a game's decisions gives a one-line error and exit code 2.\n";
 }
 
 int CommandLine::run(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
@@ -373,10 +427,11 @@ int CommandLine::run(const std::vector<std::string> &args, std::ostream &out, st
     std::ostringstream answer;
     try {
         if (args.empty())
-            throw BadArgument{"MODE", "is missing: value, advise or simulate (see --help)"};
+            throw BadArgument{"MODE", "is missing: value, advise, review or simulate (see --help)"};
         const std::string &mode = args[0];
         const auto isHelp = [](const std::string &a) { return a == "--help" || a == "-h"; };
-        const bool knownMode = mode == "value" || mode == "advise" || mode == "simulate";
+        const bool knownMode =
+            mode == "value" || mode == "advise" || mode == "review" || mode == "simulate";
         // Help after a mode is that mode's; after anything else the first
         // word is still no mode.
         bool help = mode == "help" || isHelp(mode);
@@ -388,11 +443,13 @@ int CommandLine::run(const std::vector<std::string> &args, std::ostream &out, st
             runValue(args, answer);
         else if (mode == "advise")
             runAdvise(args, answer);
+        else if (mode == "review")
+            runReview(args, answer);
         else if (mode == "simulate")
             runSimulate(args, answer);
         else
             throw BadArgument{quoted(mode),
-                              "is not a mode: value, advise or simulate (see --help)"};
+                              "is not a mode: value, advise, review or simulate (see --help)"};
     } catch (const BadArgument &bad) {
         err << kProgram << ": " << bad.argument << ": " << bad.problem << '\n' << std::flush;
         return kBadArguments;

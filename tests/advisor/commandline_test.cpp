@@ -3,12 +3,14 @@
 // through the real program as well.
 
 #include "commandline.h"
+#include "tempfolder.h"
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +18,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -65,7 +68,8 @@ TEST(CommandLine, HelpNamesEveryModeAndSucceeds)
         const Outcome o = runCommand(args);
         EXPECT_EQ(o.code, 0);
         EXPECT_TRUE(o.err.empty());
-        for (const char *word : {"value", "advise", "simulate", "--rolls-left", "--bonus50"})
+        for (const char *word :
+             {"value", "advise", "review", "simulate", "--rolls-left", "--bonus50"})
             EXPECT_NE(o.out.find(word), std::string::npos) << word;
     }
 }
@@ -279,17 +283,17 @@ INSTANTIATE_TEST_SUITE_P(
                    "kwintessa-advisor: '--ru\\nles': is not an argument of value (see --help)\n"},
         QuotedCase{"UnknownMode",
                    {"\x1b[31mvalue"},
-                   "kwintessa-advisor: '\\x1b[31mvalue': is not a mode: value, advise or "
-                   "simulate (see --help)\n"},
+                   "kwintessa-advisor: '\\x1b[31mvalue': is not a mode: value, advise, review "
+                   "or simulate (see --help)\n"},
         // An unknown mode is an error whatever follows it, help included.
         QuotedCase{"UnknownModeBeforeHelp",
                    {"bogus", "--help"},
-                   "kwintessa-advisor: 'bogus': is not a mode: value, advise or simulate "
-                   "(see --help)\n"},
+                   "kwintessa-advisor: 'bogus': is not a mode: value, advise, review or "
+                   "simulate (see --help)\n"},
         QuotedCase{"UnknownModeBeforeShortHelp",
                    {"bogus", "-h"},
-                   "kwintessa-advisor: 'bogus': is not a mode: value, advise or simulate "
-                   "(see --help)\n"}),
+                   "kwintessa-advisor: 'bogus': is not a mode: value, advise, review or "
+                   "simulate (see --help)\n"}),
     caseName);
 
 // A run of the real program: its exit status and what it wrote, stdout to
@@ -436,6 +440,136 @@ TEST(CommandLine, TheProgramExitsWithTheCodes)
         EXPECT_EQ(WEXITSTATUS(status), r.code) << r.args;
         EXPECT_EQ(out.rfind(r.stdoutStart, 0), 0u) << r.args << ": " << out;
     }
+}
+
+// A game's decisions as the review saves them: a hold after the first roll
+// and the entry that ends the turn, on a sheet with Sixes and QUINTAK filled.
+const std::string kCsvHeader =
+    "turn,roll,dice,decision,held,category,points,extra,choice,best,expected_choice,"
+    "expected_best,given_up,open,upper,quintak50,sheet_points\r\n";
+const std::string kCsvHold = "2,1,66123,hold,11000,,,,hold 6 6,,,,,1 2 3 4 5 7 8 9 10 11 13,"
+                             "18,yes,68\r\n";
+const std::string kCsvEntry = "2,2,66651,enter,,13,24,no,enter Chance,,,,,"
+                              "1 2 3 4 5 7 8 9 10 11 13,18,yes,68\r\n";
+
+struct CsvCase
+{
+    const char *name;   // of the test case
+    std::string text;   // the file's bytes
+    std::string reason; // in the one line of error, after the file's name
+};
+
+std::ostream &operator<<(std::ostream &out, const CsvCase &c)
+{
+    return out << c.name;
+}
+
+// The valid rows with `from` replaced by `to` in the row `row` (0: the hold).
+std::string csvWith(int row, const std::string &from, const std::string &to)
+{
+    std::string line = row == 0 ? kCsvHold : kCsvEntry;
+    const std::size_t at = line.find(from);
+    if (at != std::string::npos)
+        line.replace(at, from.size(), to);
+    return kCsvHeader + (row == 0 ? line + kCsvEntry : kCsvHold + line);
+}
+
+std::string repeated(const std::string &row, int times)
+{
+    std::string rows;
+    for (int i = 0; i < times; ++i)
+        rows += row;
+    return rows;
+}
+
+std::string csvCaseName(const ::testing::TestParamInfo<CsvCase> &c)
+{
+    return c.param.name;
+}
+
+class MalformedCsv : public ::testing::TestWithParam<CsvCase>
+{
+};
+
+// A file that is not a game's decisions, or not a file, is refused with a
+// line that names the file, the line and the column, and exit code 2: no
+// crash, no wait, nothing on stdout.
+TEST_P(MalformedCsv, IsRefusedWithOneLineAndCodeTwo)
+{
+    const CsvCase &c = GetParam();
+    TempFolder folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string path = folder.file("game.csv");
+    {
+        std::ofstream file(path, std::ios::binary);
+        file << c.text;
+        ASSERT_TRUE(file.good());
+    }
+    const Outcome o = runCommand({"review", path});
+    EXPECT_EQ(o.code, CommandLine::kBadArguments);
+    EXPECT_TRUE(o.out.empty()) << o.out;
+    ASSERT_EQ(lines(o.err).size(), 1u) << o.err;
+    EXPECT_EQ(o.err.rfind("kwintessa-advisor: '" + path + "'" + c.reason, 0), 0u) << o.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MalformedCsv,
+    ::testing::Values(
+        CsvCase{"Empty", "", " line 1: expects the header row turn,roll,"},
+        CsvCase{"OtherHeader", "a,b,c\n" + kCsvHold, " line 1: expects the header row"},
+        CsvCase{"BinaryBytes", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
+                " line 1: expects the header row"},
+        CsvCase{"QuoteNeverClosed", kCsvHeader + "2,1,\"66123,hold\n",
+                " line 2: a quoted field is never closed"},
+        CsvCase{"TextAfterAQuote", kCsvHeader + "\"2\"x,1\n", " line 2: text follows a closing"},
+        CsvCase{"TooFewFields", kCsvHeader + "2,1,66123,hold\n", " line 2: has 4 fields, not 17"},
+        CsvCase{"TooManyFields", kCsvHeader + std::string(40, ','),
+                " line 2: has more than 17 fields"},
+        CsvCase{"TurnZero", csvWith(0, "2,1,", "0,1,"), " line 2, turn: expects a whole number"},
+        CsvCase{"HugeTurn", csvWith(1, "2,2,", "99999999999999999999,2,"), " line 3, turn:"},
+        CsvCase{"HoldAfterTheLastRoll", csvWith(0, "2,1,", "2,3,"), " line 2, roll:"},
+        CsvCase{"NoDecision", csvWith(0, "hold,", "keep,"), " line 2, decision: expects hold"},
+        CsvCase{"DiceOutOfRange", csvWith(0, "66123", "66127"), " line 2, dice: expects five"},
+        CsvCase{"HoldOnUnseenDice", csvWith(0, "66123", ""), " line 2, dice: expects five"},
+        CsvCase{"HeldNotBits", csvWith(0, "11000", "1100"), " line 2, held: expects five digits"},
+        CsvCase{"CategoryFilled", csvWith(1, ",13,", ",6,"), " line 3, category: is not open"},
+        CsvCase{"NegativePoints", csvWith(1, ",24,", ",-24,"), " line 3, points:"},
+        CsvCase{"ExtraUnclear", csvWith(1, ",no,", ",maybe,"), " line 3, extra: expects yes or no"},
+        CsvCase{"OpenNotIds", csvWith(0, "1 2 3 4", "1 2 3  4"), " line 2, open: expects"},
+        CsvCase{"NothingOpen", csvWith(0, "1 2 3 4 5 7 8 9 10 11 13", ""), " line 2, open:"},
+        CsvCase{"UpperOutOfReach", csvWith(0, ",18,", ",19,"), " line 2, upper: cannot be"},
+        CsvCase{"FiftyWithQuintakOpen", csvWith(0, "11 13,", "11 12 13,"),
+                " line 2, quintak50: yes needs"},
+        CsvCase{"TooManyDecisions", kCsvHeader + repeated(kCsvHold, 1001),
+                " line 1002: more than 1000 decisions"},
+        CsvCase{"Oversized", kCsvHeader + std::string(1024 * 1024, 'x'), ": is larger than"}),
+    csvCaseName);
+
+// What is not a regular file is not read, nor waited for: a folder, a
+// link, a pipe no one writes to; a missing file is told as such.
+TEST(CommandLine, ReviewReadsOnlyARegularFile)
+{
+    TempFolder folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string fifo = folder.file("pipe.csv");
+    const std::string link = folder.file("link.csv");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    ASSERT_EQ(::symlink(fifo.c_str(), link.c_str()), 0);
+    struct Place
+    {
+        std::string path;
+        std::string reason;
+    };
+    for (const Place &p :
+         {Place{folder.path(), "is a folder, not a file"}, Place{fifo, "is not a regular file"},
+          Place{link, "is a symbolic link, not a file"},
+          Place{folder.file("missing.csv"), "cannot be read: No such file"}}) {
+        const Outcome o = runCommand({"review", p.path});
+        EXPECT_EQ(o.code, CommandLine::kBadArguments) << p.path;
+        EXPECT_TRUE(o.out.empty());
+        EXPECT_EQ(o.err.rfind("kwintessa-advisor: '" + p.path + "': " + p.reason, 0), 0u) << o.err;
+    }
+    EXPECT_EQ(runCommand({"review"}).err.rfind("kwintessa-advisor: FILE: is missing", 0), 0u);
 }
 
 } // namespace

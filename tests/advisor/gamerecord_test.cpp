@@ -6,16 +6,22 @@
 // figures add up to the game's own score.
 
 #include "advisor.h"
+#include "commandline.h"
+#include "decisioncsv.h"
 #include "dicesets.h"
 #include "gamerecord.h"
 #include "gamereview.h"
 #include "gametestsupport.h"
 #include "scriptedgame.h"
+#include "tempfolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <fstream>
 #include <ostream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -300,6 +306,113 @@ TEST(GameRecord, AnEntryOnUnseenDiceStillLeadsSomewhere)
                   static_cast<int>(late.record.decisions().size()) - 1);
     }
 }
+
+// The number after "label: " at the start of a line of `text`, or NaN.
+double figureAfter(const std::string &text, const std::string &label)
+{
+    std::smatch m;
+    const std::regex re("(^|\n)" + label + ": ([-+]?[0-9.]+)");
+    return std::regex_search(text, m, re) ? std::stod(m[2]) : std::nan("");
+}
+
+class CsvRoundTrip : public ::testing::TestWithParam<std::string>
+{
+};
+
+// A game saved as CSV and weighed again by `kwintessa-advisor review`: the
+// file gives back every decision as recorded, and the command prints the
+// review's own totals, for a whole game and for one cut short by an entry on
+// dice that went unseen.
+TEST_P(CsvRoundTrip, TheCommandLineGivesTheReviewsTotals)
+{
+    Table t(true);
+    t.look();
+    t.play(GetParam());
+    GameRecord rated = t.record;
+    Advisor advisor(table());
+    rated.rate(advisor);
+    const GameReview review(rated.decisions(), rated.ratings(), table().startValue());
+    const std::string csv = decisionsCsv(rated.decisions(), rated.ratings());
+
+    std::vector<Decision> read;
+    CsvProblem problem;
+    ASSERT_TRUE(readDecisionsCsv(csv, &read, &problem))
+        << "line " << problem.line << " " << problem.column << ": " << problem.problem;
+    ASSERT_EQ(read.size(), rated.decisions().size());
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        SCOPED_TRACE("decision " + std::to_string(i));
+        const Decision &a = rated.decisions()[i];
+        const Decision &b = read[i];
+        EXPECT_EQ(b.kind, a.kind);
+        EXPECT_EQ(b.turn, a.turn);
+        EXPECT_EQ(b.rollsLeft, a.rollsLeft);
+        EXPECT_EQ(b.position.open, a.position.open);
+        EXPECT_EQ(b.position.upper, a.position.upper);
+        EXPECT_EQ(b.position.bonus50, a.position.bonus50);
+        EXPECT_EQ(b.sheetPoints, a.sheetPoints);
+        EXPECT_EQ(b.diceSeen, a.diceSeen);
+        if (a.diceSeen) {
+            EXPECT_EQ(b.dice, a.dice);
+        }
+        EXPECT_EQ(b.held, a.held);
+        EXPECT_EQ(b.category, a.category);
+        EXPECT_EQ(b.points(), a.points());
+    }
+
+    // As a spreadsheet may save it again: with a byte-order mark first.
+    std::vector<Decision> marked;
+    ASSERT_TRUE(readDecisionsCsv("\xEF\xBB\xBF" + csv, &marked, &problem)) << problem.problem;
+    EXPECT_EQ(marked.size(), read.size());
+
+    TempFolder folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string path = folder.file("game.csv");
+    {
+        std::ofstream file(path, std::ios::binary);
+        file << csv;
+        ASSERT_TRUE(file.good());
+    }
+    std::ostringstream out, err;
+    ASSERT_EQ(CommandLine::run({"review", path}, out, err), 0) << err.str();
+    const std::string text = out.str();
+    if (review.over)
+        EXPECT_EQ(figureAfter(text, "final score"), review.finalScore) << text;
+    else
+        EXPECT_NE(text.find("final score: the game is not over"), std::string::npos) << text;
+    const struct
+    {
+        const char *label;
+        double value;
+    } totals[] = {
+        {"expected final score", review.expectedNow()},
+        {"optimal expectation", review.optimalStart},
+        {"points given up", review.givenUp},
+        {"luck", review.luck()},
+        {"grade", review.grade.meanGivenUp},
+    };
+    for (const auto &total : totals)
+        EXPECT_NEAR(figureAfter(text, total.label), total.value, 0.005) << total.label << text;
+    const std::string counts =
+        "best " + std::to_string(review.grade.count(DecisionClass::Best)) + ", inaccuracies " +
+        std::to_string(review.grade.count(DecisionClass::Inaccuracy)) + ", mistakes " +
+        std::to_string(review.grade.count(DecisionClass::Mistake)) + ", blunders " +
+        std::to_string(review.grade.count(DecisionClass::Blunder));
+    EXPECT_NE(text.find(counts), std::string::npos) << text;
+    EXPECT_GT(review.givenUp, 0.0);
+}
+
+std::string wholeScriptedGame()
+{
+    std::string script;
+    for (const char *turn : test::kScriptedGame)
+        script += std::string(turn) + " ";
+    return script;
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, CsvRoundTrip,
+                         ::testing::Values(wholeScriptedGame(),
+                                           "r62616 h10101 r62656 h10101 r66626 e6 r33333 e12 "
+                                           "r62616 h11000 s e13 t"));
 
 // What the player saw and did at one decision, taken from the live game
 // before the move.

@@ -1,6 +1,7 @@
 #include "reviewwindow.h"
 
 #include "advisorterms.h"
+#include "decisioncsv.h"
 #include "filewriter.h"
 #include "positionadvice.h"
 #include "reviewcharts.h"
@@ -111,9 +112,11 @@ ReviewWindow::ReviewWindow(advisor::AdviceEngine &engine, const advisor::GameRec
 
     m_saveImage = makeButton(this, QStringLiteral("ReviewSaveImage"));
     m_saveText = makeButton(this, QStringLiteral("ReviewSaveText"));
+    m_saveCsv = makeButton(this, QStringLiteral("ReviewSaveCsv"));
     m_close = makeButton(this, QStringLiteral("ReviewClose"));
     connect(m_saveImage, &QPushButton::clicked, this, &ReviewWindow::saveImageAs);
     connect(m_saveText, &QPushButton::clicked, this, &ReviewWindow::saveTextAs);
+    connect(m_saveCsv, &QPushButton::clicked, this, &ReviewWindow::saveCsvAs);
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
     auto *buttons = new QHBoxLayout;
     buttons->setContentsMargins(12, 0, 12, 12);
@@ -121,6 +124,7 @@ ReviewWindow::ReviewWindow(advisor::AdviceEngine &engine, const advisor::GameRec
     buttons->addStretch(1);
     buttons->addWidget(m_saveImage);
     buttons->addWidget(m_saveText);
+    buttons->addWidget(m_saveCsv);
     buttons->addWidget(m_close);
 
     auto *layout = new QVBoxLayout(this);
@@ -180,6 +184,7 @@ void ReviewWindow::setLanguage(Language language)
     setWindowTitle(texts::reviewText(ReviewText::Caption, language));
     m_saveImage->setText(texts::reviewText(ReviewText::SaveImage, language));
     m_saveText->setText(texts::reviewText(ReviewText::SaveText, language));
+    m_saveCsv->setText(texts::reviewText(ReviewText::SaveCsv, language));
     m_close->setText(texts::reviewText(ReviewText::Close, language));
     for (QPushButton *b : m_showButtons)
         b->setText(texts::reviewText(ReviewText::ShowPosition, language));
@@ -375,6 +380,12 @@ bool ReviewWindow::saveText(const QString &path, files::FileError *error) const
     return writeBytes(path, summaryText().toUtf8(), error);
 }
 
+bool ReviewWindow::saveCsv(const QString &path, files::FileError *error) const
+{
+    const std::string csv = advisor::decisionsCsv(m_record.decisions(), m_record.ratings());
+    return writeBytes(path, QByteArray::fromStdString(csv), error);
+}
+
 bool ReviewWindow::exportImage(const QString &path)
 {
     files::FileError error;
@@ -388,6 +399,15 @@ bool ReviewWindow::exportText(const QString &path)
 {
     files::FileError error;
     if (saveText(path, &error))
+        return true;
+    tellWriteFailed(this, path, error, m_language);
+    return false;
+}
+
+bool ReviewWindow::exportCsv(const QString &path)
+{
+    files::FileError error;
+    if (saveCsv(path, &error))
         return true;
     tellWriteFailed(this, path, error, m_language);
     return false;
@@ -434,6 +454,14 @@ void ReviewWindow::saveTextAs()
                                      QStringLiteral("txt"), m_language);
     if (!path.isEmpty())
         exportText(path);
+}
+
+void ReviewWindow::saveCsvAs()
+{
+    const QString path = askSavePath(this, ReviewText::SaveCsv, ReviewText::CsvFilter,
+                                     QStringLiteral("csv"), m_language);
+    if (!path.isEmpty())
+        exportCsv(path);
 }
 
 } // namespace kwintessa::review

@@ -45,7 +45,8 @@ class TurnLossChart;
 // The engine reads both from the strategy the program ships, so the review
 // shows them as it opens; only when it must compute them does the review say
 // that it waits, and fill in each as it arrives.
-// The review can be saved as a PNG image and as plain text.
+// The review can be saved as a PNG image, as plain text and, every decision
+// a row, as CSV.
 class ReviewWindow : public QWidget
 {
     Q_OBJECT
@@ -76,15 +77,17 @@ public:
     // The band of the image above the review, that holds its title.
     int imageTitleHeight() const;
     QString summaryText() const;
-    // Write the PNG image or the text to `path` through the program's one
+    // Write the PNG image, the text or the decisions as CSV to `path` through the program's one
     // writer: whole, or not at all with the old file left as it was. False,
     // with the reason in `error`, when the file could not be written.
     bool saveImage(const QString &path, files::FileError *error = nullptr) const;
     bool saveText(const QString &path, files::FileError *error = nullptr) const;
+    bool saveCsv(const QString &path, files::FileError *error = nullptr) const;
     // The same, and a failure is told to the player in the language in use:
     // what the buttons do once a file is chosen.
     bool exportImage(const QString &path);
     bool exportText(const QString &path);
+    bool exportCsv(const QString &path);
 
     // Shows the position of the n-th costliest decision (0..2) in the panel.
     void showPosition(int n);
@@ -100,6 +103,7 @@ private:
     void adopt();
     void saveImageAs();
     void saveTextAs();
+    void saveCsvAs();
     void refresh();
 
     Language m_language = Language::English;
@@ -125,6 +129,7 @@ private:
     QLabel *m_position = nullptr;
     QPushButton *m_saveImage = nullptr;
     QPushButton *m_saveText = nullptr;
+    QPushButton *m_saveCsv = nullptr;
     QPushButton *m_close = nullptr;
 };
 

@@ -4,14 +4,14 @@
 // hook, as the program will feed it, and the review opens at the end.
 //
 //   kwintessa-review-preview [--seed N] [--french] [--save-image PATH]
-//                            [--save-text PATH] [--pace MS] [--after-turns N]
-//                            [--quit]
+//                            [--save-text PATH] [--save-csv PATH] [--pace MS]
+//                            [--after-turns N] [--quit]
 //
 // --after-turns opens the review once N entries are made (13, the end of
 // the game, by default).
 //
-// --save-image and --save-text export the review once the optimal player's
-// scores are in; --quit then ends the program.
+// --save-image, --save-text and --save-csv export the review once the
+// optimal player's scores are in; --quit then ends the program.
 
 #include "adviceengine.h"
 #include "casualplayer.h"
@@ -50,6 +50,9 @@ int main(int argc, char *argv[])
     const QCommandLineOption textOption(QStringLiteral("save-text"),
                                         QStringLiteral("Save the review as text."),
                                         QStringLiteral("PATH"));
+    const QCommandLineOption csvOption(QStringLiteral("save-csv"),
+                                       QStringLiteral("Save the decisions as CSV."),
+                                       QStringLiteral("PATH"));
     const QCommandLineOption paceOption(QStringLiteral("pace"),
                                         QStringLiteral("Milliseconds between two moves."),
                                         QStringLiteral("MS"), QStringLiteral("150"));
@@ -58,8 +61,8 @@ int main(int argc, char *argv[])
                                          QStringLiteral("N"), QStringLiteral("13"));
     const QCommandLineOption quitOption(QStringLiteral("quit"),
                                         QStringLiteral("Quit once the review is saved."));
-    parser.addOptions(
-        {seedOption, frenchOption, imageOption, textOption, paceOption, turnsOption, quitOption});
+    parser.addOptions({seedOption, frenchOption, imageOption, textOption, csvOption, paceOption,
+                       turnsOption, quitOption});
     parser.process(app);
 
     TForm1 form(std::make_unique<Game>(parser.value(seedOption).toULongLong()));
@@ -91,6 +94,8 @@ int main(int argc, char *argv[])
                 reviewWindow->saveImage(parser.value(imageOption));
             if (parser.isSet(textOption))
                 reviewWindow->saveText(parser.value(textOption));
+            if (parser.isSet(csvOption))
+                reviewWindow->saveCsv(parser.value(csvOption));
             if (parser.isSet(quitOption))
                 QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         };

@@ -9,6 +9,7 @@
 #include "adviceengine.h"
 #include "advisor.h"
 #include "boxanswerer.h"
+#include "commandline.h"
 #include "gamerecord.h"
 #include "reviewcharts.h"
 #include "reviewsummary.h"
@@ -35,6 +36,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -417,25 +419,60 @@ void ReviewWindowTest::exportsTheSameFigures()
     QCOMPARE(sum + bonuses[QStringLiteral("Bonus")] + bonuses[QStringLiteral("Extra Quintak")],
              m_finalScore);
     QCOMPARE(bonuses[QStringLiteral("Total")], m_finalScore);
+
+    // Every decision a row, weighed again outside the window by the command
+    // line: the same totals as the review shows.
+    const QString csv = dir.filePath(QStringLiteral("review.csv"));
+    QVERIFY(m_window->saveCsv(csv));
+    QFile decisions(csv);
+    QVERIFY(decisions.open(QIODevice::ReadOnly));
+    const QByteArray rows = decisions.readAll();
+    QVERIFY(rows.startsWith("turn,roll,dice,decision,"));
+    QCOMPARE(rows.count('\n'), qsizetype(m_window->record().decisions().size() + 1));
+    std::ostringstream out, err;
+    QCOMPARE(advisor::CommandLine::run({"review", csv.toStdString()}, out, err), 0);
+    const QString printed = QString::fromStdString(out.str());
+    const advisor::GameReview &review = m_window->review();
+    const auto printedFigure = [&printed](const char *label) {
+        const QRegularExpression re(QStringLiteral("(^|\n)%1: ([-+]?[0-9.]+)").arg(label));
+        const QRegularExpressionMatch m = re.match(printed);
+        return m.hasMatch() ? m.captured(2).toDouble() : std::nan("");
+    };
+    QCOMPARE(printedFigure("final score"), double(review.finalScore));
+    const std::pair<const char *, double> totals[] = {
+        {"expected final score", review.expectedNow()},
+        {"optimal expectation", review.optimalStart},
+        {"points given up", review.givenUp},
+        {"luck", review.luck()},
+        {"grade", review.grade.meanGivenUp},
+    };
+    for (const auto &[label, value] : totals)
+        QVERIFY2(std::abs(printedFigure(label) - value) < 0.005, qPrintable(printed));
 }
 
 void ReviewWindowTest::exportsOnADiskThatRefuses_data()
 {
-    QTest::addColumn<bool>("image"); // the PNG image, or the text
-    QTest::addColumn<bool>("full");  // a full disk, or a read-only one
+    QTest::addColumn<QString>("kind"); // png, txt or csv
+    QTest::addColumn<bool>("full");    // a full disk, or a read-only one
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("told"); // "%1": the file's path
-    QTest::newRow("image, full disk") << true << true << int(Language::English)
+    QTest::newRow("image, full disk") << "png" << true << int(Language::English)
                                       << QStringLiteral("Could not write %1.|The disk is full.");
     QTest::newRow("image, read-only disk, French")
-        << true << false << int(Language::French)
+        << "png" << false << int(Language::French)
         << QString::fromUtf8("Impossible d'écrire %1.|Le disque est en lecture seule.");
     QTest::newRow("text, full disk, French")
-        << false << true << int(Language::French)
+        << "txt" << true << int(Language::French)
         << QString::fromUtf8("Impossible d'écrire %1.|Le disque est plein.");
     QTest::newRow("text, read-only disk")
-        << false << false << int(Language::English)
+        << "txt" << false << int(Language::English)
         << QStringLiteral("Could not write %1.|The disk is read-only.");
+    QTest::newRow("decisions, full disk")
+        << "csv" << true << int(Language::English)
+        << QStringLiteral("Could not write %1.|The disk is full.");
+    QTest::newRow("decisions, read-only disk, French")
+        << "csv" << false << int(Language::French)
+        << QString::fromUtf8("Impossible d'écrire %1.|Le disque est en lecture seule.");
 }
 
 // An export over an existing file on a full or read-only disk: the old file
@@ -443,22 +480,25 @@ void ReviewWindowTest::exportsOnADiskThatRefuses_data()
 // is told why, in the language in use.
 void ReviewWindowTest::exportsOnADiskThatRefuses()
 {
-    QFETCH(bool, image);
+    QFETCH(QString, kind);
     QFETCH(bool, full);
     QFETCH(int, language);
     QFETCH(QString, told);
     SmallMount disk(256 * 1024);
     if (!disk.isMounted())
         QSKIP(disk.reason().c_str());
-    const std::string name = image ? "review.png" : "review.txt";
-    const std::string old = image ? "an older review\n" : "an older review, as text\n";
+    const std::string name = "review." + kind.toStdString();
+    const std::string old = "an older review, as " + kind.toStdString() + "\n";
     QVERIFY(disk.put(name, old));
     QVERIFY(full ? disk.fill() : disk.makeReadOnly());
     const QString path = QString::fromStdString(disk.file(name));
 
     m_window->setLanguage(static_cast<Language>(language));
     BoxAnswerer boxes;
-    QVERIFY(!(image ? m_window->exportImage(path) : m_window->exportText(path)));
+    const bool saved = kind == QLatin1String("png")   ? m_window->exportImage(path)
+                       : kind == QLatin1String("txt") ? m_window->exportText(path)
+                                                      : m_window->exportCsv(path);
+    QVERIFY(!saved);
     m_window->setLanguage(Language::English);
     QCOMPARE(boxes.seen.size(), 1);
     QCOMPARE(boxes.seen.first().text + u'|' + boxes.seen.first().detail, told.arg(path));
@@ -815,7 +855,7 @@ void ReviewWindowTest::imageCarriesATitleAndTheDate()
     QVERIFY2(ink > 0, "no title drawn above the review");
     auto *sheet = m_window->findChild<QWidget *>(QStringLiteral("ReviewSheet"));
     QCOMPARE(image.height(), static_cast<int>((sheet->height() + band) * m_ratio));
-    for (const char *name : {"ReviewSaveImage", "ReviewSaveText", "ReviewClose"}) {
+    for (const char *name : {"ReviewSaveImage", "ReviewSaveText", "ReviewSaveCsv", "ReviewClose"}) {
         auto *button = m_window->findChild<QPushButton *>(QString::fromLatin1(name));
         QVERIFY(button && button->isVisible());
         QVERIFY2(!sheet->isAncestorOf(button), name);
@@ -837,6 +877,10 @@ void ReviewWindowTest::saveDialogsGiveASuffix_data()
                                      << "txt"
                                      << "mine"
                                      << "mine.txt";
+    QTest::newRow("decisions, no suffix") << "ReviewSaveCsv"
+                                          << "csv"
+                                          << "mine"
+                                          << "mine.csv";
     QTest::newRow("text, a suffix of its own") << "ReviewSaveText"
                                                << "txt"
                                                << "mine.log"
