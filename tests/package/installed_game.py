@@ -173,13 +173,19 @@ def click(node, clicks=1):
     click_at(*centre(node), clicks=clicks)
 
 
+# The hall of fame is a dialog too, and the one a game's end must show.
+HALL_OF_FAME = "High Score"
+
+
 def boxes_shown(app):
-    """Message boxes and other dialogs of the game that are on the screen."""
+    """Message boxes and other dialogs of the game that are on the screen,
+    the hall of fame left out."""
     found = []
     for i in range(app.childCount):
         window = app[i]
         if window is not None and showing(window) and window.getRole() in (
-                pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG, pyatspi.ROLE_FILE_CHOOSER):
+                pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG, pyatspi.ROLE_FILE_CHOOSER) \
+                and window.name != HALL_OF_FAME:
             texts = []
             stack = [window]
             while stack:
@@ -262,7 +268,8 @@ def main():
                 fail(f"a message box after entry {turn}: " + "; ".join(boxes))
         print(f"thirteen entries made, expected final score {FINAL}", flush=True)
 
-        # The hall of fame takes the screen, with the name field ready.
+        # The hall of fame takes the screen, a dialog with the name field ready.
+        need(app, HALL_OF_FAME, pyatspi.ROLE_DIALOG, seconds=10)
         edit = need(app, "NAME", pyatspi.ROLE_TEXT, seconds=10)
         click(edit)
         run("xdotool", "key", "--clearmodifiers", "ctrl+a")
