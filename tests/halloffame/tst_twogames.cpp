@@ -39,6 +39,23 @@ struct Player
     }
 };
 
+// The probe as `player` can start it. The build may lie where only its owner
+// may go (a tree under /root): another user's game starts a copy in a
+// temporary folder open to all.
+QString probeFor(const Player &player)
+{
+    const QString built = QStringLiteral(STORE_PROBE);
+    if (player.uid == ::geteuid())
+        return built;
+    static QTemporaryDir folder;
+    const QString copy = folder.filePath(QStringLiteral("store_probe"));
+    if (folder.isValid() && !QFile::exists(copy) && QFile::copy(built, copy)) {
+        ::chmod(QFile::encodeName(folder.path()).constData(), 0755);
+        ::chmod(QFile::encodeName(copy).constData(), 0755);
+    }
+    return copy;
+}
+
 // One game: a store_probe process on the folder.
 class Game
 {
@@ -51,7 +68,7 @@ public:
                     ::_exit(3);
             });
         }
-        m_process.setProgram(QStringLiteral(STORE_PROBE));
+        m_process.setProgram(probeFor(player));
         m_process.setArguments({folder});
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start();
