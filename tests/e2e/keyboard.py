@@ -954,8 +954,8 @@ def orca_transcript():
             fail(f"the hall of fame tells {hall.description!r}, not {told!r}")
         ended = events[-1][0]
         hear("the hall of fame", lambda text: text.startswith("High Score"), ended)
-        hear("the final score and the banner", lambda text: text.startswith(told.rstrip(".")),
-             ended)
+        # On its own line after the window's name (Orca 43), or announced.
+        hear("the final score and the banner", lambda text: told.rstrip(".") in text, ended)
         hear("the name field", lambda text: text.startswith("NAME"), ended)
         events.append((time.time(), "typed: Zed"))
         run("xdotool", "type", "--delay", "60", "Zed")

@@ -404,6 +404,11 @@ void TForm2::showEvent(QShowEvent *event)
     if (event->spontaneous())
         return;
     FormShow();
+    // The final score and the banner are the window's description; a screen
+    // reader that reads a new window's name without it hears them all the
+    // same (where the Qt in use can announce).
+    if (isGameOver(m_host->turncounter()))
+        m_announcer->announce(accessibleDescription());
     // The keyboard starts in the name field, or on Close.
     if (m_edit1->isVisibleTo(this))
         m_edit1->setFocus();
