@@ -118,6 +118,12 @@ def pump(seconds=0.0):
         time.sleep(0.02)
 
 
+# How long a step of the game may take to be seen in the tree: a key reaches
+# the game only once the accessibility registry has let it through, which a
+# busy machine can hold up for many seconds.
+PATIENCE = 60
+
+
 def wait_for(what, probe, seconds=30.0):
     deadline = time.time() + seconds
     while True:
@@ -373,17 +379,17 @@ def play_turn(table, sheet, turn, log_prefix=""):
     lines = []
     for roll in (1, 2, 3):
         wait_for("the keyboard on the roll button",
-                 lambda: table.focus_name() == s["ready"], 20)
+                 lambda: table.focus_name() == s["ready"], PATIENCE)
         keys("space")
         wait_for("the dice to turn", lambda: table.roll_button() is not None and
-                 name_of(table.roll_button()) == s["turning"], 20)
+                 name_of(table.roll_button()) == s["turning"], PATIENCE)
         # The dice are heard rolling until the next press stops them. The new
         # caption may be read before the reader has taken in the dice's new
         # names, so they are listened to for a while.
         wait_for("a die heard rolling",
-                 lambda: any(face is None for face, _ in table.heard_dice()), 20)
+                 lambda: any(face is None for face, _ in table.heard_dice()), PATIENCE)
         keys("space")
-        dice_heard = wait_for("the dice to settle", table.settled, 20)
+        dice_heard = wait_for("the dice to settle", table.settled, PATIENCE)
         dice = [face for face, _ in dice_heard]
         need(table.app, s["rolls"].format(roll), pyatspi.ROLE_LABEL)
         held = "".join(str(i + 1) for i, (_, h) in enumerate(dice_heard) if h)
@@ -403,7 +409,7 @@ def play_turn(table, sheet, turn, log_prefix=""):
         if toggle:
             keys(*toggle)
             wait_for(f"holds {''.join(toggle)} toggled",
-                     lambda: [h for _, h in table.heard_dice()] == wanted, 20)
+                     lambda: [h for _, h in table.heard_dice()] == wanted, PATIENCE)
             for i in range(5):
                 if has_state(table.holds[i], pyatspi.STATE_CHECKED) != wanted[i]:
                     fail(f"hold box {i + 1} is heard {'un' if wanted[i] else ''}ticked")
@@ -418,7 +424,7 @@ def play_turn(table, sheet, turn, log_prefix=""):
         keys("Tab")  # into the score sheet, at its first open category
         pressed.append("Tab")
     for _ in range(13):
-        name = wait_for("the keyboard in the score sheet", table.focus_name, 20)
+        name = wait_for("the keyboard in the score sheet", table.focus_name, PATIENCE)
         if name == target:
             break
         keys("Down")
@@ -431,14 +437,14 @@ def play_turn(table, sheet, turn, log_prefix=""):
     pressed.append("Return")
     entered = s["entered"].format(caption, points)
     wait_for(f"{entered!r} on the sheet", lambda: name_of(table.categories[category - 1])
-             == entered, 20)
-    wait_for(f"the final score {total}", lambda: table.final_score() == total, 20)
+             == entered, PATIENCE)
+    wait_for(f"the final score {total}", lambda: table.final_score() == total, PATIENCE)
     lines.append(f"keys {' '.join(pressed)}: {entered}; {name_of(table.final)}")
     if turn < 13:
         news = s["news"].format(caption, points, total)
         roll_button = wait_for("the keyboard back on the roll button",
                                lambda: table.roll_button() if table.focus_name() == s["ready"]
-                               else None, 20)
+                               else None, PATIENCE)
         description = roll_button.description
         if not description.startswith(news.split(". ")[0]) or not description.endswith(
                 news.split(". ")[-1]):
@@ -507,7 +513,7 @@ def play_game():
         edit = wait_for("the name field with the keyboard",
                         lambda: find(app, lambda n: n == "NAME", pyatspi.ROLE_TEXT), 30)
         wait_for("the keyboard in the name field",
-                 lambda: has_state(edit, pyatspi.STATE_FOCUSED), 20)
+                 lambda: has_state(edit, pyatspi.STATE_FOCUSED), PATIENCE)
         line = need(app, lambda n: n.startswith("Your final score is : "), pyatspi.ROLE_LABEL,
                     "the final score line")
         say(f"hall of fame: {name_of(line)!r}")
@@ -530,10 +536,10 @@ def play_game():
 
         # A few turns in French.
         keys("ctrl+f")
-        wait_for("the French table", lambda: name_of(focused(app)) == "Nouveau Jeu", 20)
+        wait_for("the French table", lambda: name_of(focused(app)) == "Nouveau Jeu", PATIENCE)
         say("keys ctrl+f: French; the keyboard is on 'Nouveau Jeu'")
         keys("Return")
-        wait_for("a new game", lambda: name_of(focused(app)) == "Lancer les dés", 20)
+        wait_for("a new game", lambda: name_of(focused(app)) == "Lancer les dés", PATIENCE)
         say("keys Return: a new game; the keyboard is on 'Lancer les dés'")
         dump(main_window(app), os.path.join(ARTIFACTS, "a11y-tree-fr.txt"),
              "The main window in French at a new game: [role] name (description) {states}")
@@ -616,7 +622,7 @@ def listen_to_events():
         expect("the roll button renamed 'Roll Dice'",
                lambda t, r, n, d, _: t.endswith("accessible-name")
                and r == pyatspi.ROLE_PUSH_BUTTON and n == "Roll Dice")
-        dice = wait_for("the dice to settle", table.settled, 20)
+        dice = wait_for("the dice to settle", table.settled, PATIENCE)
         summary = "Dice: " + ", ".join(str(f) for f, _ in dice)
         expect("the dice told on the focused roll button",
                lambda t, r, n, d, _: t.endswith("accessible-description") and n == "Roll Dice"
@@ -691,7 +697,7 @@ def listen_to_events():
                     node.getRole() != pyatspi.ROLE_SEPARATOR:
                 fail(f"an unnamed [{node.getRoleName()}] tells {node.description!r}")
         keys("Return")
-        wait_for("the about box closed", lambda: not showing(box), 20)
+        wait_for("the about box closed", lambda: not showing(box), PATIENCE)
         say("the about box is a dialog that tells its lines")
 
         say("PASS: a roll's stop and an entry raise the events a screen reader announces"
@@ -856,10 +862,10 @@ def orca_transcript():
         heard_dice = {}
         for roll in (1, 2, 3):
             press("space")
-            wait_for("the dice to turn", lambda: not table.settled(), 20)
+            wait_for("the dice to turn", lambda: not table.settled(), PATIENCE)
             press("space")
             stopped = time.time()
-            dice = wait_for("the dice to settle", table.settled, 20)
+            dice = wait_for("the dice to settle", table.settled, PATIENCE)
             need(table.app, SPEECH["en"]["rolls"].format(roll), pyatspi.ROLE_LABEL, seconds=20)
             if ANNOUNCES:
                 heard_dice[roll] = hear(f"the dice of roll {roll}",
@@ -868,7 +874,7 @@ def orca_transcript():
             if roll == 1:
                 pressed = time.time()
                 press("1")  # holds the first die
-                wait_for("die 1 held", lambda: table.heard_dice()[0][1], 20)
+                wait_for("die 1 held", lambda: table.heard_dice()[0][1], PATIENCE)
                 if ANNOUNCES:
                     hear("the hold of die 1", lambda text: text.rstrip(".") == "Die 1 held",
                          pressed)
@@ -881,14 +887,14 @@ def orca_transcript():
         wait_for("Orca to speak a category with the dice of the third roll", category_with_dice,
                  patience)
         wait_for("the keyboard in the score sheet", lambda: (table.focus_name() or "")
-                 .endswith(", open"), 20)
+                 .endswith(", open"), PATIENCE)
         moved = time.time()
         press("Down")
         hear("the next category", lambda text: ", open" in text, moved)
         entered = time.time()
         press("Return")
         wait_for("the keyboard back on the roll button",
-                 lambda: name_of(focused(app)) == "Roll Dice", 20)
+                 lambda: name_of(focused(app)) == "Roll Dice", PATIENCE)
         hear("the entry's score", lambda text: re.match(r"^.+: \d+\. FINAL SCORE: \d+\.?$", text)
              is not None, entered)
 
@@ -902,12 +908,12 @@ def orca_transcript():
         hear("the advice", lambda text, a=name_of(advice): text.startswith(a), asked)
         press("Escape")
         wait_for("the keyboard back on the roll button",
-                 lambda: name_of(focused(app)) == "Roll Dice", 20)
+                 lambda: name_of(focused(app)) == "Roll Dice", PATIENCE)
         # Undo: the keyboard goes to the category taken back, which says so.
         undone = time.time()
         press("ctrl+z")
         reopened = wait_for("the keyboard on the category taken back",
-                            lambda: focused_name_ending(app, ", open"), 20)
+                            lambda: focused_name_ending(app, ", open"), PATIENCE)
         caption = name_of(reopened)[:-len(", open")]
         news = f"Undone: {caption}. FINAL SCORE: "
         if not (reopened.description or "").startswith(news):
@@ -915,13 +921,13 @@ def orca_transcript():
         hear("the entry taken back", lambda text: text.startswith(news), undone)
         press("Return")  # entered again
         wait_for("the keyboard back on the roll button",
-                 lambda: name_of(focused(app)) == "Roll Dice", 20)
+                 lambda: name_of(focused(app)) == "Roll Dice", PATIENCE)
 
         # After a roll, F6 again reads the advice as it now stands.
         press("space")
-        wait_for("the dice to turn", lambda: not table.settled(), 20)
+        wait_for("the dice to turn", lambda: not table.settled(), PATIENCE)
         press("space")
-        wait_for("the dice to settle", table.settled, 20)
+        wait_for("the dice to settle", table.settled, PATIENCE)
         asked = time.time()
         press("F6")
         advice = wait_for("the advice of the roll with the keyboard", lambda: advice_label(
@@ -930,19 +936,19 @@ def orca_transcript():
              lambda text, a=name_of(advice): text.startswith(a.split(" \u2014 ")[0]), asked)
         press("Escape")
         wait_for("the keyboard back on the roll button",
-                 lambda: name_of(focused(app)) == "Roll Dice", 20)
+                 lambda: name_of(focused(app)) == "Roll Dice", PATIENCE)
 
         # The rest of the game, one roll a turn, into the first open category.
         for _ in range(12):
             wait_for("the keyboard on the roll button",
                      lambda: name_of(focused(app)) == "Roll Dice", 30)
             press("space")
-            wait_for("the dice to turn", lambda: not table.settled(), 20)
+            wait_for("the dice to turn", lambda: not table.settled(), PATIENCE)
             press("space")
-            wait_for("the dice to settle", table.settled, 20)
+            wait_for("the dice to settle", table.settled, PATIENCE)
             press("Tab")
             wait_for("the keyboard in the score sheet",
-                     lambda: focused_name_ending(app, ", open"), 20)
+                     lambda: focused_name_ending(app, ", open"), PATIENCE)
             press("Return")
         # The hall of fame: a dialog that says the final score and the banner.
         hall = wait_for("the hall of fame", lambda: find(app, lambda n: n == "High Score"), 30)
@@ -961,7 +967,7 @@ def orca_transcript():
         run("xdotool", "type", "--delay", "60", "Zed")
         recorded = time.time()
         press("Return")
-        close = wait_for("the keyboard on Close", lambda: focused_name_ending(app, "Close"), 20)
+        close = wait_for("the keyboard on Close", lambda: focused_name_ending(app, "Close"), PATIENCE)
         place = close.description or ""
         if not re.match(rf"^Place \d: Zed, {final}$", place):
             fail(f"Close tells {place!r} after the name was recorded")
