@@ -239,14 +239,6 @@ def main():
     global game
     os.makedirs(ARTIFACTS, exist_ok=True)
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-
-    # The game connects to the X server once, as it starts: the server must
-    # take connections first.
-    def display_ready():
-        return subprocess.run(["xdpyinfo"], stdout=subprocess.DEVNULL,
-                              stderr=subprocess.DEVNULL, timeout=20).returncode == 0
-    wait_for(f"the X server {os.environ.get('DISPLAY', '?')} to take a connection",
-             display_ready, 60)
     log = open(os.path.join(ARTIFACTS, "game.log"), "w")
     log.write(f"DISPLAY={env.get('DISPLAY')} XAUTHORITY={env.get('XAUTHORITY')}\n")
     log.flush()

@@ -169,10 +169,13 @@ touch "$WORK/start"
 set +e
 # env -i: nothing of the caller's environment (such as an offscreen Qt
 # platform) reaches the player's session. A display number of our own keeps
-# clear of other X servers started at the same time.
+# clear of other X servers started at the same time. -noreset: the
+# accessibility bus's launcher connects to the server and leaves, and a
+# server that resets when its last client leaves refuses the game that
+# connects meanwhile ("could not connect to display").
 runuser -u "$PLAYER" -- env -i HOME="$PLAYER_HOME" USER="$PLAYER" LOGNAME="$PLAYER" \
     PATH=/usr/local/bin:/usr/bin:/bin:/usr/games LANG=C.UTF-8 XDG_RUNTIME_DIR="$WORK/runtime" \
-    xvfb-run -a -n $((200 + $$ % 700)) -s "-screen 0 1024x768x24" \
+    xvfb-run -a -n $((200 + $$ % 700)) -s "-screen 0 1024x768x24 -noreset" \
     dbus-run-session -- python3 "$WORK/installed_game.py" "$GAME" "$WORK/shots" \
     2>"$WORK/session.log"
 PLAYED=$?
