@@ -65,9 +65,13 @@ JOBS=$(nproc)
 # a run on a fresh clone compiles again only what changed since the last run
 # (ccache hashes the preprocessed source and the whole command line, so a
 # hit is the same object file a compile would make). Nothing goes to a home.
+# Paths under the clone are hashed relative to it, and the folder a compile
+# ran in is left out of the hash: a clone anywhere finds what another clone
+# compiled (its debugging information then names that clone's folders).
 if [ "$(id -u)" -eq 0 ] && command -v ccache >/dev/null; then
     export CMAKE_CXX_COMPILER_LAUNCHER=ccache CMAKE_C_COMPILER_LAUNCHER=ccache
     export CCACHE_DIR=/var/cache/kwintessa/ccache CCACHE_BASEDIR=$PWD CCACHE_MAXSIZE=3G
+    export CCACHE_NOHASHDIR=true
     mkdir -p "$CCACHE_DIR"
     echo "compiler cache: $CCACHE_DIR"
 fi
