@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdio>
 
 namespace kwintessa::advisor {
@@ -39,11 +40,14 @@ enum Column
     SheetPoints,
 };
 
+// With a '.' for the decimal point, whatever the locale the program runs in
+// (a windowed program takes the user's, where a figure may read "254,1438").
 std::string figure(double value)
 {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.4f", value);
-    return buffer;
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 4);
+    return std::string(buffer, result.ptr);
 }
 
 std::string field(const std::string &text)

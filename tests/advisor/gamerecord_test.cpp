@@ -6,6 +6,7 @@
 // figures add up to the game's own score.
 
 #include "advisor.h"
+#include "commalocale.h"
 #include "commandline.h"
 #include "decisioncsv.h"
 #include "dicesets.h"
@@ -319,7 +320,8 @@ class CsvRoundTrip : public ::testing::TestWithParam<std::string>
 {
 };
 
-// A game saved as CSV and weighed again by `kwintessa-advisor review`: the
+// A game saved as CSV, the same in a French locale as in C, and weighed again
+// by `kwintessa-advisor review`: the
 // file gives back every decision as recorded, and the command prints the
 // review's own totals, for a whole game and for one cut short by an entry on
 // dice that went unseen.
@@ -333,6 +335,12 @@ TEST_P(CsvRoundTrip, TheCommandLineGivesTheReviewsTotals)
     rated.rate(advisor);
     const GameReview review(rated.decisions(), rated.ratings(), table().startValue());
     const std::string csv = decisionsCsv(rated.decisions(), rated.ratings());
+    {
+        // The window runs in the player's locale: the file stays the same.
+        const CommaLocale french;
+        ASSERT_TRUE(french.taken()) << "no French locale: localedef and package locales needed";
+        EXPECT_EQ(decisionsCsv(rated.decisions(), rated.ratings()), csv);
+    }
 
     std::vector<Decision> read;
     CsvProblem problem;
