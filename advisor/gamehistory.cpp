@@ -152,6 +152,14 @@ PlayedGame playedGame(const GameReview &review, const ScoreDistribution &scores,
     return game;
 }
 
+double chanceAbove(const ScoreDistribution &scores, int score)
+{
+    double above = 0;
+    for (int s = std::max(score + 1, 0); s <= scores.highest(); ++s)
+        above += scores.share(s);
+    return std::min(1.0, above);
+}
+
 std::string utcTimeText(std::int64_t ended)
 {
     const std::time_t time = static_cast<std::time_t>(ended);

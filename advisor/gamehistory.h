@@ -32,6 +32,9 @@ struct PlayedGame
 PlayedGame playedGame(const GameReview &review, const ScoreDistribution &scores,
                       std::int64_t ended);
 
+// The chance, 0..1, that a game played optimally scores more than `score`.
+double chanceAbove(const ScoreDistribution &scores, int score);
+
 // The history's file: a line that names the format, then a line of column
 // names, both starting with '#', then a line per game, oldest first; fields
 // separated by a tab, the

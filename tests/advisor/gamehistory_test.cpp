@@ -6,6 +6,7 @@
 #include "gamehistory.h"
 
 #include "commalocale.h"
+#include "scoredistribution.h"
 #include "tempfolder.h"
 
 #include <gtest/gtest.h>
@@ -230,6 +231,16 @@ TEST(GameHistoryTrend, AveragesTheLastGames)
     EXPECT_EQ(few.games(), 1);
     EXPECT_DOUBLE_EQ(few.averageScore, 100);
     EXPECT_EQ(trendOf({}).games(), 0);
+}
+
+// The chance to beat a score counts the games that score more, not as much.
+TEST(GameHistoryChance, CountsOnlyTheHigherScores)
+{
+    const ScoreDistribution scores(std::vector<int>{100, 200, 200, 300});
+    EXPECT_DOUBLE_EQ(chanceAbove(scores, 199), 0.75);
+    EXPECT_DOUBLE_EQ(chanceAbove(scores, 200), 0.25);
+    EXPECT_DOUBLE_EQ(chanceAbove(scores, 300), 0);
+    EXPECT_DOUBLE_EQ(chanceAbove(scores, -5), 1);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "advisorterms.h"
 #include "decisioncsv.h"
 #include "filewriter.h"
+#include "historypanel.h"
+#include "historytexts.h"
 #include "positionadvice.h"
 #include "reviewcharts.h"
 #include "reviewsummary.h"
@@ -22,6 +24,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -130,7 +133,14 @@ ReviewWindow::ReviewWindow(advisor::AdviceEngine &engine, const advisor::GameRec
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(m_sheet, 1);
+    // The game's page and the history's.
+    m_pages = new QTabWidget(this);
+    m_pages->setObjectName(QStringLiteral("ReviewPages"));
+    m_pages->setDocumentMode(true);
+    m_historyPanel = new HistoryPanel(this);
+    m_pages->addTab(m_sheet, QString());
+    m_pages->addTab(m_historyPanel, QString());
+    layout->addWidget(m_pages, 1);
     layout->addLayout(buttons);
 
     resize(980, 700);
@@ -161,6 +171,8 @@ void ReviewWindow::adopt()
     if (!m_distribution) {
         m_distribution = m_engine.distribution();
         scoresArrived = m_distribution != nullptr;
+        if (scoresArrived)
+            m_historyPanel->setDistribution(m_distribution);
     }
     refresh();
     if (scoresArrived)
@@ -191,7 +203,17 @@ void ReviewWindow::setLanguage(Language language)
     m_course->setLanguage(language);
     m_turns->setLanguage(language);
     m_scores->setLanguage(language);
+    m_pages->setTabText(m_pages->indexOf(m_sheet),
+                        texts::reviewText(ReviewText::GamePage, language));
+    m_pages->setTabText(m_pages->indexOf(m_historyPanel),
+                        texts::historyText(texts::HistoryText::Title, language));
+    m_historyPanel->setLanguage(language);
     refresh();
+}
+
+void ReviewWindow::showHistory(bool history)
+{
+    m_pages->setCurrentWidget(history ? static_cast<QWidget *>(m_historyPanel) : m_sheet);
 }
 
 void ReviewWindow::refresh()

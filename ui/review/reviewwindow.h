@@ -17,6 +17,7 @@
 class QDate;
 class QLabel;
 class QPushButton;
+class QTabWidget;
 
 namespace kwintessa::review {
 
@@ -25,6 +26,7 @@ QString withSuffix(const QString &path, const QString &suffix);
 
 class CourseChart;
 class DistributionChart;
+class HistoryPanel;
 class TurnLossChart;
 
 // The review of a game: where its points went, turn by turn, beside the
@@ -89,6 +91,11 @@ public:
     bool exportText(const QString &path);
     bool exportCsv(const QString &path);
 
+    // The page of the player's history of games, beside the game's.
+    HistoryPanel *historyPanel() const { return m_historyPanel; }
+    // Shows the page of the game, or of the history.
+    void showHistory(bool history);
+
     // Shows the position of the n-th costliest decision (0..2) in the panel.
     void showPosition(int n);
     // The panel's text for a decision of the record: every choice, best first.
@@ -116,7 +123,9 @@ private:
     std::shared_ptr<const advisor::ScoreDistribution> m_distribution;
     int m_shownDecision = -1; // the decision whose position the panel shows
 
+    QTabWidget *m_pages = nullptr;
     QWidget *m_sheet = nullptr;
+    HistoryPanel *m_historyPanel = nullptr;
     QLabel *m_headline = nullptr;
     QLabel *m_summary = nullptr;
     QLabel *m_grade = nullptr;

@@ -64,6 +64,7 @@ enum class ReviewText
     TableExtra,
     TableTotal,
     Percent, // "%1": a number in the language's format
+    GamePage,
     Count
 };
 
