@@ -19,6 +19,25 @@ namespace kwintessa::review {
 
 using texts::HistoryText;
 
+namespace {
+
+// A chance in per cent with one decimal; a chance that is neither nil nor
+// certain is never rounded to either.
+QString chanceText(double chance, Language language)
+{
+    const auto percent = [language](double value) {
+        return texts::reviewText(texts::ReviewText::Percent, language)
+            .arg(number(value, language, 1));
+    };
+    if (chance > 0.999 && chance < 1)
+        return texts::historyText(HistoryText::MoreThan, language).arg(percent(99.9));
+    if (chance > 0 && chance < 0.001)
+        return texts::historyText(HistoryText::LessThan, language).arg(percent(0.1));
+    return percent(100 * chance);
+}
+
+} // namespace
+
 HistoryPanel::HistoryPanel(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("HistoryPanel"));
@@ -125,9 +144,7 @@ void HistoryPanel::refresh()
         lines << texts::historyText(HistoryText::BestNone, l);
     } else if (m_distribution) {
         const double chance = advisor::chanceAbove(*m_distribution, *best);
-        const QString percent =
-            texts::reviewText(texts::ReviewText::Percent, l).arg(number(100 * chance, l, 1));
-        lines << texts::historyText(HistoryText::Best, l).arg(*best).arg(percent);
+        lines << texts::historyText(HistoryText::Best, l).arg(*best).arg(chanceText(chance, l));
     } else {
         lines << texts::historyText(HistoryText::ChanceWaiting, l).arg(*best);
     }

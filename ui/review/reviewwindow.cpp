@@ -206,7 +206,7 @@ void ReviewWindow::setLanguage(Language language)
     m_pages->setTabText(m_pages->indexOf(m_sheet),
                         texts::reviewText(ReviewText::GamePage, language));
     m_pages->setTabText(m_pages->indexOf(m_historyPanel),
-                        texts::historyText(texts::HistoryText::Title, language));
+                        texts::historyText(texts::HistoryText::Page, language));
     m_historyPanel->setLanguage(language);
     refresh();
 }

@@ -61,7 +61,7 @@ QString TrendChart::description() const
                                                          : HistoryText::GivenUpDescription,
                               language())
         .arg(m_values.size())
-        .arg(figures.join(separator), number(m_average, language(), 2));
+        .arg(figures.join(separator), number(m_average, language(), averageDecimals()));
 }
 
 void TrendChart::updateAccessibleTexts()
@@ -93,8 +93,8 @@ TrendChart::Drawing TrendChart::drawing() const
     }
     d.values = Axis::around(lo, hi, 4);
 
-    const QString average =
-        texts::historyText(HistoryText::Average, language()).arg(number(m_average, language()));
+    const QString average = texts::historyText(HistoryText::Average, language())
+                                .arg(number(m_average, language(), averageDecimals()));
     QFont bold = font();
     bold.setBold(true);
     int titleLines = 1;

@@ -56,6 +56,8 @@ protected:
 private:
     void updateAccessibleTexts();
     int decimals() const { return m_series == Series::Scores ? 0 : 2; }
+    // The average's: as the panel's text gives it.
+    int averageDecimals() const { return m_series == Series::Scores ? 1 : 2; }
 
     Series m_series;
     std::vector<double> m_values;

@@ -18,6 +18,7 @@ using T = HistoryText;
 // clang-format off
 constexpr HistoryEntry kHistoryTexts[] = {
     {T::Title, {"Your games", "Vos parties"}},
+    {T::Page, {"&Your games", "V&os parties"}},
     {T::NotKept,
      {"No history is kept: there is no data folder for your games.",
       "Aucun historique n'est tenu\u00a0: vos parties n'ont pas de dossier de données."}},
@@ -38,6 +39,8 @@ constexpr HistoryEntry kHistoryTexts[] = {
     {T::BestNone,
      {"The hall of fame holds no score to beat yet.",
       "Les meilleurs résultats ne contiennent encore aucun score à battre."}},
+    {T::MoreThan, {"more than %1", "plus de %1"}},
+    {T::LessThan, {"less than %1", "moins de %1"}},
     {T::ChanceWaiting,
      {"Best score of the hall of fame: %1.", "Score le plus haut des meilleurs résultats\u00a0: %1."}},
     {T::Damaged,
@@ -55,7 +58,7 @@ constexpr HistoryEntry kHistoryTexts[] = {
       "Points cédés par décision, partie par partie"}},
     {T::GameAxis, {"Game", "Partie"}},
     {T::Average, {"Average %1", "Moyenne %1"}},
-    {T::Clear, {"C&lear history...", "E&ffacer l'historique..."}},
+    {T::Clear, {"C&lear history...", "Effacer l'&historique..."}},
     {T::ClearTitle, {"Clear history", "Effacer l'historique"}},
     {T::ClearQuestion,
      {"Forget the %1 games of your history? This cannot be undone.",

@@ -12,12 +12,15 @@ namespace kwintessa::texts {
 enum class HistoryText
 {
     Title,
+    Page,
     NotKept,
     Empty,
     Games,
     Trend,
     Best,
     BestNone,
+    MoreThan,
+    LessThan,
     ChanceWaiting,
     Damaged,
     ReadFailed,

@@ -101,7 +101,7 @@ constexpr ReviewEntry kReviewTexts[] = {
     {T::TableExtra, {"Extra Quintak", "Extra Quintak"}},
     {T::TableTotal, {"Total", "Total"}},
     {T::Percent, {"%1%", "%1\u00a0%"}},
-    {T::GamePage, {"This game", "Cette partie"}},
+    {T::GamePage, {"This &game", "Cette &partie"}},
 };
 // clang-format on
 
