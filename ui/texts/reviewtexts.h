@@ -64,6 +64,27 @@ enum class ReviewText
     TableExtra,
     TableTotal,
     Percent, // "%1": a number in the language's format
+    ListName,
+    ListDescription,
+    ColumnTurn,
+    ColumnRoll,
+    ColumnDice,
+    ColumnChoice,
+    ColumnBest,
+    ColumnExpectedChoice,
+    ColumnExpectedBest,
+    ColumnGivenUp,
+    ColumnNote,
+    SetByHand,
+    Unknown,
+    DiceHeld,
+    CourseDescription,
+    CourseDescriptionStart,
+    LossDescription,
+    LossDescriptionTurn,
+    LossDescriptionNone,
+    ScoresDescription,
+    ShowPositionOf,
     Count
 };
 
