@@ -26,6 +26,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QSortFilterProxyModel>
 #include <QTableView>
@@ -140,7 +141,8 @@ ReviewWindow::ReviewWindow(advisor::AdviceEngine &engine, const advisor::GameRec
     m_listProxy = new QSortFilterProxyModel(this);
     m_listProxy->setSourceModel(m_listModel);
     m_listProxy->setSortRole(DecisionListModel::kSortRole);
-    m_list = new QTableView(this);
+    m_scroll = new QScrollArea(this);
+    m_list = new QTableView(m_sheet);
     m_list->setObjectName(QStringLiteral("decisionList"));
     m_list->setModel(m_listProxy);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -149,28 +151,47 @@ ReviewWindow::ReviewWindow(advisor::AdviceEngine &engine, const advisor::GameRec
     m_list->setTabKeyNavigation(false); // Tab leaves the table, as in the rest of the window
     m_list->setWordWrap(false);
     m_list->verticalHeader()->hide();
+    m_list->verticalHeader()->setDefaultSectionSize(QFontMetrics(font).height() + 8);
     m_list->horizontalHeader()->setStretchLastSection(true);
     m_list->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_list->setSortingEnabled(true);
     m_list->sortByColumn(DecisionListModel::Turn, Qt::AscendingOrder);
     m_list->setMinimumHeight(150);
     const auto rowChosen = [this](const QModelIndex &current) {
-        if (!m_refreshing)
-            decisionSelected(current.isValid() ? m_listProxy->mapToSource(current).row() : -1);
+        if (m_refreshing)
+            return;
+        decisionSelected(current.isValid() ? m_listProxy->mapToSource(current).row() : -1);
+        // Moved along from the keyboard, the list comes into view on a small screen.
+        if (focusWidget() == m_list) {
+            const QRect shown(m_list->mapTo(m_scroll->widget(), QPoint()), m_list->size());
+            m_scroll->ensureVisible(shown.center().x(), shown.center().y(), shown.width() / 2,
+                                    shown.height() / 2);
+        }
     };
     connect(m_list->selectionModel(), &QItemSelectionModel::currentRowChanged, this, rowChosen);
     connect(m_course, &CourseChart::decisionChosen, this, &ReviewWindow::selectDecision);
     const auto turnChosen = [this](int turn) { selectDecision(costliestOfTurn(turn)); };
     connect(m_turns, &TurnLossChart::turnChosen, this, turnChosen);
+    // The review and the list scroll together on a screen too small for both.
+    auto *content = new QWidget;
+    auto *contentLayout = new QVBoxLayout(content);
+    contentLayout->setContentsMargins(0, 0, 0, 0);
+    contentLayout->setSpacing(0);
+    contentLayout->addWidget(m_sheet, 3);
     auto *list = new QVBoxLayout;
     list->setContentsMargins(12, 0, 12, 10);
     list->addWidget(m_list);
+    contentLayout->addLayout(list, 1);
+    m_scroll->setObjectName(QStringLiteral("ReviewScroll"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setFocusPolicy(Qt::NoFocus);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setWidget(content);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(m_sheet, 3);
-    layout->addLayout(list, 1);
+    layout->addWidget(m_scroll, 1);
     layout->addLayout(buttons);
 
     // Tab follows the layout: the charts, the costliest decisions' buttons,
@@ -183,9 +204,11 @@ ReviewWindow::ReviewWindow(advisor::AdviceEngine &engine, const advisor::GameRec
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
 
+    // Room for the list under the charts, on a screen that has it; the
+    // window's frame takes some of the screen too.
     QSize size(1000, 940);
     if (const QScreen *shown = screen())
-        size = size.boundedTo(shown->availableGeometry().size());
+        size = size.boundedTo(shown->availableGeometry().size() - QSize(40, 60));
     resize(size);
     m_record = record;
     // The engine may tell from its own thread: what it has is taken on this one.

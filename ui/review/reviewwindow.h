@@ -17,6 +17,7 @@
 class QDate;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QSortFilterProxyModel;
 class QTableView;
 
@@ -152,6 +153,7 @@ private:
     DecisionListModel *m_listModel = nullptr;
     QSortFilterProxyModel *m_listProxy = nullptr;
     QTableView *m_list = nullptr;
+    QScrollArea *m_scroll = nullptr;
     QPushButton *m_saveImage = nullptr;
     QPushButton *m_saveText = nullptr;
     QPushButton *m_saveCsv = nullptr;
