@@ -442,6 +442,14 @@ void ReviewWindow::showEvent(QShowEvent *event)
     m_list->setFocus(Qt::OtherFocusReason);
 }
 
+void ReviewWindow::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    // The keyboard goes back to the window the review was opened over.
+    if (parentWidget() && isActiveWindow())
+        parentWidget()->window()->activateWindow();
+}
+
 QString ReviewWindow::positionText(int i)
 {
     if (!m_advisor || i < 0 || i >= static_cast<int>(m_record.decisions().size()))

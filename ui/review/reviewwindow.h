@@ -122,6 +122,7 @@ private:
     void saveCsvAs();
     void refresh();
     void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
     // The table's current row is now decision `decision` (or none: -1).
     void decisionSelected(int decision);
     // The costliest decision of turn `turn`, or -1 when the turn has none.
