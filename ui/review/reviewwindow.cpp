@@ -56,6 +56,8 @@ ReviewWindow::ReviewWindow(advisor::AdviceEngine &engine, const advisor::GameRec
     : QWidget(parent, Qt::Window), m_engine(engine)
 {
     setObjectName(QStringLiteral("ReviewWindow"));
+    // A reader takes a plain widget for a filler: this one is a window.
+    setAccessibleRole(this, QAccessible::Window);
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(12);
     setFont(font);
