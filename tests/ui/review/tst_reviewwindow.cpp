@@ -785,6 +785,17 @@ void ReviewWindowTest::anEntryOnTurningDiceCountsWhereItLed()
     QCOMPARE(cells[2].toInt(), game.category(Category::Chance).score);
     QCOMPARE(cells[4], QStringLiteral("\u2014"));
     QCOMPARE(cells[5], expected);
+
+    // Its row in the list: where it led, and a dash for what nobody knows.
+    auto *view = window.findChild<QTableView *>(QStringLiteral("decisionList"));
+    const int row = view->model()->rowCount() - 1;
+    const auto cell = [view, row](int column) {
+        return view->model()->index(row, column).data().toString();
+    };
+    QCOMPARE(cell(DecisionListModel::ExpectedChoice), expected);
+    for (int column : {DecisionListModel::Dice, DecisionListModel::Best,
+                       DecisionListModel::ExpectedBest, DecisionListModel::GivenUp})
+        QCOMPARE(cell(column), QStringLiteral("\u2014"));
 }
 
 void ReviewWindowTest::gradesTheDecisions_data()
