@@ -350,11 +350,10 @@ void ReviewWindow::describeCharts(const ReviewFigures &figures)
     QString course = say(ReviewText::CourseDescriptionStart)
                          .arg(number(review.course.front().expected, m_language));
     if (review.course.size() > 1) {
-        const auto lowest =
-            std::min_element(review.course.begin() + 1, review.course.end(),
-                             [](const advisor::CoursePoint &a, const advisor::CoursePoint &b) {
-                                 return a.expected < b.expected;
-                             });
+        const auto lower = [](const advisor::CoursePoint &a, const advisor::CoursePoint &b) {
+            return a.expected < b.expected;
+        };
+        const auto lowest = std::min_element(review.course.begin() + 1, review.course.end(), lower);
         course = say(ReviewText::CourseDescription)
                      .arg(number(review.course.front().expected, m_language),
                           number(review.expectedNow(), m_language),
@@ -370,9 +369,10 @@ void ReviewWindow::describeCharts(const ReviewFigures &figures)
         if (review.turns[t].total() >= advisor::GameReview::kNothing)
             turns.push_back(t);
     }
-    std::stable_sort(turns.begin(), turns.end(), [&review](int a, int b) {
+    const auto costlier = [&review](int a, int b) {
         return review.turns[a].total() > review.turns[b].total();
-    });
+    };
+    std::stable_sort(turns.begin(), turns.end(), costlier);
     QStringList costliest;
     for (std::size_t k = 0; k < turns.size() && k < 3; ++k)
         costliest << say(ReviewText::LossDescriptionTurn)

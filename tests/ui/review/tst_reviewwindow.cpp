@@ -1043,8 +1043,8 @@ void ReviewWindowTest::listsEveryDecisionAsTheCommandLineAdvises()
         QVERIFY2(!printed.empty(), qPrintable(where + QStringLiteral("no advice printed")));
         const double onSheet = d.sheetPoints - d.position.upper;
         const std::string mine = advisor::describeDecision(d);
-        const auto chosen = std::find_if(printed.begin(), printed.end(),
-                                         [&mine](const auto &c) { return c.second == mine; });
+        const auto isMine = [&mine](const auto &c) { return c.second == mine; };
+        const auto chosen = std::find_if(printed.begin(), printed.end(), isMine);
         QVERIFY2(chosen != printed.end(), qPrintable(where + QString::fromStdString(mine)));
         const std::pair<int, double> figures[] = {
             {C::ExpectedBest, printed.front().first + onSheet},
@@ -1111,9 +1111,9 @@ void ReviewWindowTest::listSortsEachColumnByItsValue()
         std::reverse(values.begin(), values.end());
     QVERIFY(std::is_sorted(values.begin(), values.end()));
     QVERIFY(values.front() < values.back());
+    const auto oneFigure = [](double v) { return v > 1 && v < 10; };
     if (column == DecisionListModel::GivenUp)
-        QVERIFY(values.back() >= 10 && std::any_of(values.begin(), values.end(),
-                                                   [](double v) { return v > 1 && v < 10; }));
+        QVERIFY(values.back() >= 10 && std::any_of(values.begin(), values.end(), oneFigure));
     view->sortByColumn(DecisionListModel::Turn, Qt::AscendingOrder);
 }
 
@@ -1165,9 +1165,9 @@ void ReviewWindowTest::listAndChartsSelectEachOther()
     const int point = 5;
     QTest::mouseClick(course, Qt::LeftButton, {}, course->drawing().course[point + 1].toPoint());
     QCOMPARE(marksAre(point), QString());
-    const int turn = decisions[costliestOf(10)].turn;
-    QVERIFY(std::count_if(decisions.begin(), decisions.end(),
-                          [turn](const advisor::Decision &d) { return d.turn == turn; }) > 2);
+    const int turn = 10;
+    const auto inTurn = [turn](const advisor::Decision &d) { return d.turn == turn; };
+    QVERIFY(std::count_if(decisions.begin(), decisions.end(), inTurn) > 2);
     QTest::mouseClick(turns, Qt::LeftButton, {},
                       turns->drawing().turnSlots[turn - 1].center().toPoint());
     QCOMPARE(marksAre(costliestOf(turn)), QString());
@@ -1274,11 +1274,10 @@ void ReviewWindowTest::chartsDescribeTheirFigures()
 
     auto *course = chart<CourseChart>("ReviewCourse");
     QCOMPARE(course->accessibleName(), texts::reviewText(texts::ReviewText::CourseTitle, lang));
-    const auto lowest =
-        std::min_element(review.course.begin() + 1, review.course.end(),
-                         [](const advisor::CoursePoint &a, const advisor::CoursePoint &b) {
-                             return a.expected < b.expected;
-                         });
+    const auto lower = [](const advisor::CoursePoint &a, const advisor::CoursePoint &b) {
+        return a.expected < b.expected;
+    };
+    const auto lowest = std::min_element(review.course.begin() + 1, review.course.end(), lower);
     const int lowestTurn = m_window->record().decisions()[lowest->decision].turn;
     for (const QString &figure :
          {n(review.optimalStart), n(review.expectedNow()), turnWord + QStringLiteral(" 13"),
