@@ -4,7 +4,9 @@
 // player's games, the turn bars' heights against the points each turn gave
 // up, the final score's mark; the position panel words its choices as the
 // advisor does; the exports hold the same figures; the texts follow the
-// language.
+// language. The list of decisions holds the command line's figures for each
+// position, sorts by value and selects and is selected by the charts; the
+// charts describe their figures; the keyboard runs the window.
 
 #include "adviceengine.h"
 #include "advisor.h"
