@@ -35,6 +35,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableView>
@@ -983,28 +984,33 @@ double cellNumber(const QTableView *list, int row, int column)
     return ok ? value : std::nan("");
 }
 
-// What `kwintessa-advisor advise` prints for the position of `d`: each
-// choice in its words with its figure, best first.
+// What the program `kwintessa-advisor advise` prints for the position of
+// `d`: each choice in its words with its figure, best first. Empty when it
+// did not answer.
 std::vector<std::pair<double, std::string>> adviseOnTheCommandLine(const advisor::Decision &d)
 {
-    std::string open;
+    QStringList open;
     for (int id = 1; id <= 13; ++id) {
         if (d.position.open & advisor::categoryBit(id))
-            open += (open.empty() ? "" : ",") + std::to_string(id);
+            open << QString::number(id);
     }
-    std::string dice;
+    QString dice;
     for (int v : d.dice)
-        dice += char('0' + v);
-    std::ostringstream out, err;
-    const int code = advisor::CommandLine::run({"advise", "--open", open, "--upper",
-                                                std::to_string(d.position.upper), "--bonus50",
-                                                d.position.bonus50 ? "yes" : "no", "--rolls-left",
-                                                std::to_string(d.rollsLeft), "--dice", dice},
-                                               out, err);
+        dice += QString::number(v);
+    QProcess advise;
+    advise.start(QStringLiteral(KWINTESSA_ADVISOR_PROGRAM),
+                 {QStringLiteral("advise"), QStringLiteral("--open"), open.join(QLatin1Char(',')),
+                  QStringLiteral("--upper"), QString::number(d.position.upper),
+                  QStringLiteral("--bonus50"),
+                  d.position.bonus50 ? QStringLiteral("yes") : QStringLiteral("no"),
+                  QStringLiteral("--rolls-left"), QString::number(d.rollsLeft),
+                  QStringLiteral("--dice"), dice});
     std::vector<std::pair<double, std::string>> choices;
-    if (code != 0)
+    // A generous wait: the program works out the table of the categories open.
+    if (!advise.waitForFinished(120000) || advise.exitStatus() != QProcess::NormalExit ||
+        advise.exitCode() != 0)
         return choices;
-    std::istringstream lines(out.str());
+    std::istringstream lines(advise.readAllStandardOutput().toStdString());
     for (std::string line; std::getline(lines, line);) {
         const std::size_t gap = line.find("  ");
         if (gap != std::string::npos)
