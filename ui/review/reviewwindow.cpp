@@ -360,7 +360,9 @@ void ReviewWindow::describeCharts(const ReviewFigures &figures)
                           QString::number(turnOf(review.course.back())),
                           number(lowest->expected, m_language), QString::number(turnOf(*lowest)));
     }
-    setSpokenDescription(m_course, course);
+    // Without the table nothing is weighed yet: the charts say that they wait.
+    const QString waiting = texts::text(texts::TextId::AdvisorComputing, m_language);
+    setSpokenDescription(m_course, m_table ? course : waiting);
 
     // The turns: the total given up and the costliest turns.
     setSpokenName(m_turns, say(ReviewText::LossTitle));
@@ -378,21 +380,25 @@ void ReviewWindow::describeCharts(const ReviewFigures &figures)
         costliest << say(ReviewText::LossDescriptionTurn)
                          .arg(QString::number(turns[k] + 1),
                               number(review.turns[turns[k]].total(), m_language));
-    setSpokenDescription(m_turns, costliest.isEmpty()
-                                      ? say(ReviewText::LossDescriptionNone)
-                                      : say(ReviewText::LossDescription)
-                                            .arg(number(review.givenUp, m_language),
-                                                 costliest.join(QStringLiteral("; "))));
+    QString loss = say(ReviewText::LossDescriptionNone);
+    if (!m_table)
+        loss = waiting;
+    else if (!costliest.isEmpty())
+        loss = say(ReviewText::LossDescription)
+                   .arg(number(review.givenUp, m_language),
+                        costliest.join(say(ReviewText::LossDescriptionSeparator)));
+    setSpokenDescription(m_turns, loss);
 
     // The final scores: the player's percentile in words, or why there is none.
     setSpokenName(m_scores, distributionTitle(figures.distribution, m_language));
     const bool ranked = figures.distribution && !figures.distribution->empty() && review.over;
-    setSpokenDescription(
-        m_scores, ranked ? say(ReviewText::ScoresDescription)
-                               .arg(QString::number(review.finalScore),
-                                    number(figures.distribution->percentile(review.finalScore),
-                                           m_language, 1))
-                         : percentileLine(figures, m_language));
+    QString scores = percentileLine(figures, m_language);
+    if (ranked)
+        scores =
+            say(ReviewText::ScoresDescription)
+                .arg(QString::number(review.finalScore),
+                     number(figures.distribution->percentile(review.finalScore), m_language, 1));
+    setSpokenDescription(m_scores, scores);
 }
 
 void ReviewWindow::showPosition(int n)

@@ -132,6 +132,7 @@ constexpr ReviewEntry kReviewTexts[] = {
       "Points cédés\u00a0: %1 en tout. Tours les plus coûteux\u00a0: %2. La liste des décisions "
       "donne chaque décision."}},
     {T::LossDescriptionTurn, {"turn %1, %2", "tour %1, %2"}},
+    {T::LossDescriptionSeparator, {"; ", "\u00a0; "}},
     {T::LossDescriptionNone,
      {"Points given up: none. The decision list gives every decision.",
       "Points cédés\u00a0: aucun. La liste des décisions donne chaque décision."}},

@@ -82,6 +82,7 @@ enum class ReviewText
     CourseDescriptionStart,
     LossDescription,
     LossDescriptionTurn,
+    LossDescriptionSeparator,
     LossDescriptionNone,
     ScoresDescription,
     ShowPositionOf,
