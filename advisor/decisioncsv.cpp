@@ -13,11 +13,13 @@ namespace kwintessa::advisor {
 
 namespace {
 
-constexpr std::array<const char *, 17> kColumns = {
+constexpr std::array<const char *, 18> kColumns = {
     "turn",  "roll",      "dice",         "decision",        "held",          "category", "points",
     "extra", "choice",    "best",         "expected_choice", "expected_best", "given_up", "open",
-    "upper", "quintak50", "sheet_points",
+    "upper", "quintak50", "sheet_points", "set_by_hand",
 };
+// Files written before the last column was added end with sheet_points.
+constexpr std::size_t kOldColumns = 17;
 
 enum Column
 {
@@ -38,6 +40,7 @@ enum Column
     Upper,
     Quintak50,
     SheetPoints,
+    SetByHand,
 };
 
 // With a '.' for the decimal point, whatever the locale the program runs in
@@ -81,11 +84,11 @@ std::string openText(unsigned open)
     return text;
 }
 
-std::string headerRow()
+std::string headerRow(std::size_t columns = kColumns.size())
 {
     std::string header;
-    for (const char *column : kColumns)
-        header += (header.empty() ? "" : ",") + std::string(column);
+    for (std::size_t c = 0; c < columns; ++c)
+        header += (header.empty() ? "" : ",") + std::string(kColumns[c]);
     return header;
 }
 
@@ -167,6 +170,7 @@ std::string decisionsCsv(const std::vector<Decision> &decisions, const std::vect
         row[Upper] = std::to_string(d.position.upper);
         row[Quintak50] = yesNo(d.position.bonus50);
         row[SheetPoints] = std::to_string(d.sheetPoints);
+        row[SetByHand] = d.setByHand ? "yes" : "";
         for (std::size_t c = 0; c < row.size(); ++c)
             csv += (c == 0 ? "" : ",") + field(row[c]);
         csv += "\r\n";
@@ -333,6 +337,11 @@ Decision decisionOf(const std::vector<std::string> &row)
         d.extra = yesOrNo(row[Extra], Extra);
         d.whileRolling = !d.diceSeen;
     }
+    if (row.size() > SetByHand) {
+        if (!row[SetByHand].empty() && row[SetByHand] != "yes")
+            throw BadField{SetByHand, "expects yes or nothing"};
+        d.setByHand = row[SetByHand] == "yes";
+    }
     return d;
 }
 
@@ -350,18 +359,21 @@ bool readDecisionsCsv(const std::string &text, std::vector<Decision> *decisions,
         *problem = found;
         return false;
     }
-    std::vector<std::string> header(kColumns.begin(), kColumns.end());
-    if (records.rows.empty() || records.rows.front() != header) {
+    const std::vector<std::string> header(kColumns.begin(), kColumns.end());
+    const std::vector<std::string> oldHeader(kColumns.begin(), kColumns.begin() + kOldColumns);
+    if (records.rows.empty() ||
+        (records.rows.front() != header && records.rows.front() != oldHeader)) {
         *problem = {1, "", "expects the header row " + headerRow(), "", false};
         return false;
     }
+    const std::size_t columns = records.rows.front().size();
     std::vector<Decision> read;
     for (std::size_t r = 1; r < records.rows.size(); ++r) {
         const std::vector<std::string> &row = records.rows[r];
-        if (row.size() != kColumns.size()) {
+        if (row.size() != columns) {
             *problem = {records.lines[r], "",
                         "has " + std::to_string(row.size()) + " fields, not " +
-                            std::to_string(kColumns.size()),
+                            std::to_string(columns),
                         "", false};
             return false;
         }

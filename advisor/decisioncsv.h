@@ -31,6 +31,7 @@ namespace kwintessa::advisor {
 //   upper            the upper half's sum before the decision
 //   quintak50        yes when QUINTAK holds 50
 //   sheet_points     the points on the sheet before the decision, the upper bonus left out
+//   set_by_hand      yes when the dice were set by hand (the cheat box), otherwise empty
 // Figures not known (a decision not weighed) are empty.
 std::string decisionsCsv(const std::vector<Decision> &decisions,
                          const std::vector<Rating> &ratings);
@@ -54,7 +55,8 @@ inline constexpr std::size_t kMaxCsvBytes = 1024 * 1024;
 inline constexpr std::size_t kMaxCsvDecisions = 1000;
 
 // Reads the decisions back from `text`, as decisionsCsv() writes them (a
-// byte-order mark before it is let through); the columns of figures are left
+// byte-order mark before it is let through; a file written before the
+// set_by_hand column, without it, too); the columns of figures are left
 // aside, to be weighed again. False, with the
 // first problem in `problem` and `decisions` untouched, when the text is not
 // such a file or a row is not a position the game can reach.

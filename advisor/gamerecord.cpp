@@ -112,6 +112,7 @@ void GameRecord::observe(const Game &game)
     for (int i = 0; i < 5; ++i)
         now.ticked |= game.hold(i).ticked ? 1u << i : 0;
     now.position = positionOf(game);
+    now.setByHand = game.diceSetByHand();
     now.sheetPoints = f.finalscore - f.topbonus;
 
     if (!m_seen.valid) {
@@ -189,10 +190,12 @@ void GameRecord::noteEntry(const Game &game, const Look &now, bool whileRolling)
     // An entry leaves the dice as they lie; but dice that went on turning
     // show other faces by the time the owner looks, unless it looked at once.
     d.diceSeen = !whileRolling || (f.rollcounter == 0 && game.anyDieMoving());
-    if (d.diceSeen)
+    if (d.diceSeen) {
         d.dice = now.dice;
-    else
+        d.setByHand = now.setByHand;
+    } else {
         m_complete = false;
+    }
     m_decisions.push_back(d);
     m_ratings.emplace_back();
 }
@@ -207,6 +210,7 @@ void GameRecord::noteHold()
     d.sheetPoints = m_seen.sheetPoints;
     d.dice = m_seen.dice;
     d.held = m_seen.ticked;
+    d.setByHand = m_seen.setByHand;
     m_decisions.push_back(d);
     m_ratings.emplace_back();
 }

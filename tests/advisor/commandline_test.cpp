@@ -442,8 +442,9 @@ TEST(CommandLine, TheProgramExitsWithTheCodes)
     }
 }
 
-// A game's decisions as the review saves them: a hold after the first roll
-// and the entry that ends the turn, on a sheet with Sixes and QUINTAK filled.
+// A game's decisions as the review saved them before the set_by_hand column:
+// a hold after the first roll and the entry that ends the turn, on a sheet
+// with Sixes and QUINTAK filled.
 const std::string kCsvHeader =
     "turn,roll,dice,decision,held,category,points,extra,choice,best,expected_choice,"
     "expected_best,given_up,open,upper,quintak50,sheet_points\r\n";
@@ -524,7 +525,11 @@ INSTANTIATE_TEST_SUITE_P(
         CsvCase{"TextAfterAQuote", kCsvHeader + "\"2\"x,1\n", " line 2: text follows a closing"},
         CsvCase{"TooFewFields", kCsvHeader + "2,1,66123,hold\n", " line 2: has 4 fields, not 17"},
         CsvCase{"TooManyFields", kCsvHeader + std::string(40, ','),
-                " line 2: has more than 17 fields"},
+                " line 2: has more than 18 fields"},
+        CsvCase{"SetByHandUnclear",
+                kCsvHeader.substr(0, kCsvHeader.size() - 2) + ",set_by_hand\r\n" +
+                    kCsvHold.substr(0, kCsvHold.size() - 2) + ",no\r\n",
+                " line 2, set_by_hand: expects yes or nothing"},
         CsvCase{"TurnZero", csvWith(0, "2,1,", "0,1,"), " line 2, turn: expects a whole number"},
         CsvCase{"HugeTurn", csvWith(1, "2,2,", "99999999999999999999,2,"), " line 3, turn:"},
         CsvCase{"HoldAfterTheLastRoll", csvWith(0, "2,1,", "2,3,"), " line 2, roll:"},

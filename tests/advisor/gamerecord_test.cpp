@@ -129,10 +129,11 @@ struct Table
     }
 
     // Runs a script of moves separated by spaces: rDDDDD a finished roll to
-    // those faces, RDDDDD the same unseen but for its end, X a roll never
-    // looked at, S a press of the roll button not looked at, s a press that
-    // starts the dice, t a press that stops them, hBBBBB the holds (1 held),
-    // eN an entry in category N, u undo, n a new game.
+    // those faces, RDDDDD the same unseen but for its end, N a finished roll
+    // left as it landed, c the first die set by hand to another face, X a
+    // roll never looked at, S a press of the roll button not looked at, s a
+    // press that starts the dice, t a press that stops them, hBBBBB the holds
+    // (1 held), eN an entry in category N, u undo, n a new game.
     void play(const std::string &script)
     {
         std::istringstream moves(script);
@@ -145,6 +146,14 @@ struct Table
                 break;
             case 'R':
                 roll(facesOf(arg), false);
+                break;
+            case 'N':
+                start();
+                stop();
+                break;
+            case 'c':
+                game.setDieFace(0, game.die(0).face() % 6 + 1);
+                look();
                 break;
             case 'X':
                 unseenRoll();
@@ -271,6 +280,49 @@ INSTANTIATE_TEST_SUITE_P(
                    true, "E2:13", true}),
     test::CaseName{});
 
+struct HandCase
+{
+    std::string name;
+    std::string script;
+    std::string marks; // per decision: y made on dice set by hand, . on dice as they landed
+};
+
+void PrintTo(const HandCase &c, std::ostream *out)
+{
+    *out << c.script;
+}
+
+class DiceSetByHand : public ::testing::TestWithParam<HandCase>
+{
+};
+
+// A decision made on dice the cheat box set is noted as such: a hold from
+// the dice seen at rest before the roll it started, an entry from the dice
+// it entered; a die held through a roll keeps the face set by hand.
+TEST_P(DiceSetByHand, MarksTheDecisionsMadeOnThem)
+{
+    const HandCase &c = GetParam();
+    for (bool atRest : {false, true}) {
+        SCOPED_TRACE(atRest ? "looking at rest only" : "looking after every handler");
+        Table t(atRest, 31);
+        t.look();
+        t.play(c.script);
+        std::string marks;
+        for (const Decision &d : t.record.decisions())
+            marks += d.setByHand ? 'y' : '.';
+        EXPECT_EQ(marks, c.marks);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, DiceSetByHand,
+    ::testing::Values(HandCase{"AsTheyLanded", "N h11000 N e13", ".."},
+                      HandCase{"AHoldOnSetDice", "N c h01100 N e13", "y."},
+                      HandCase{"ASetDieHeldThroughARoll", "N c h10000 N e13", "yy"},
+                      HandCase{"AnEntryOnSetDice", "N h00110 N c e13", ".y"},
+                      HandCase{"SetBeforeTheNextTurnsRoll", "N e13 c N e12", ".."}),
+    test::CaseName{});
+
 // An entry made while the dice turn, looked at only once they rest, cannot
 // be weighed: its dice are gone. Where it led is known all the same: the
 // expected final score after it is the one the same entry gets when looked
@@ -365,6 +417,7 @@ TEST_P(CsvRoundTrip, TheCommandLineGivesTheReviewsTotals)
         EXPECT_EQ(b.held, a.held);
         EXPECT_EQ(b.category, a.category);
         EXPECT_EQ(b.points(), a.points());
+        EXPECT_EQ(b.setByHand, a.setByHand);
     }
 
     // As a spreadsheet may save it again: with a byte-order mark first.

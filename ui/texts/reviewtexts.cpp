@@ -102,6 +102,47 @@ constexpr ReviewEntry kReviewTexts[] = {
     {T::TableTotal, {"Total", "Total"}},
     {T::Percent, {"%1%", "%1\u00a0%"}},
     {T::GamePage, {"This &game", "Cette &partie"}},
+    {T::ListName, {"Decisions", "Décisions"}},
+    {T::ListDescription,
+     {"Every decision of the game, one a row; the selected row's position is shown beside the "
+      "charts.",
+      "Chaque décision de la partie, une par ligne\u00a0; la position de la ligne choisie "
+      "s'affiche à côté des graphiques."}},
+    {T::ColumnTurn, {"Turn", "Tour"}},
+    {T::ColumnRoll, {"Roll", "Lancé"}},
+    {T::ColumnDice, {"Dice", "Dés"}},
+    {T::ColumnChoice, {"Your choice", "Votre choix"}},
+    {T::ColumnBest, {"Best choice", "Meilleur choix"}},
+    {T::ColumnExpectedChoice, {"Expected after yours", "Espéré après le vôtre"}},
+    {T::ColumnExpectedBest, {"Expected after best", "Espéré après le meilleur"}},
+    {T::ColumnGivenUp, {"Given up", "Cédés"}},
+    {T::ColumnNote, {"Note", "Remarque"}},
+    {T::SetByHand, {"dice set by hand", "dés posés à la main"}},
+    {T::Unknown, {"unknown", "inconnu"}},
+    {T::DiceHeld, {"%1, held %2", "%1, gardés %2"}},
+    {T::CourseDescription,
+     {"Expected final score %1 at the start, %2 after turn %3; lowest %4, in turn %5. The "
+      "decision list gives every point.",
+      "Score final espéré %1 au départ, %2 après le tour %3\u00a0; au plus bas %4, au tour %5. "
+      "La liste des décisions donne chaque point."}},
+    {T::CourseDescriptionStart,
+     {"Expected final score %1 at the start; no decision yet.",
+      "Score final espéré %1 au départ\u00a0; aucune décision encore."}},
+    {T::LossDescription,
+     {"Points given up: %1 in all. Costliest turns: %2. The decision list gives every decision.",
+      "Points cédés\u00a0: %1 en tout. Tours les plus coûteux\u00a0: %2. La liste des décisions "
+      "donne chaque décision."}},
+    {T::LossDescriptionTurn, {"turn %1, %2", "tour %1, %2"}},
+    {T::LossDescriptionSeparator, {"; ", "\u00a0; "}},
+    {T::LossDescriptionNone,
+     {"Points given up: none. The decision list gives every decision.",
+      "Points cédés\u00a0: aucun. La liste des décisions donne chaque décision."}},
+    {T::ScoresDescription,
+     {"Your %1 is better than %2% of the optimal player's games.",
+      "Votre %1 est meilleur que %2\u00a0% des parties du joueur optimal."}},
+    {T::ShowPositionOf,
+     {"Show position of decision %1: turn %2, %3",
+      "Voir la position de la décision %1\u00a0: tour %2, %3"}},
 };
 // clang-format on
 

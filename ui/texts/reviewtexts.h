@@ -65,6 +65,28 @@ enum class ReviewText
     TableTotal,
     Percent, // "%1": a number in the language's format
     GamePage,
+    ListName,
+    ListDescription,
+    ColumnTurn,
+    ColumnRoll,
+    ColumnDice,
+    ColumnChoice,
+    ColumnBest,
+    ColumnExpectedChoice,
+    ColumnExpectedBest,
+    ColumnGivenUp,
+    ColumnNote,
+    SetByHand,
+    Unknown,
+    DiceHeld,
+    CourseDescription,
+    CourseDescriptionStart,
+    LossDescription,
+    LossDescriptionTurn,
+    LossDescriptionSeparator,
+    LossDescriptionNone,
+    ScoresDescription,
+    ShowPositionOf,
     Count
 };
 
