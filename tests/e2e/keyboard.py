@@ -135,6 +135,17 @@ def wait_for(what, probe, seconds=30.0):
         pump(0.05)
 
 
+def wait_quietly(probe, seconds):
+    """Whether `probe` came true within `seconds`, for a caller that says
+    itself what it waited for."""
+    deadline = time.time() + seconds
+    while not probe():
+        if time.time() > deadline:
+            return False
+        pump(0.05)
+    return True
+
+
 def name_of(node):
     try:
         return node.name or ""
@@ -586,11 +597,15 @@ def read_review(app, total):
     give_keyboard(run("timeout", "60", "xdotool", "search", "--sync", "--onlyvisible", "--name",
                       "^Game review$", timeout=70).split()[0])
     table = need(frame, "Decisions", pyatspi.ROLE_TABLE, "the list of decisions")
-    wait_for("the keyboard on the list of decisions",
-             lambda: focused(app) is not None and focused(app).getRole() in
-             (pyatspi.ROLE_TABLE, pyatspi.ROLE_TABLE_CELL), PATIENCE)
+    # The list or one of its cells has the keyboard. (Qt also reports the
+    # current page tab of the window as focused, whatever has the keyboard:
+    # the first focused object of the window is not the answer here.)
+    if not wait_quietly(lambda: focused(table) is not None, PATIENCE):
+        node = focused(app)
+        where = f"the {node.getRoleName()} {name_of(node)!r}" if node is not None else "nothing"
+        fail(f"waited {PATIENCE:.0f} s for the keyboard on the list of decisions; it is on {where}")
     say(f"keys F6, Tab, space: the review opened; the keyboard is on the "
-        f"{focused(app).getRoleName()} {name_of(focused(app))!r}")
+        f"{focused(table).getRoleName()} {name_of(focused(table))!r}")
 
     cells = table.queryTable()
     headers = [name_of(cells.getColumnHeader(c)) for c in range(cells.nColumns)]
