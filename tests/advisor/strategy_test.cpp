@@ -1,11 +1,13 @@
 // The strategy the program ships and the engine that owns it: the shipped
-// bytes are this engine's own computation (the table bit for bit, the final
-// scores to their stated precision of 1e-12); bytes that are missing, broken
+// bytes are this engine's own computation (the table's values and variances
+// bit for bit, the final scores to their stated precision of 1e-12), and give
+// the table's deviation from an empty sheet; bytes that are missing, broken
 // or another engine's are refused, and the engine then computes the same
 // strategy itself. The exact final scores agree with the table's own mean
 // and deviation, and with games played by the strategy.
 
 #include "adviceengine.h"
+#include "advisor.h"
 #include "advisortestsupport.h"
 #include "exactdistribution.h"
 #include "shippedstrategy.h"
@@ -18,6 +20,7 @@
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -45,12 +48,17 @@ std::vector<unsigned char> shippedBytes()
     return std::vector<unsigned char>(bytes.data, bytes.data + bytes.size);
 }
 
-bool sameValues(const ValueTable &a, const ValueTable &b)
+bool sameFloats(const ValueTable &a, const ValueTable &b, const float *x, const float *y)
 {
-    const float *x = a.singleValues();
-    const float *y = b.singleValues();
     return x && y && a.cellCount() == b.cellCount() &&
            std::memcmp(x, y, a.cellCount() * sizeof(float)) == 0;
+}
+
+// The same values and variances, bit for bit.
+bool sameValues(const ValueTable &a, const ValueTable &b)
+{
+    return sameFloats(a, b, a.singleValues(), b.singleValues()) &&
+           sameFloats(a, b, a.singleVariances(), b.singleVariances());
 }
 
 void expectSameScores(const ScoreDistribution &a, const ScoreDistribution &b)
@@ -80,12 +88,24 @@ TEST(ShippedStrategy, IsTheEnginesFreshComputation)
 {
     ASSERT_FALSE(shipped().empty());
     ValueTable::Options options;
+    options.spread = true;
     options.storage = ValueTable::Storage::Single;
     const ValueTable fresh(Rules::Ours, options);
     EXPECT_TRUE(sameValues(*shipped().table, fresh));
     const ScoreDistribution scores = ScoreDistribution::exact(ExactDistribution::compute(fresh));
     EXPECT_TRUE(shipped().distribution->isExact());
     expectSameScores(*shipped().distribution, scores);
+}
+
+// The shipped table's deviation from an empty sheet, as the advisor gives
+// it, is the double table's to float precision.
+TEST(ShippedStrategy, GivesTheTablesDeviation)
+{
+    const double deviation = Advisor(*shipped().table).turnDeviation({kAllOpen, 0, false});
+    EXPECT_NEAR(deviation, test::sharedTable(Rules::Ours).startDeviation(), 1e-5);
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6f", deviation);
+    EXPECT_STREQ(text, "58.670429");
 }
 
 // The exact final scores of the game's strategy have the mean and deviation
@@ -141,6 +161,40 @@ std::vector<unsigned char> flipped(std::size_t at)
     return bytes;
 }
 
+// Byte `i` of the variances, which follow the values.
+std::size_t varianceByte(std::size_t i)
+{
+    return StrategyData::kHeaderBytes + 4 * shipped().table->cellCount() + i;
+}
+
+std::vector<unsigned char> truncated()
+{
+    std::vector<unsigned char> bytes = shippedBytes();
+    bytes.resize(bytes.size() - 8);
+    return bytes;
+}
+
+std::vector<unsigned char> anotherEngines()
+{
+    return StrategyData::write(*shipped().table, *shipped().distribution,
+                               StrategyData::engineFingerprint() ^ 1);
+}
+
+// Sound bytes as the format before the variances laid them out: format 1,
+// the values and the final scores, their checksum.
+std::vector<unsigned char> withoutVariances()
+{
+    std::vector<unsigned char> bytes = shippedBytes();
+    const auto from = bytes.begin() + static_cast<std::ptrdiff_t>(varianceByte(0));
+    bytes.erase(from, from + static_cast<std::ptrdiff_t>(4 * shipped().table->cellCount()));
+    bytes[8] = 1;
+    const std::uint64_t sum = StrategyData::checksum(bytes.data() + StrategyData::kHeaderBytes,
+                                                     bytes.size() - StrategyData::kHeaderBytes);
+    for (int i = 0; i < 8; ++i)
+        bytes[32 + i] = static_cast<unsigned char>(sum >> (8 * i));
+    return bytes;
+}
+
 class BrokenStrategy : public ::testing::TestWithParam<BrokenCase>
 {
 };
@@ -157,26 +211,18 @@ TEST_P(BrokenStrategy, IsRefused)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BrokenStrategy,
-    ::testing::Values(BrokenCase{"missing", [] { return std::vector<unsigned char>(); }},
-                      BrokenCase{"truncated",
-                                 [] {
-                                     std::vector<unsigned char> b = shippedBytes();
-                                     b.resize(b.size() - 8);
-                                     return b;
-                                 }},
-                      BrokenCase{"a_bit_of_the_table",
-                                 [] { return flipped(StrategyData::kHeaderBytes + 4001); }},
-                      BrokenCase{"a_bit_of_the_final_scores",
-                                 [] { return flipped(shippedBytes().size() + 100); }},
-                      BrokenCase{"another_engines",
-                                 [] {
-                                     return StrategyData::write(
-                                         *shipped().table, *shipped().distribution,
-                                         StrategyData::engineFingerprint() ^ 1);
-                                 }},
-                      BrokenCase{"another_format", [] { return flipped(8); }},
-                      BrokenCase{"other_rules", [] { return flipped(12); }},
-                      BrokenCase{"not_a_strategy", [] { return flipped(0); }}));
+    ::testing::Values(
+        BrokenCase{"missing", [] { return std::vector<unsigned char>(); }},
+        BrokenCase{"truncated", truncated},
+        BrokenCase{"a_bit_of_the_table", [] { return flipped(StrategyData::kHeaderBytes + 4001); }},
+        BrokenCase{"a_bit_of_the_variances", [] { return flipped(varianceByte(4001)); }},
+        BrokenCase{"a_bit_of_the_final_scores",
+                   [] { return flipped(shippedBytes().size() + 100); }},
+        BrokenCase{"another_engines", anotherEngines},
+        BrokenCase{"the_format_without_variances", withoutVariances},
+        BrokenCase{"another_format", [] { return flipped(8); }},
+        BrokenCase{"other_rules", [] { return flipped(12); }},
+        BrokenCase{"not_a_strategy", [] { return flipped(0); }}));
 
 // The sound bytes read back as they were written.
 TEST(StrategyData, ReadsBackWhatItWrote)
@@ -223,6 +269,12 @@ std::ostream &operator<<(std::ostream &out, const FallbackCase &c)
     return out << c.name;
 }
 
+std::vector<unsigned char> staleBytes()
+{
+    return StrategyData::write(*shipped().table, *shipped().distribution,
+                               StrategyData::engineFingerprint() + 1);
+}
+
 class Fallback : public ::testing::TestWithParam<FallbackCase>
 {
 };
@@ -251,12 +303,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Fallback,
     ::testing::Values(
         FallbackCase{"corrupted", [] { return flipped(StrategyData::kHeaderBytes + 99999); }, true},
-        FallbackCase{"stale",
-                     [] {
-                         return StrategyData::write(*shipped().table, *shipped().distribution,
-                                                    StrategyData::engineFingerprint() + 1);
-                     },
-                     false}));
+        FallbackCase{"stale", staleBytes, false},
+        FallbackCase{"without_variances", withoutVariances, false}));
 
 } // namespace
 } // namespace kwintessa::advisor
