@@ -4,15 +4,21 @@
 // the table's deviation from an empty sheet; bytes that are missing, broken
 // or another engine's are refused, and the engine then computes the same
 // strategy itself. The exact final scores agree with the table's own mean
-// and deviation, and with games played by the strategy.
+// and deviation, and with games played by the strategy, as the choices'
+// expected points and deviations agree with games played on from them.
 
 #include "adviceengine.h"
 #include "advisor.h"
 #include "advisortestsupport.h"
+#include "decisioncsv.h"
+#include "dicesets.h"
 #include "exactdistribution.h"
 #include "shippedstrategy.h"
 #include "simulator.h"
+#include "splitmixrandom.h"
 #include "strategydata.h"
+
+#include "scoring.h"
 
 #include <gtest/gtest.h>
 
@@ -141,6 +147,86 @@ TEST(ExactDistribution, IsThatOfThePlayedGames)
         gap = std::max(gap, std::abs(a - b));
     }
     EXPECT_LT(gap, 1.63 / std::sqrt(static_cast<double>(games)));
+}
+
+// What one game played on from a choice brings, the points scored from it on
+// and the upper bonus as the table counts them (banked or to come): every
+// later choice the advisor's best, fair seeded dice, the game model's scoring.
+double playOn(Advisor &advisor, Position position, int rollsLeft, DiceValues dice, Choice choice,
+              SplitMixRandom &random)
+{
+    double points = 0;
+    for (;;) {
+        if (choice.kind == Choice::Hold) {
+            const std::vector<int> held = DiceSets::instance().dice(choice.keep);
+            for (std::size_t i = 0; i < dice.size(); ++i)
+                dice[i] = i < held.size() ? held[i] : random.drawFace();
+            --rollsLeft;
+        } else {
+            const auto entered = static_cast<Category>(choice.category);
+            const int score = categoryScore(entered, dice);
+            points += score;
+            if (position.bonus50 && allEqual(dice) && entered != Category::Quintak)
+                points += kExtraQuintakPoints;
+            if (isUpperCategory(entered))
+                position.upper += score;
+            if (entered == Category::Quintak)
+                position.bonus50 = score == kQuintakScore;
+            position.open &= ~categoryBit(entered);
+            if (position.open == 0)
+                return points + (position.upper >= kUpperBonusThreshold ? kUpperBonus : 0);
+            for (int &d : dice)
+                d = random.drawFace();
+            rollsLeft = 2;
+        }
+        choice = advisor.choices(position, rollsLeft, dice).front();
+    }
+}
+
+// Games played on from each choice of a position in the middle of a game,
+// with the bonus to come and extra QUINTAK bonuses in reach, end as the
+// shipped table says: their mean and standard deviation lie within four
+// standard errors of the choice's expected points and deviation.
+TEST(ShippedStrategy, ChoicesSpreadAsPlayedGames)
+{
+    const char *override = std::getenv("KWINTESSA_SIM_GAMES");
+    const int games = override ? std::max(1000, std::atoi(override) / 10) : 10000;
+    Advisor advisor(*shipped().table);
+    const Position position{
+        test::openOnly({Category::Ace, Category::Three, Category::Five, Category::ThreeOfAKind,
+                        Category::LargeStraight, Category::Chance}),
+        36, true};
+    const DiceValues dice{3, 5, 3, 1, 3};
+    const std::vector<Choice> choices = advisor.choices(position, 2, dice);
+    ASSERT_GT(choices.size(), 3u);
+    SplitMixRandom random(23);
+    for (const Choice &choice :
+         {choices[0], choices[1], choices[choices.size() / 2], choices.back()}) {
+        SCOPED_TRACE(describeChoice(choice));
+        double sum = 0;
+        double squares = 0;
+        double fourth = 0;
+        std::vector<double> outcomes;
+        for (int g = 0; g < games; ++g)
+            outcomes.push_back(playOn(advisor, position, 2, dice, choice, random));
+        for (double x : outcomes)
+            sum += x;
+        const double mean = sum / games;
+        for (double x : outcomes) {
+            squares += (x - mean) * (x - mean);
+            fourth += std::pow(x - mean, 4);
+        }
+        const double variance = squares / (games - 1);
+        const double deviation = std::sqrt(variance);
+        // The standard errors of the mean and of the deviation.
+        const double meanError = deviation / std::sqrt(games);
+        const double deviationError =
+            std::sqrt(std::max(0.0, fourth / games - variance * variance) / games) /
+            (2 * deviation);
+        ASSERT_TRUE(choice.deviationKnown());
+        EXPECT_NEAR(mean, choice.value, 4 * meanError);
+        EXPECT_NEAR(deviation, choice.deviation, 4 * deviationError);
+    }
 }
 
 struct BrokenCase
