@@ -545,7 +545,7 @@ INSTANTIATE_TEST_SUITE_P(
     caseName<DeviationCase>);
 
 // A table restricted to the categories still open answers exactly as the
-// whole one.
+// whole one; without the second moments it leaves every deviation unknown.
 TEST(Advisor, PartialTableAnswersAsTheWholeOne)
 {
     const Position position{
@@ -564,8 +564,12 @@ TEST(Advisor, PartialTableAnswersAsTheWholeOne)
         for (std::size_t i = 0; i < a.size(); ++i) {
             EXPECT_EQ(describe(a[i]), describe(b[i]));
             EXPECT_EQ(a[i].value, b[i].value);
+            EXPECT_TRUE(a[i].deviationKnown());
+            EXPECT_FALSE(b[i].deviationKnown());
         }
     }
+    EXPECT_GT(whole.turnDeviation(position), 0);
+    EXPECT_TRUE(std::isnan(part.turnDeviation(position)));
 }
 
 std::string twoDecimals(double v)
