@@ -40,8 +40,10 @@ Rating rate(const Decision &decision, Advisor &advisor)
     if (!decision.diceSeen) {
         if (decision.kind == Decision::Enter && advisor.covers(decision.position)) {
             rating.reached = true;
-            rating.chosenExpected = decision.sheetPoints + decision.points() +
-                                    advisor.turnValue(positionAfter(decision));
+            const Position after = positionAfter(decision);
+            rating.chosenExpected =
+                decision.sheetPoints + decision.points() + advisor.turnValue(after);
+            rating.chosenDeviation = advisor.turnDeviation(after);
         }
         return rating;
     }
@@ -66,6 +68,8 @@ Rating rate(const Decision &decision, Advisor &advisor)
     rating.bestExpected = decision.sheetPoints + rating.best.value;
     rating.chosenExpected = decision.sheetPoints + rating.chosen.value;
     rating.givenUp = std::max(0.0, rating.best.value - rating.chosen.value);
+    rating.bestDeviation = rating.best.deviation;
+    rating.chosenDeviation = rating.chosen.deviation;
     return rating;
 }
 

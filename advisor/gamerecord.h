@@ -5,6 +5,7 @@
 #include "game.h"
 
 #include <cstddef>
+#include <limits>
 #include <vector>
 
 namespace kwintessa::advisor {
@@ -52,6 +53,11 @@ struct Rating
     double bestExpected = 0;   // expected final score after the best choice
     double chosenExpected = 0; // expected final score after the choice made
     double givenUp = 0;        // bestExpected - chosenExpected; 0 for the best
+    // The standard deviations of the final score after the best choice and
+    // after the choice made: known where the expected scores are, when the
+    // table has the second moments; NaN otherwise.
+    double bestDeviation = std::numeric_limits<double>::quiet_NaN();
+    double chosenDeviation = std::numeric_limits<double>::quiet_NaN();
 };
 
 // The engine's position of the game's score sheet: the open categories, the

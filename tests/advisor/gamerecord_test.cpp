@@ -30,9 +30,14 @@
 namespace kwintessa::advisor {
 namespace {
 
+// With the second moments, so that ratings carry their deviations.
 const ValueTable &table()
 {
-    static const ValueTable ours(Rules::Ours);
+    static const ValueTable ours(Rules::Ours, [] {
+        ValueTable::Options options;
+        options.spread = true;
+        return options;
+    }());
     return ours;
 }
 
@@ -350,6 +355,9 @@ TEST(GameRecord, AnEntryOnUnseenDiceStillLeadsSomewhere)
         EXPECT_FALSE(unseen.rated);
         EXPECT_TRUE(unseen.reached);
         EXPECT_NEAR(unseen.chosenExpected, known.chosenExpected, 1e-9);
+        EXPECT_TRUE(known.chosenDeviation > 0);
+        EXPECT_NEAR(unseen.chosenDeviation, known.chosenDeviation, 1e-9);
+        EXPECT_TRUE(std::isnan(unseen.bestDeviation));
 
         const GameReview review(late.record.decisions(), late.record.ratings(),
                                 table().startValue());
@@ -368,15 +376,57 @@ double figureAfter(const std::string &text, const std::string &label)
     return std::regex_search(text, m, re) ? std::stod(m[2]) : std::nan("");
 }
 
+// The fields of each line of a CSV text without quoted fields.
+std::vector<std::vector<std::string>> csvFields(const std::string &csv)
+{
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream lines(csv);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        std::vector<std::string> fields(1);
+        for (char c : line) {
+            if (c == ',')
+                fields.emplace_back();
+            else
+                fields.back() += c;
+        }
+        rows.push_back(fields);
+    }
+    return rows;
+}
+
+// The CSV text as files were written before the deviations' columns.
+std::string withoutDeviations(const std::string &csv)
+{
+    std::string text;
+    for (std::vector<std::string> fields : csvFields(csv)) {
+        fields.erase(fields.begin() + 13, fields.begin() + 15);
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            text += (i == 0 ? "" : ",") + fields[i];
+        text += "\r\n";
+    }
+    return text;
+}
+
+std::string reviewed(const std::string &path)
+{
+    std::ostringstream out, err;
+    EXPECT_EQ(CommandLine::run({"review", path}, out, err), 0) << err.str();
+    return out.str();
+}
+
 class CsvRoundTrip : public ::testing::TestWithParam<std::string>
 {
 };
 
 // A game saved as CSV, the same in a French locale as in C, and weighed again
 // by `kwintessa-advisor review`: the
-// file gives back every decision as recorded, and the command prints the
-// review's own totals, for a whole game and for one cut short by an entry on
-// dice that went unseen.
+// file gives back every decision as recorded, with the deviations of both
+// choices where they are known, and the command prints the review's own
+// totals, for a whole game and for one cut short by an entry on dice that
+// went unseen; the same file as written before the deviations' columns reads
+// as the same decisions and reviews the same.
 TEST_P(CsvRoundTrip, TheCommandLineGivesTheReviewsTotals)
 {
     Table t(true);
@@ -420,6 +470,32 @@ TEST_P(CsvRoundTrip, TheCommandLineGivesTheReviewsTotals)
         EXPECT_EQ(b.setByHand, a.setByHand);
     }
 
+    const std::vector<std::vector<std::string>> rows = csvFields(csv);
+    ASSERT_EQ(rows.size(), read.size() + 1);
+    ASSERT_GE(rows[0].size(), 15u);
+    EXPECT_EQ(rows[0][12], "given_up");
+    EXPECT_EQ(rows[0][13], "deviation_choice");
+    EXPECT_EQ(rows[0][14], "deviation_best");
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        SCOPED_TRACE("row " + std::to_string(i + 1));
+        const Rating &r = rated.ratings()[i];
+        const std::string &chosen = rows[i + 1][13];
+        const std::string &best = rows[i + 1][14];
+        ASSERT_EQ(chosen.empty(), !r.reached);
+        ASSERT_EQ(best.empty(), !r.rated);
+        if (r.reached) {
+            EXPECT_NEAR(std::stod(chosen), r.chosenDeviation, 5e-5);
+        }
+        if (r.rated) {
+            EXPECT_NEAR(std::stod(best), r.bestDeviation, 5e-5);
+        }
+    }
+    std::vector<Decision> older;
+    const std::string olderCsv = withoutDeviations(csv);
+    ASSERT_TRUE(readDecisionsCsv(olderCsv, &older, &problem))
+        << "line " << problem.line << " " << problem.column << ": " << problem.problem;
+    EXPECT_EQ(decisionsCsv(older, {}), decisionsCsv(read, {}));
+
     // As a spreadsheet may save it again: with a byte-order mark first.
     std::vector<Decision> marked;
     ASSERT_TRUE(readDecisionsCsv("\xEF\xBB\xBF" + csv, &marked, &problem)) << problem.problem;
@@ -428,14 +504,14 @@ TEST_P(CsvRoundTrip, TheCommandLineGivesTheReviewsTotals)
     TempFolder folder;
     ASSERT_TRUE(folder.isValid());
     const std::string path = folder.file("game.csv");
-    {
-        std::ofstream file(path, std::ios::binary);
-        file << csv;
+    const std::string olderPath = folder.file("older.csv");
+    for (const auto &[at, bytes] : {std::pair(path, csv), std::pair(olderPath, olderCsv)}) {
+        std::ofstream file(at, std::ios::binary);
+        file << bytes;
         ASSERT_TRUE(file.good());
     }
-    std::ostringstream out, err;
-    ASSERT_EQ(CommandLine::run({"review", path}, out, err), 0) << err.str();
-    const std::string text = out.str();
+    const std::string text = reviewed(path);
+    EXPECT_EQ(reviewed(olderPath), text);
     if (review.over)
         EXPECT_EQ(figureAfter(text, "final score"), review.finalScore) << text;
     else
@@ -551,6 +627,9 @@ TEST(GameRecord, RatesEachDecisionAsTheEngineDoesForThePositionShown)
         EXPECT_NEAR(r.bestExpected, s.sheetPoints + choices.front().value, 1e-9);
         EXPECT_NEAR(r.chosenExpected, s.sheetPoints + made->value, 1e-9);
         EXPECT_NEAR(r.givenUp, choices.front().value - made->value, 1e-9);
+        ASSERT_TRUE(choices.front().deviationKnown() && made->deviationKnown());
+        EXPECT_EQ(r.bestDeviation, choices.front().deviation);
+        EXPECT_EQ(r.chosenDeviation, made->deviation);
         if (d.kind == Decision::Enter) {
             EXPECT_EQ(d.points(), made->points) << "the engine and the model score apart";
         }
@@ -560,6 +639,7 @@ TEST(GameRecord, RatesEachDecisionAsTheEngineDoesForThePositionShown)
     EXPECT_GT(rated.pointsGivenUp(Decision::Enter), 1.0);
     EXPECT_GT(rated.pointsGivenUp(Decision::Hold), 0.0);
     EXPECT_NEAR(rated.ratings().back().chosenExpected, t.game.fields().finalscore, 1e-9);
+    EXPECT_EQ(rated.ratings().back().chosenDeviation, 0.0);
 
     const GameReview review(rated.decisions(), rated.ratings(), table().startValue());
     EXPECT_TRUE(review.over);
