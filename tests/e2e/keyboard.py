@@ -578,7 +578,8 @@ def play_game():
 
 
 REVIEW_COLUMNS = ["Turn", "Roll", "Dice", "Your choice", "Best choice", "Expected after yours",
-                  "Expected after best", "Given up", "Note"]
+                  "Expected after best", "Given up", "Spread after yours", "Spread after best",
+                  "Note"]
 
 
 def read_review(app, total):
@@ -620,7 +621,7 @@ def read_review(app, total):
     if len(entries) != 13 or turns != sorted(turns) or set(turns) != set(range(1, 14)):
         fail(f"the list holds {len(rows)} rows, {len(entries)} entries, turns {turns}")
     for row in rows:
-        if not all(re.match(r"^\d+\.\d\d$", v) for v in row[5:8]):
+        if not all(re.match(r"^\d+\.\d\d$", v) for v in row[5:10]):
             fail(f"a row's figures are not read as numbers: {row}")
     say(f"the list: {len(rows)} decisions, 13 entries, every figure read")
 

@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <cmath>
+
 namespace kwintessa::review {
 
 using texts::ReviewText;
@@ -75,6 +77,12 @@ QString DecisionListModel::text(int row, int column) const
         return r.rated ? number(r.bestExpected, m_language) : kDash;
     case GivenUp:
         return r.rated ? number(r.givenUp, m_language) : kDash;
+    case SpreadChoice:
+        return r.reached && !std::isnan(r.chosenDeviation) ? number(r.chosenDeviation, m_language)
+                                                           : kDash;
+    case SpreadBest:
+        return r.rated && !std::isnan(r.bestDeviation) ? number(r.bestDeviation, m_language)
+                                                       : kDash;
     case Note:
         return d.setByHand ? texts::reviewText(ReviewText::SetByHand, m_language) : QString();
     default:
@@ -99,6 +107,10 @@ QVariant DecisionListModel::sortValue(int row, int column) const
         return r.rated ? r.bestExpected : kNone;
     case GivenUp:
         return r.rated ? r.givenUp : kNone;
+    case SpreadChoice:
+        return r.reached && !std::isnan(r.chosenDeviation) ? r.chosenDeviation : kNone;
+    case SpreadBest:
+        return r.rated && !std::isnan(r.bestDeviation) ? r.bestDeviation : kNone;
     default:
         return text(row, column);
     }
@@ -129,7 +141,7 @@ QVariant DecisionListModel::data(const QModelIndex &index, int role) const
         return shown;
     }
     case Qt::TextAlignmentRole:
-        return column >= ExpectedChoice && column <= GivenUp
+        return column >= ExpectedChoice && column <= SpreadBest
                    ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
                    : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
     case kSortRole:
@@ -147,7 +159,8 @@ QVariant DecisionListModel::headerData(int section, Qt::Orientation orientation,
     static constexpr ReviewText kHeaders[ColumnCount] = {
         ReviewText::ColumnTurn,         ReviewText::ColumnRoll,    ReviewText::ColumnDice,
         ReviewText::ColumnChoice,       ReviewText::ColumnBest,    ReviewText::ColumnExpectedChoice,
-        ReviewText::ColumnExpectedBest, ReviewText::ColumnGivenUp, ReviewText::ColumnNote,
+        ReviewText::ColumnExpectedBest, ReviewText::ColumnGivenUp, ReviewText::ColumnSpreadChoice,
+        ReviewText::ColumnSpreadBest,   ReviewText::ColumnNote,
     };
     return texts::reviewText(kHeaders[section], m_language);
 }

@@ -12,7 +12,8 @@ namespace kwintessa::review {
 // Every decision of a game as a row of a table, in the language in use: the
 // turn, the roll it followed, the dice (the held ones in brackets for a
 // hold), what the player did, the best choice, the expected final score
-// after each, the points given up, and whether the dice were set by hand.
+// after each, the points given up, the spread (standard deviation) of the
+// final score after each choice, and whether the dice were set by hand.
 // A figure not weighed shows a dash, which a screen reader hears as
 // "unknown". Each cell also gives its value for sorting (sortRole), numbers
 // as numbers, so that a sorting proxy orders every column by its value.
@@ -30,6 +31,8 @@ public:
         ExpectedChoice,
         ExpectedBest,
         GivenUp,
+        SpreadChoice,
+        SpreadBest,
         Note,
         ColumnCount
     };

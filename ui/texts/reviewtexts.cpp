@@ -116,6 +116,8 @@ constexpr ReviewEntry kReviewTexts[] = {
     {T::ColumnExpectedChoice, {"Expected after yours", "Espéré après le vôtre"}},
     {T::ColumnExpectedBest, {"Expected after best", "Espéré après le meilleur"}},
     {T::ColumnGivenUp, {"Given up", "Cédés"}},
+    {T::ColumnSpreadChoice, {"Spread after yours", "Écart type après le vôtre"}},
+    {T::ColumnSpreadBest, {"Spread after best", "Écart type après le meilleur"}},
     {T::ColumnNote, {"Note", "Remarque"}},
     {T::SetByHand, {"dice set by hand", "dés posés à la main"}},
     {T::Unknown, {"unknown", "inconnu"}},

@@ -75,6 +75,8 @@ enum class ReviewText
     ColumnExpectedChoice,
     ColumnExpectedBest,
     ColumnGivenUp,
+    ColumnSpreadChoice,
+    ColumnSpreadBest,
     ColumnNote,
     SetByHand,
     Unknown,

@@ -984,10 +984,19 @@ double cellNumber(const QTableView *list, int row, int column)
     return ok ? value : std::nan("");
 }
 
+// One line of `kwintessa-advisor advise`: a choice, its expected final score
+// and that score's standard deviation.
+struct Printed
+{
+    double first = 0; // expected
+    double deviation = 0;
+    std::string second; // the choice in words
+};
+
 // What the program `kwintessa-advisor advise` prints for the position of
-// `d`: each choice in its words with its figure, best first. Empty when it
+// `d`: each choice in its words with its figures, best first. Empty when it
 // did not answer.
-std::vector<std::pair<double, std::string>> adviseOnTheCommandLine(const advisor::Decision &d)
+std::vector<Printed> adviseOnTheCommandLine(const advisor::Decision &d)
 {
     QStringList open;
     for (int id = 1; id <= 13; ++id) {
@@ -1005,16 +1014,17 @@ std::vector<std::pair<double, std::string>> adviseOnTheCommandLine(const advisor
                   d.position.bonus50 ? QStringLiteral("yes") : QStringLiteral("no"),
                   QStringLiteral("--rolls-left"), QString::number(d.rollsLeft),
                   QStringLiteral("--dice"), dice});
-    std::vector<std::pair<double, std::string>> choices;
+    std::vector<Printed> choices;
     // A generous wait: the program works out the table of the categories open.
     if (!advise.waitForFinished(120000) || advise.exitStatus() != QProcess::NormalExit ||
         advise.exitCode() != 0)
         return choices;
     std::istringstream lines(advise.readAllStandardOutput().toStdString());
     for (std::string line; std::getline(lines, line);) {
-        const std::size_t gap = line.find("  ");
-        if (gap != std::string::npos)
-            choices.emplace_back(std::stod(line.substr(0, gap)), line.substr(gap + 2));
+        std::istringstream fields(line);
+        Printed p;
+        if (fields >> p.first >> p.deviation && std::getline(fields >> std::ws, p.second))
+            choices.push_back(p);
     }
     return choices;
 }
@@ -1023,7 +1033,8 @@ std::vector<std::pair<double, std::string>> adviseOnTheCommandLine(const advisor
 
 // The list holds every decision of the game, in the order of the game, with
 // the figures the command line gives for its position: the expected final
-// score after the best choice and after the player's, and their difference.
+// score after the best choice and after the player's, their difference, and
+// the spread (standard deviation) of the final score after each.
 // The command line counts the upper half's sum as the points on the sheet;
 // the list counts every point on it.
 void ReviewWindowTest::listsEveryDecisionAsTheCommandLineAdvises()
@@ -1058,6 +1069,8 @@ void ReviewWindowTest::listsEveryDecisionAsTheCommandLineAdvises()
             {C::ExpectedBest, printed.front().first + onSheet},
             {C::ExpectedChoice, chosen->first + onSheet},
             {C::GivenUp, printed.front().first - chosen->first},
+            {C::SpreadBest, printed.front().deviation},
+            {C::SpreadChoice, chosen->deviation},
         };
         for (const auto &[column, value] : figures) {
             const double shown = cellNumber(view, row, column);
