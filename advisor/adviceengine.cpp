@@ -74,9 +74,11 @@ void AdviceEngine::Core::work()
         made = table;
     }
     if (!made) {
-        // One thread; the game shows two decimals, which single precision keeps.
+        // One thread; the game shows two decimals, which single precision
+        // keeps, and the deviations that the second moments give.
         ValueTable::Options options;
         options.threads = 1;
+        options.spread = true;
         options.storage = ValueTable::Storage::Single;
         options.cancel = &cancel;
         auto computed = std::make_shared<const ValueTable>(Rules::Ours, options);

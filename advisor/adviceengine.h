@@ -11,18 +11,18 @@
 namespace kwintessa::advisor {
 
 // The optimal-play engine of a run of the game: the one owner of the game's
-// table (single precision, 2.3 MB) and of the optimal player's final scores,
-// and of all the work that makes them. The advisor window and the review ask
-// it for them and subscribe; they hold no thread, cache or memory call of
-// their own.
+// table (single precision, with every state's variance, 4.7 MB) and of the
+// optimal player's final scores, and of all the work that makes them. The
+// advisor window and the review ask it for them and subscribe; they hold no
+// thread, cache or memory call of their own.
 //
 // Nothing happens until something asks. The first request reads the
 // strategy the program ships (StrategyData), at once and on the caller's
 // thread: a few milliseconds, whatever else the machine runs. When the
 // shipped bytes are missing, broken or another engine's, the engine computes
 // instead, on one thread of its own at the lowest priority (lowpriority.h)
-// so that it takes only time the game does not want: the table (about a
-// second), and the final scores only once asked for (a few seconds, and some
+// so that it takes only time the game does not want: the table (two to three
+// seconds), and the final scores only once asked for (a few seconds, and some
 // 200 MB while they are worked out). Once computed work is published, the
 // memory it used is given back to the system (malloc_trim, which locks every
 // heap of the process: it runs where the owner's tasks run, see `deliver`).

@@ -1,10 +1,21 @@
 #include "advisor.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace kwintessa::advisor {
 
-Advisor::Advisor(const ValueTable &table) : m_table(table), m_solver(table) {}
+namespace {
+
+// The deviation of a variable of mean `value` and second moment `moment`.
+double deviationOf(double value, double moment)
+{
+    return std::sqrt(std::max(0.0, moment - value * value));
+}
+
+} // namespace
+
+Advisor::Advisor(const ValueTable &table) : m_table(table), m_solver(table, table.hasSpread()) {}
 
 std::string Advisor::problem(const Position &position)
 {
@@ -26,6 +37,11 @@ bool Advisor::covers(const Position &position) const
 double Advisor::turnValue(const Position &position) const
 {
     return m_table.value(position.open, position.upper, position.bonus50);
+}
+
+double Advisor::turnDeviation(const Position &position) const
+{
+    return m_table.deviation(position.open, position.upper, position.bonus50);
 }
 
 void Advisor::solveFor(const Position &position, int rollsLeft)
@@ -61,6 +77,8 @@ std::vector<Choice> Advisor::choices(const Position &position, int rollsLeft,
             c.kind = Choice::Hold;
             c.keep = keep;
             c.value = m_solver.keepValue(rollsLeft, keep, 0);
+            if (m_solver.spread())
+                c.deviation = deviationOf(c.value, m_solver.keepMoment(rollsLeft, keep, 0));
             out.push_back(c);
         }
     }
@@ -73,6 +91,10 @@ std::vector<Choice> Advisor::choices(const Position &position, int rollsLeft,
         c.points = m_solver.entryPoints(position.open, position.bonus50, category, roll);
         c.value =
             m_solver.entryValue(position.open, position.bonus50, position.upper, category, roll);
+        // The points entered are certain: what stays to chance is the state's
+        // that follows.
+        c.deviation = m_solver.entryDeviation(position.open, position.bonus50, position.upper,
+                                              category, roll);
         out.push_back(c);
     }
     // Best first; among equals, entering now before holding all five and

@@ -4,6 +4,8 @@
 #include "valuetable.h"
 
 #include <array>
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -31,10 +33,17 @@ struct Choice
     int points = 0;   // Enter: points scored now, extra included
     double value = 0; // expected points still to come from the start of this
                       // turn's choice on, as ValueTable counts them
+    // The standard deviation of the final score after this choice: that of
+    // the points still to come (the bonus included), the points on the sheet
+    // being known. NaN when the table has no second moments.
+    double deviation = std::numeric_limits<double>::quiet_NaN();
+
+    bool deviationKnown() const { return !std::isnan(deviation); }
 };
 
 // Answers for single positions, from a computed table: the value at the
-// start of a turn, and every choice for the dice in hand ranked best first.
+// start of a turn, and every choice for the dice in hand ranked best first;
+// with a table that has the second moments, their standard deviations too.
 // One query solves the turn of that one position; the last turn solved is
 // kept, so asking again about the same turn (the next roll of it) is cheap.
 class Advisor
@@ -51,6 +60,9 @@ public:
 
     // Expected points still to come at the start of a turn in `position`.
     double turnValue(const Position &position) const;
+    // Their standard deviation, that of the final score; NaN when the table
+    // has no second moments.
+    double turnDeviation(const Position &position) const;
 
     // Every choice for `dice` (values 1..6) with `rollsLeft` (0..2) rolls
     // left, best first: with rolls left each distinct set of dice to hold

@@ -271,13 +271,17 @@ void runAdvise(const std::vector<std::string> &args, std::ostream &out)
     if (position.bonus50 && (position.open & categoryBit(Category::Quintak)))
         throw BadArgument{"--bonus50", "yes needs the QUINTAK category (12) filled, not open"};
 
-    // Only the states that can follow this position are needed.
+    // Only the states that can follow this position are needed, with their
+    // second moments for the deviations.
     ValueTable::Options settings;
     settings.within = position.open;
+    settings.spread = true;
     const ValueTable table(rules, settings);
     Advisor advisor(table);
-    for (const Choice &c : advisor.choices(position, rollsLeft, dice))
-        out << format("%.7f", position.upper + c.value) << "  " << describeChoice(c) << '\n';
+    for (const Choice &c : advisor.choices(position, rollsLeft, dice)) {
+        out << format("%.7f", position.upper + c.value) << "  " << format("%.7f", c.deviation)
+            << "  " << describeChoice(c) << '\n';
+    }
 }
 
 void runSimulate(const std::vector<std::string> &args, std::ostream &out)
@@ -382,8 +386,8 @@ const char *CommandLine::help()
            "  advise [--rules R] --open LIST --upper N --bonus50 yes|no --rolls-left K\n"
            "         --dice DDDDD\n"
            "      Every choice for the dice in hand, best first, one per line: the\n"
-           "      expected final score, then the dice to hold (and roll the others) or\n"
-           "      the category to enter now.\n"
+           "      expected final score, its standard deviation, then the dice to hold\n"
+           "      (and roll the others) or the category to enter now.\n"
            "  review FILE [--rules R]\n"
            "      Weighs again every decision of a game saved by the review as CSV, and\n"
            "      prints the review's totals: the final score, the expected final score,\n"

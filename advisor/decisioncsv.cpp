@@ -6,16 +6,34 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
+#include <charconv>
+#include <cmath>
 
 namespace kwintessa::advisor {
 
 namespace {
 
-constexpr std::array<const char *, 17> kColumns = {
-    "turn",  "roll",      "dice",         "decision",        "held",          "category", "points",
-    "extra", "choice",    "best",         "expected_choice", "expected_best", "given_up", "open",
-    "upper", "quintak50", "sheet_points",
+constexpr std::array<const char *, 20> kColumns = {
+    "turn",
+    "roll",
+    "dice",
+    "decision",
+    "held",
+    "category",
+    "points",
+    "extra",
+    "choice",
+    "best",
+    "expected_choice",
+    "expected_best",
+    "given_up",
+    "deviation_choice",
+    "deviation_best",
+    "open",
+    "upper",
+    "quintak50",
+    "sheet_points",
+    "set_by_hand",
 };
 
 enum Column
@@ -33,17 +51,23 @@ enum Column
     ExpectedChoice,
     ExpectedBest,
     GivenUp,
+    DeviationChoice,
+    DeviationBest,
     Open,
     Upper,
     Quintak50,
     SheetPoints,
+    SetByHand,
 };
 
+// With a '.' for the decimal point, whatever the locale the program runs in
+// (a windowed program takes the user's, where a figure may read "254,1438").
 std::string figure(double value)
 {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.4f", value);
-    return buffer;
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 4);
+    return std::string(buffer, result.ptr);
 }
 
 std::string field(const std::string &text)
@@ -104,6 +128,18 @@ const char *yesNo(bool value)
     return value ? "yes" : "no";
 }
 
+// Columns that files written before them lack: such files are read as well.
+bool addedLater(std::size_t column)
+{
+    return column == DeviationChoice || column == DeviationBest || column == SetByHand;
+}
+
+// A deviation where it is known; empty otherwise.
+std::string deviationFigure(bool known, double deviation)
+{
+    return known && !std::isnan(deviation) ? figure(deviation) : std::string();
+}
+
 } // namespace
 
 std::string describeChoice(const Choice &choice)
@@ -157,12 +193,15 @@ std::string decisionsCsv(const std::vector<Decision> &decisions, const std::vect
             row[ExpectedBest] = figure(r.bestExpected);
             row[GivenUp] = figure(r.givenUp);
         }
+        row[DeviationBest] = deviationFigure(r.rated, r.bestDeviation);
         if (r.reached)
             row[ExpectedChoice] = figure(r.chosenExpected);
+        row[DeviationChoice] = deviationFigure(r.reached, r.chosenDeviation);
         row[Open] = openText(d.position.open);
         row[Upper] = std::to_string(d.position.upper);
         row[Quintak50] = yesNo(d.position.bonus50);
         row[SheetPoints] = std::to_string(d.sheetPoints);
+        row[SetByHand] = d.setByHand ? "yes" : "";
         for (std::size_t c = 0; c < row.size(); ++c)
             csv += (c == 0 ? "" : ",") + field(row[c]);
         csv += "\r\n";
@@ -274,6 +313,27 @@ bool yesOrNo(const std::string &text, Column column)
     throw BadField{column, "expects yes or no"};
 }
 
+// Where each column lies in a file's rows.
+constexpr std::size_t kMissing = ~std::size_t{0};
+using ColumnPlaces = std::array<std::size_t, kColumns.size()>;
+
+// The places of the columns from a file's header: this version's columns in
+// their order, of which a file written before some were added lacks those
+// (kMissing). False for any other header.
+bool placesOf(const std::vector<std::string> &header, ColumnPlaces *places)
+{
+    std::size_t at = 0;
+    for (std::size_t c = 0; c < kColumns.size(); ++c) {
+        if (at < header.size() && header[at] == kColumns[c])
+            (*places)[c] = at++;
+        else if (addedLater(c))
+            (*places)[c] = kMissing;
+        else
+            return false;
+    }
+    return at == header.size();
+}
+
 Decision decisionOf(const std::vector<std::string> &row)
 {
     Decision d;
@@ -329,6 +389,9 @@ Decision decisionOf(const std::vector<std::string> &row)
         d.extra = yesOrNo(row[Extra], Extra);
         d.whileRolling = !d.diceSeen;
     }
+    if (!row[SetByHand].empty() && row[SetByHand] != "yes")
+        throw BadField{SetByHand, "expects yes or nothing"};
+    d.setByHand = row[SetByHand] == "yes";
     return d;
 }
 
@@ -346,20 +409,27 @@ bool readDecisionsCsv(const std::string &text, std::vector<Decision> *decisions,
         *problem = found;
         return false;
     }
-    std::vector<std::string> header(kColumns.begin(), kColumns.end());
-    if (records.rows.empty() || records.rows.front() != header) {
+    ColumnPlaces places;
+    if (records.rows.empty() || !placesOf(records.rows.front(), &places)) {
         *problem = {1, "", "expects the header row " + headerRow(), "", false};
         return false;
     }
+    const std::size_t width = records.rows.front().size();
     std::vector<Decision> read;
     for (std::size_t r = 1; r < records.rows.size(); ++r) {
-        const std::vector<std::string> &row = records.rows[r];
-        if (row.size() != kColumns.size()) {
+        const std::vector<std::string> &given = records.rows[r];
+        if (given.size() != width) {
             *problem = {records.lines[r], "",
-                        "has " + std::to_string(row.size()) + " fields, not " +
-                            std::to_string(kColumns.size()),
+                        "has " + std::to_string(given.size()) + " fields, not " +
+                            std::to_string(width),
                         "", false};
             return false;
+        }
+        // The row in this version's columns; those the file lacks are empty.
+        std::vector<std::string> row(kColumns.size());
+        for (std::size_t c = 0; c < kColumns.size(); ++c) {
+            if (places[c] != kMissing)
+                row[c] = given[places[c]];
         }
         try {
             read.push_back(decisionOf(row));

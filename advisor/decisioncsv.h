@@ -27,11 +27,15 @@ namespace kwintessa::advisor {
 //   expected_choice  expected final score after the player's choice
 //   expected_best    expected final score after the best choice
 //   given_up         expected points given up (expected_best - expected_choice)
+//   deviation_choice standard deviation of the final score after the player's choice
+//   deviation_best   standard deviation of the final score after the best choice
 //   open             the categories still open before the decision, ids separated by spaces
 //   upper            the upper half's sum before the decision
 //   quintak50        yes when QUINTAK holds 50
 //   sheet_points     the points on the sheet before the decision, the upper bonus left out
-// Figures not known (a decision not weighed) are empty.
+//   set_by_hand      yes when the dice were set by hand (the cheat box), otherwise empty
+// Figures not known (a decision not weighed, a deviation where the table has
+// no second moments) are empty.
 std::string decisionsCsv(const std::vector<Decision> &decisions,
                          const std::vector<Rating> &ratings);
 
@@ -54,8 +58,9 @@ inline constexpr std::size_t kMaxCsvBytes = 1024 * 1024;
 inline constexpr std::size_t kMaxCsvDecisions = 1000;
 
 // Reads the decisions back from `text`, as decisionsCsv() writes them (a
-// byte-order mark before it is let through); the columns of figures are left
-// aside, to be weighed again. False, with the
+// byte-order mark before it is let through), or as it wrote them before the
+// deviations' and set_by_hand columns; the columns of figures are left aside, to be weighed
+// again. False, with the
 // first problem in `problem` and `decisions` untouched, when the text is not
 // such a file or a row is not a position the game can reach.
 bool readDecisionsCsv(const std::string &text, std::vector<Decision> *decisions,

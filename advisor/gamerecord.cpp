@@ -40,8 +40,10 @@ Rating rate(const Decision &decision, Advisor &advisor)
     if (!decision.diceSeen) {
         if (decision.kind == Decision::Enter && advisor.covers(decision.position)) {
             rating.reached = true;
-            rating.chosenExpected = decision.sheetPoints + decision.points() +
-                                    advisor.turnValue(positionAfter(decision));
+            const Position after = positionAfter(decision);
+            rating.chosenExpected =
+                decision.sheetPoints + decision.points() + advisor.turnValue(after);
+            rating.chosenDeviation = advisor.turnDeviation(after);
         }
         return rating;
     }
@@ -66,6 +68,8 @@ Rating rate(const Decision &decision, Advisor &advisor)
     rating.bestExpected = decision.sheetPoints + rating.best.value;
     rating.chosenExpected = decision.sheetPoints + rating.chosen.value;
     rating.givenUp = std::max(0.0, rating.best.value - rating.chosen.value);
+    rating.bestDeviation = rating.best.deviation;
+    rating.chosenDeviation = rating.chosen.deviation;
     return rating;
 }
 
@@ -112,6 +116,7 @@ void GameRecord::observe(const Game &game)
     for (int i = 0; i < 5; ++i)
         now.ticked |= game.hold(i).ticked ? 1u << i : 0;
     now.position = positionOf(game);
+    now.setByHand = game.diceSetByHand();
     now.sheetPoints = f.finalscore - f.topbonus;
 
     if (!m_seen.valid) {
@@ -189,10 +194,12 @@ void GameRecord::noteEntry(const Game &game, const Look &now, bool whileRolling)
     // An entry leaves the dice as they lie; but dice that went on turning
     // show other faces by the time the owner looks, unless it looked at once.
     d.diceSeen = !whileRolling || (f.rollcounter == 0 && game.anyDieMoving());
-    if (d.diceSeen)
+    if (d.diceSeen) {
         d.dice = now.dice;
-    else
+        d.setByHand = now.setByHand;
+    } else {
         m_complete = false;
+    }
     m_decisions.push_back(d);
     m_ratings.emplace_back();
 }
@@ -207,6 +214,7 @@ void GameRecord::noteHold()
     d.sheetPoints = m_seen.sheetPoints;
     d.dice = m_seen.dice;
     d.held = m_seen.ticked;
+    d.setByHand = m_seen.setByHand;
     m_decisions.push_back(d);
     m_ratings.emplace_back();
 }

@@ -5,6 +5,7 @@
 #include "game.h"
 
 #include <cstddef>
+#include <limits>
 #include <vector>
 
 namespace kwintessa::advisor {
@@ -31,6 +32,7 @@ struct Decision
     bool whileRolling = false; // Enter: made while the dice turned, on the faces then shown
     bool diceSeen = true;      // false: entered while turning and looked at too late to know
                                // the faces; such a decision cannot be weighed
+    bool setByHand = false;    // made on dice whose faces were set by hand (the cheat box)
 
     // Hold: the values of the dice kept, in the order the dice lie.
     std::vector<int> heldValues() const;
@@ -51,6 +53,11 @@ struct Rating
     double bestExpected = 0;   // expected final score after the best choice
     double chosenExpected = 0; // expected final score after the choice made
     double givenUp = 0;        // bestExpected - chosenExpected; 0 for the best
+    // The standard deviations of the final score after the best choice and
+    // after the choice made: known where the expected scores are, when the
+    // table has the second moments; NaN otherwise.
+    double bestDeviation = std::numeric_limits<double>::quiet_NaN();
+    double chosenDeviation = std::numeric_limits<double>::quiet_NaN();
 };
 
 // The engine's position of the game's score sheet: the open categories, the
@@ -71,7 +78,7 @@ Rating rate(const Decision &decision, Advisor &advisor);
 // and compares it with the last look:
 //   a roll that started since, with one or two rolls left, was a hold: of
 //     the dice seen at rest, those ticked then (ticks cannot change while
-//     the dice turn);
+//     the dice turn), and set by hand if they were then;
 //   a turn counter one higher is an entry, read from the game right after
 //     it; dice entered while they turned are known only if the owner looked
 //     at once, otherwise the entry is noted without them;
@@ -119,6 +126,7 @@ private:
         bool turning = false;
         DiceValues dice{};
         unsigned ticked = 0; // bit i: hold i ticked
+        bool setByHand = false;
         Position position;
         int sheetPoints = 0; // the final score without the upper bonus
     };

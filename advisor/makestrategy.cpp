@@ -1,5 +1,6 @@
 // Makes the strategy the program ships (StrategyData): the game's table in
-// single precision and the optimal player's exact final scores, computed by
+// single precision with every state's variance, and the optimal player's
+// exact final scores, computed by
 // the engine on every core. The build runs it and puts what it wrote into
 // the program (shippedstrategy.cpp):
 //
@@ -64,6 +65,7 @@ int main(int argc, char **argv)
     }
     const auto start = std::chrono::steady_clock::now();
     ValueTable::Options options;
+    options.spread = true;
     options.storage = ValueTable::Storage::Single;
     const ValueTable table(Rules::Ours, options);
     const double tableSeconds = secondsSince(start);
@@ -91,8 +93,8 @@ int main(int argc, char **argv)
             << " values in " << tableSeconds << " s, final scores " << scores.lowest() << " to "
             << scores.highest() << " in " << scoresSeconds << " s\n";
     std::printf("%s", summary.str().c_str());
-    std::printf("expected final score %.7f; exact mean %.7f, deviation %.6f\n", table.startValue(),
-                scores.mean(), scores.deviation());
+    std::printf("expected final score %.7f, deviation %.6f; exact mean %.7f, deviation %.6f\n",
+                table.startValue(), table.startDeviation(), scores.mean(), scores.deviation());
     std::printf("percentiles 1/10/50/90/99: %d %d %d %d %d\n", scores.scoreAtPercentile(1),
                 scores.scoreAtPercentile(10), scores.scoreAtPercentile(50),
                 scores.scoreAtPercentile(90), scores.scoreAtPercentile(99));

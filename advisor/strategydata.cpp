@@ -69,7 +69,8 @@ std::vector<unsigned char> StrategyData::write(const ValueTable &table,
                                                std::uint64_t fingerprint)
 {
     const float *values = table.singleValues();
-    const std::size_t cells = values ? table.cellCount() : 0;
+    const float *variances = table.singleVariances();
+    const std::size_t cells = values && variances ? table.cellCount() : 0;
     const std::vector<double> &shares = distribution.shares();
     std::vector<unsigned char> out(kMagic, kMagic + sizeof kMagic);
     put(out, kFormat, 4);
@@ -78,11 +79,13 @@ std::vector<unsigned char> StrategyData::write(const ValueTable &table,
     put(out, cells, 4);
     put(out, shares.size(), 4);
     put(out, 0, 8); // the checksum, once the rest is written
-    out.reserve(kHeaderBytes + cells * 4 + shares.size() * 8);
-    for (std::size_t i = 0; i < cells; ++i) {
-        std::uint32_t bits = 0;
-        std::memcpy(&bits, values + i, sizeof bits);
-        put(out, bits, 4);
+    out.reserve(kHeaderBytes + cells * 8 + shares.size() * 8);
+    for (const float *floats : {values, variances}) {
+        for (std::size_t i = 0; i < cells; ++i) {
+            std::uint32_t bits = 0;
+            std::memcpy(&bits, floats + i, sizeof bits);
+            put(out, bits, 4);
+        }
     }
     for (double p : shares) {
         std::uint64_t bits = 0;
@@ -115,27 +118,32 @@ StrategyData StrategyData::read(StrategyBytes bytes, Rules rules, std::string *p
         return refuse("another engine made it");
     const std::uint64_t cells = get(at + 24, 4);
     const std::uint64_t scores = get(at + 28, 4);
-    if (bytes.size != kHeaderBytes + cells * 4 + scores * 8)
+    if (bytes.size != kHeaderBytes + cells * 8 + scores * 8)
         return refuse("its length is not what its header says");
     if (get(at + 32, 8) != checksum(at + kHeaderBytes, bytes.size - kHeaderBytes))
         return refuse("its checksum does not match");
 
     const unsigned char *from = at + kHeaderBytes;
+    const unsigned char *spread = from + cells * 4;
     std::shared_ptr<const ValueTable> table;
     if (bytes.lasting && nativeFloats(from)) {
         // The values as they lie: the program's own data needs no copy.
-        table = ValueTable::overSingle(rules, reinterpret_cast<const float *>(from), cells);
+        table = ValueTable::overSingle(rules, reinterpret_cast<const float *>(from), cells,
+                                       reinterpret_cast<const float *>(spread));
     } else {
-        std::vector<float> values(cells);
-        for (std::size_t i = 0; i < cells; ++i) {
-            const auto bits = static_cast<std::uint32_t>(get(from + 4 * i, 4));
-            std::memcpy(&values[i], &bits, sizeof bits);
-        }
-        table = ValueTable::fromSingle(rules, std::move(values));
+        const auto floatsAt = [cells](const unsigned char *in) {
+            std::vector<float> floats(cells);
+            for (std::size_t i = 0; i < cells; ++i) {
+                const auto bits = static_cast<std::uint32_t>(get(in + 4 * i, 4));
+                std::memcpy(&floats[i], &bits, sizeof bits);
+            }
+            return floats;
+        };
+        table = ValueTable::fromSingle(rules, floatsAt(from), floatsAt(spread));
     }
     if (!table)
         return refuse("its table is not of this engine's size");
-    from += cells * 4;
+    from += cells * 8;
     std::vector<double> shares(scores);
     for (double &p : shares) {
         const std::uint64_t bits = get(from, 8);

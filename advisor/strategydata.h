@@ -22,8 +22,9 @@ struct StrategyBytes
     bool lasting = false;
 };
 
-// The game's table in single precision and the optimal player's exact final
-// scores, as the program ships them, and reading them back.
+// The game's table in single precision, with the variance of every state,
+// and the optimal player's exact final scores, as the program ships them, and
+// reading them back.
 //
 // The build runs the engine itself once (kwintessa-strategy-data) and puts
 // what it made into the program. The bytes say which engine made them: the
@@ -41,10 +42,13 @@ struct StrategyBytes
 //   28  u32 final scores (0 .. n-1)
 //   32  u64 checksum of the bytes from 40 on (64-bit FNV-1a on little-endian
 //       words of eight bytes, then on the bytes left)
-//   40  the table's values, f32 each; then the probability of each final score, f64 each
+//   40  the table's values, f32 each; then their variances (ValueTable::
+//       singleVariances()), f32 each; then the probability of each final
+//       score, f64 each
+// Format 1 carried no variances: such bytes are refused as another format.
 struct StrategyData
 {
-    static constexpr std::uint32_t kFormat = 1;
+    static constexpr std::uint32_t kFormat = 2;
     static constexpr std::size_t kHeaderBytes = 40;
 
     std::shared_ptr<const ValueTable> table;
@@ -53,8 +57,9 @@ struct StrategyData
     // The fingerprint of this engine's sources, as the build took it.
     static std::uint64_t engineFingerprint();
 
-    // `table` of Storage::Single and `distribution` exact, marked as made by
-    // the engine of `fingerprint`.
+    // `table` of Storage::Single with the second moments and `distribution`
+    // exact, marked as made by the engine of `fingerprint`. A table without
+    // them is written as none, which read() refuses.
     static std::vector<unsigned char> write(const ValueTable &table,
                                             const ScoreDistribution &distribution,
                                             std::uint64_t fingerprint = engineFingerprint());

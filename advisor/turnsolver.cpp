@@ -198,6 +198,11 @@ void solveOneLane(const Work &w)
     solveTurn<false, 1>(w);
 }
 
+void solveOneLaneWithSpread(const Work &w)
+{
+    solveTurn<true, 1>(w);
+}
+
 } // namespace
 
 TurnSolver::TurnSolver(const ValueTable &table, bool spread)
@@ -306,7 +311,9 @@ void TurnSolver::solve(unsigned open, bool bonus50, int upper0, int lanes, Depth
     w.k2s = m_spread ? m_k2s.data() : nullptr;
     w.turn = m_turn.data();
     w.turn2 = m_turn2.data();
-    if (m_spread)
+    if (m_spread && w.lanes == 1)
+        solveOneLaneWithSpread(w);
+    else if (m_spread)
         solveWithSpread(w);
     else if (w.lanes == 1)
         solveOneLane(w);
@@ -346,7 +353,8 @@ int TurnSolver::entryPoints(unsigned open, bool bonus50, int category, int roll)
     return m_book.score(category, roll, m_book.joker(open, roll)) + (extra ? kExtraPoints : 0);
 }
 
-double TurnSolver::entryValue(unsigned open, bool bonus50, int upper, int category, int roll) const
+TurnSolver::Successor TurnSolver::successor(unsigned open, bool bonus50, int upper, int category,
+                                            int roll) const
 {
     const bool quintakFilled = !(open & categoryBit(Category::Quintak));
     const bool five = DiceSets::instance().allEqual(DiceSets::kFirstRoll + roll);
@@ -354,8 +362,21 @@ double TurnSolver::entryValue(unsigned open, bool bonus50, int upper, int catego
     const bool flag = category == categoryId(Category::Quintak) ? five : bonus50 && quintakFilled;
     const int next =
         std::min(upper, static_cast<int>(kBonusThreshold)) + (isUpper(category) ? score : 0);
+    return {open & ~categoryBit(category), next, flag};
+}
+
+double TurnSolver::entryValue(unsigned open, bool bonus50, int upper, int category, int roll) const
+{
+    const Successor next = successor(open, bonus50, upper, category, roll);
     return entryPoints(open, bonus50, category, roll) +
-           m_table.value(open & ~categoryBit(category), next, flag);
+           m_table.value(next.open, next.upper, next.bonus50);
+}
+
+double TurnSolver::entryDeviation(unsigned open, bool bonus50, int upper, int category,
+                                  int roll) const
+{
+    const Successor next = successor(open, bonus50, upper, category, roll);
+    return m_table.deviation(next.open, next.upper, next.bonus50);
 }
 
 } // namespace kwintessa::advisor

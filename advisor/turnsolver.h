@@ -34,7 +34,11 @@ public:
         TurnStart = 3,    // and turnValue()
     };
 
+    // With `spread`, and a table that has the second moments, every value
+    // comes with its second moment.
     explicit TurnSolver(const ValueTable &table, bool spread = false);
+
+    bool spread() const { return m_spread; }
 
     // Takes at once the scratch of the widest solve, so that what the solver
     // holds does not depend on the solves asked of it.
@@ -49,6 +53,11 @@ public:
     {
         return (rollsLeft == 1 ? m_k1 : m_k2)[static_cast<std::size_t>(keep) * m_stride + lane];
     }
+    // Its second moment, E[(points to come + banked bonus)^2] (spread only).
+    double keepMoment(int rollsLeft, int keep, int lane) const
+    {
+        return (rollsLeft == 1 ? m_k1s : m_k2s)[static_cast<std::size_t>(keep) * m_stride + lane];
+    }
     // Value at the start of the turn, and its second moment (spread only).
     double turnValue(int lane) const { return m_turn[lane]; }
     double turnMoment(int lane) const { return m_turn2[lane]; }
@@ -61,8 +70,20 @@ public:
     // the value of the state it leads to: the worth of that entry.
     double entryValue(unsigned open, bool bonus50, int upper, int category, int roll) const;
     int entryPoints(unsigned open, bool bonus50, int category, int roll) const;
+    // The standard deviation of the state that entry leads to: what is left
+    // to chance after it. NaN for a table without the second moments.
+    double entryDeviation(unsigned open, bool bonus50, int upper, int category, int roll) const;
 
 private:
+    // The turn-start state an entry leads to.
+    struct Successor
+    {
+        unsigned open;
+        int upper;
+        bool bonus50;
+    };
+    Successor successor(unsigned open, bool bonus50, int upper, int category, int roll) const;
+
     void grow(unsigned open, int lanes, std::size_t stride);
 
     const ValueTable &m_table;

@@ -49,8 +49,11 @@ ValueTable::ValueTable(Rules rules, Options options)
     layOut();
     // The single-precision values are placed before the double ones they are
     // made from, so that the memory freed at the end lies above what stays.
-    if (options.storage == Storage::Single)
+    if (options.storage == Storage::Single) {
         m_single.resize(m_cells);
+        if (options.spread)
+            m_singleVariance.resize(m_cells);
+    }
     m_value.assign(m_cells, 0.0);
     if (options.spread)
         m_moment2.assign(m_cells, 0.0);
@@ -64,23 +67,27 @@ ValueTable::ValueTable(Rules rules, Kept) : m_rules(rules)
     layOut();
 }
 
-std::unique_ptr<ValueTable> ValueTable::fromSingle(Rules rules, std::vector<float> values)
+std::unique_ptr<ValueTable> ValueTable::fromSingle(Rules rules, std::vector<float> values,
+                                                   std::vector<float> variances)
 {
     std::unique_ptr<ValueTable> table(new ValueTable(rules, Kept{}));
-    if (values.size() != table->m_cells)
+    if (values.size() != table->m_cells ||
+        (!variances.empty() && variances.size() != table->m_cells))
         return nullptr;
     table->m_single = std::move(values);
+    table->m_singleVariance = std::move(variances);
     table->m_complete = true;
     return table;
 }
 
 std::unique_ptr<ValueTable> ValueTable::overSingle(Rules rules, const float *values,
-                                                   std::size_t count)
+                                                   std::size_t count, const float *variances)
 {
     std::unique_ptr<ValueTable> table(new ValueTable(rules, Kept{}));
     if (!values || count != table->m_cells)
         return nullptr;
     table->m_over = values;
+    table->m_overVariance = variances;
     table->m_complete = true;
     return table;
 }
@@ -103,6 +110,15 @@ void ValueTable::layOut()
 
 void ValueTable::keepSingle()
 {
+    if (!m_moment2.empty()) {
+        // The variance from the double value and second moment; never below
+        // 0, where a state with nothing left to chance rounds so.
+        for (std::size_t i = 0; i < m_cells; ++i) {
+            const double variance = m_moment2[i] - m_value[i] * m_value[i];
+            m_singleVariance[i] = static_cast<float>(std::max(0.0, variance));
+        }
+        std::vector<double>().swap(m_moment2);
+    }
     std::transform(m_value.begin(), m_value.end(), m_single.begin(), nearestPrintingAlike);
     std::vector<double>().swap(m_value);
 }
@@ -171,28 +187,45 @@ void ValueTable::copyValues(unsigned open, bool bonus50, int from, int count, do
 void ValueTable::copyMoments(unsigned open, bool bonus50, int from, int count, double *out) const
 {
     const std::size_t start = rowStart(open, bonus50);
-    if (start == kAbsent || m_moment2.empty()) {
+    const float *variances = singleVariances();
+    if (start == kAbsent || (m_moment2.empty() && !variances)) {
         std::fill(out, out + count, 0.0);
         return;
     }
     const int last = m_last[open & kAllOpen];
+    if (m_moment2.empty()) {
+        const float *row = single() + start;
+        const float *spread = variances + start;
+        for (int i = 0; i < count; ++i) {
+            const int at = std::min(from + i, last);
+            const double v = row[at];
+            out[i] = static_cast<double>(spread[at]) + v * v;
+        }
+        return;
+    }
     const double *row = m_moment2.data() + start;
     for (int i = 0; i < count; ++i)
         out[i] = row[std::min(from + i, last)];
 }
 
-double ValueTable::startDeviation() const
+double ValueTable::deviation(unsigned open, int upper, bool bonus50) const
 {
-    const double mean = startValue();
-    const double variance = secondMoment(kAllOpen, 0, false) - mean * mean;
-    return std::sqrt(std::max(0.0, variance));
+    if (!hasSpread())
+        return std::numeric_limits<double>::quiet_NaN();
+    const std::size_t at = cell(open, upper, bonus50);
+    if (at == kAbsent)
+        return 0;
+    if (m_moment2.empty())
+        return std::sqrt(static_cast<double>(singleVariances()[at]));
+    const double mean = m_value[at];
+    return std::sqrt(std::max(0.0, m_moment2[at] - mean * mean));
 }
 
 std::size_t ValueTable::memoryBytes() const
 {
     return m_start.capacity() * sizeof(std::uint32_t) + m_last.capacity() +
            (m_value.capacity() + m_moment2.capacity()) * sizeof(double) +
-           m_single.capacity() * sizeof(float);
+           (m_single.capacity() + m_singleVariance.capacity()) * sizeof(float);
 }
 
 void ValueTable::build(unsigned threads, bool spread, const std::atomic<bool> *cancel)

@@ -31,6 +31,14 @@ namespace kwintessa::advisor {
 // would print otherwise with two decimals: a value reads within one float
 // step of the double one (3.1e-5 for the largest values) and prints the same
 // with two decimals.
+//
+// With Options::spread the table also knows the second moment of every state
+// (E[(points to come + banked bonus)^2]). Storage::Double keeps them in double;
+// Storage::Single keeps each state's variance (second moment less the squared
+// value, worked out in double) as the nearest float, and gives back the
+// second moment as that variance plus the square of the single value: the
+// variance keeps its relative precision however large the value, so that the
+// deviations read from it stay within 1e-4 points of the double ones.
 class ValueTable
 {
 public:
@@ -43,7 +51,7 @@ public:
     struct Options
     {
         unsigned threads = 0;       // 0: one per hardware thread
-        bool spread = false;        // also compute the second moments (kept in double)
+        bool spread = false;        // also compute the second moments
         unsigned within = kAllOpen; // only the states whose open categories are among these
         Storage storage = Storage::Double;
         // Looked at between states: once it holds true the computation stops
@@ -54,16 +62,20 @@ public:
     ValueTable(Rules rules, Options options);
     explicit ValueTable(Rules rules) : ValueTable(rules, Options{}) {}
     // A whole table of Storage::Single from values kept before (singleValues()
-    // of a table of the same rules); null when there are not as many as it holds.
-    static std::unique_ptr<ValueTable> fromSingle(Rules rules, std::vector<float> values);
-    // The same, reading `count` values where they lie, which must outlast the
-    // table (the program's own read-only data): nothing is copied or allocated.
+    // of a table of the same rules), and their variances (singleVariances())
+    // when not empty; null when there are not as many of either as it holds.
+    static std::unique_ptr<ValueTable> fromSingle(Rules rules, std::vector<float> values,
+                                                  std::vector<float> variances = {});
+    // The same, reading `count` values (and as many variances, when given)
+    // where they lie, which must outlast the table (the program's own
+    // read-only data): nothing is copied or allocated.
     static std::unique_ptr<ValueTable> overSingle(Rules rules, const float *values,
-                                                  std::size_t count);
+                                                  std::size_t count,
+                                                  const float *variances = nullptr);
 
     Rules rules() const { return m_rules; }
     Storage storage() const { return m_value.empty() ? Storage::Single : Storage::Double; }
-    bool hasSpread() const { return !m_moment2.empty(); }
+    bool hasSpread() const { return !m_moment2.empty() || singleVariances(); }
     // False only when Options::cancel stopped the computation.
     bool complete() const { return m_complete; }
     // Whether the table holds the states with these categories open.
@@ -81,9 +93,13 @@ public:
     }
     // E[(points to come + banked bonus)^2]; needs Options::spread.
     double secondMoment(unsigned open, int upper, bool bonus50) const;
+    // The standard deviation of the points to come (and the banked bonus) of
+    // a turn-start state: that of the final score, the points on the sheet
+    // being known. NaN for a table without the second moments.
+    double deviation(unsigned open, int upper, bool bonus50) const;
     // Expected final score and its standard deviation from an empty sheet.
     double startValue() const { return value(kAllOpen, 0, false); }
-    double startDeviation() const;
+    double startDeviation() const { return deviation(kAllOpen, 0, false); }
 
     // The values of a state for the upper totals from, from + 1, ...,
     // from + count - 1 into `out`: a total above 63 reads as 63, one above
@@ -107,6 +123,13 @@ public:
     // The cellCount() values of Storage::Single in their order; null for
     // Storage::Double.
     const float *singleValues() const { return m_value.empty() ? single() : nullptr; }
+    // The cellCount() variances of Storage::Single with the second moments,
+    // in the same order; null otherwise.
+    const float *singleVariances() const
+    {
+        return m_overVariance ? m_overVariance
+                              : (m_singleVariance.empty() ? nullptr : m_singleVariance.data());
+    }
     std::size_t memoryBytes() const;
 
 private:
@@ -150,7 +173,9 @@ private:
     std::vector<double> m_value;      // Storage::Double, and while computing
     std::vector<float> m_single;      // Storage::Single, filled once computed
     const float *m_over = nullptr;    // Storage::Single read where the values lie
-    std::vector<double> m_moment2;
+    std::vector<double> m_moment2; // Storage::Double with the second moments, and while computing
+    std::vector<float> m_singleVariance;   // Storage::Single with the second moments
+    const float *m_overVariance = nullptr; // the same, read where they lie
 };
 
 } // namespace kwintessa::advisor

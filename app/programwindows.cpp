@@ -4,12 +4,14 @@
 #include "adviceengine.h"
 #include "advisorwindow.h"
 #include "gameadvice.h"
+#include "highscorelocation.h"
 #include "shippedstrategy.h"
 #include "splashscreen.h"
 #include "tform1.h"
 #include "tform2.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 
 namespace kwintessa {
@@ -64,6 +66,17 @@ ProgramWindows::ProgramWindows(const QString &programFolder, const QString &user
     GameAdvice *advice = m_advice.get();
     AdvisorWindow *advisor = advice->window();
     m_form1->setAdvisor(advisor, [advice](const Game &game) { advice->observe(game); });
+    // Each finished game goes to the player's history, beside their own
+    // hall of fame; the review weighs the next game's chance to beat its best.
+    const HallOfFame *store = &m_form2->store();
+    const auto bestScore = [store]() -> std::optional<int> { return store->bestShownScore(); };
+    const QString dataFolder =
+        userFolder.isEmpty() ? HighScoreLocation::userDataFolder() : userFolder;
+    const QString historyFile = QString::fromUtf8(advisor::GameHistory::kFileName.data(),
+                                                  advisor::GameHistory::kFileName.size());
+    advice->keepHistory(dataFolder.isEmpty() ? QString() : QDir(dataFolder).filePath(historyFile),
+                        bestScore);
+    QObject::connect(store, &HallOfFame::shownTableChanged, advice, &GameAdvice::hallOfFameChanged);
     QObject::connect(advisor, &AdvisorWindow::holdAdviceChanged, m_form1.get(),
                      &TForm1::setHoldAdvice);
 }

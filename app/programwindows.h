@@ -36,8 +36,9 @@ class ProgramWindows
 {
 public:
     // `programFolder` and `userFolder` tell the high-score window where to
-    // keep its table; left empty, as in the game, they are the folder of the
-    // program file and the player's data folder.
+    // keep its table, and `userFolder` where the player's history of games
+    // goes; left empty, as in the game, they are the folder of the program
+    // file and the player's data folder.
     explicit ProgramWindows(const QString &programFolder = QString(),
                             const QString &userFolder = QString());
     ~ProgramWindows();

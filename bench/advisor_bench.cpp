@@ -8,8 +8,10 @@
 // holds resident for it once built ("residentMB": resident memory with the
 // table alive less before it was made) and the peak resident memory of the
 // process ("peakMB"; run a table benchmark alone to read it for one table).
-// BM_TableInGame builds the table as the game does: one thread, single
-// precision.
+// BM_TableInGame builds the table as the game does when it must: one thread,
+// single precision, with the variances.
+// BM_ShippedQuery* time Advisor::choices() over the shipped table with and
+// without the deviations.
 
 #include "advisor.h"
 #include "exactdistribution.h"
@@ -21,6 +23,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <memory>
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -80,6 +83,7 @@ ValueTable::Options asInTheGame()
 {
     ValueTable::Options options;
     options.threads = 1;
+    options.spread = true;
     options.storage = ValueTable::Storage::Single;
     return options;
 }
@@ -174,6 +178,61 @@ void BM_QueryCategories(benchmark::State &state)
 BENCHMARK(BM_QueryKeepsTwoRollsLeft)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_QueryKeepsOneRollLeft)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_QueryCategories)->Unit(benchmark::kMicrosecond);
+
+// The same queries as the game asks them, of the shipped table: without the
+// deviations (its values alone, argument 0) and with them (1).
+const ValueTable &shippedTable(bool deviations)
+{
+    static const StrategyData data = StrategyData::read(shippedStrategy(), Rules::Ours);
+    static const std::unique_ptr<ValueTable> valuesOnly =
+        data.empty() ? nullptr
+                     : ValueTable::overSingle(Rules::Ours, data.table->singleValues(),
+                                              data.table->cellCount());
+    return deviations || !valuesOnly ? *data.table : *valuesOnly;
+}
+
+void shippedQueryBenchmark(benchmark::State &state, int rollsLeft)
+{
+    if (StrategyData::read(shippedStrategy(), Rules::Ours).empty()) {
+        state.SkipWithError("the shipped strategy was refused");
+        return;
+    }
+    Advisor advisor(shippedTable(state.range(0) != 0));
+    Position positions[2];
+    positions[1].open = kAllOpen & ~categoryBit(kwintessa::Category::Chance);
+    const std::array<int, 5> dice{2, 3, 3, 5, 6};
+    int n = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(advisor.choices(positions[n++ & 1], rollsLeft, dice));
+}
+
+void BM_ShippedQueryKeepsTwoRollsLeft(benchmark::State &state)
+{
+    shippedQueryBenchmark(state, 2);
+}
+void BM_ShippedQueryKeepsOneRollLeft(benchmark::State &state)
+{
+    shippedQueryBenchmark(state, 1);
+}
+void BM_ShippedQueryCategories(benchmark::State &state)
+{
+    shippedQueryBenchmark(state, 0);
+}
+BENCHMARK(BM_ShippedQueryKeepsTwoRollsLeft)
+    ->ArgName("deviations")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShippedQueryKeepsOneRollLeft)
+    ->ArgName("deviations")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShippedQueryCategories)
+    ->ArgName("deviations")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_Simulate(benchmark::State &state)
 {

@@ -71,6 +71,7 @@ void Game::newGame()
     m_categories.fill(CategorySlot{});
     for (Die &d : m_dice)
         d.setFace(1); // turning dice keep turning
+    m_setByHand = 0;
     m_undoEnabled = false;
 }
 
@@ -97,8 +98,10 @@ void Game::rollStep()
 {
     if (m_rollState == RollState::Ready) {
         for (int i = 0; i < 5; ++i) {
-            if (!m_holds[i].ticked)
+            if (!m_holds[i].ticked) {
                 m_dice[i].startTurning();
+                m_setByHand &= ~(1u << i);
+            }
         }
         m_rollState = RollState::Turning;
         for (Hold &h : m_holds)
@@ -128,6 +131,7 @@ unsigned Game::tickDice()
         if (m_dice[i].tick(*m_random))
             changed |= 1u << i;
     }
+    m_setByHand &= ~changed;
     return changed;
 }
 
@@ -279,8 +283,10 @@ void Game::takeScoreOutOfTotals()
 
 void Game::setDieFace(int index, int face)
 {
-    if (index >= 0 && index < 5)
-        m_dice[index].setFace(face);
+    if (index < 0 || index >= 5 || face < 1 || face > 6 || m_dice[index].face() == face)
+        return;
+    m_dice[index].setFace(face);
+    m_setByHand |= 1u << index;
 }
 
 void Game::setDiceFaces(const DiceValues &faces)

@@ -99,6 +99,9 @@ public:
     int extraCount() const { return m_extraCount; }
     bool undoEnabled() const { return m_undoEnabled; }
     bool anyDieMoving() const;
+    // The faces shown were last put there by hand (setDieFace), not rolled:
+    // some die still shows a face set so. Rolling the die forgets it.
+    bool diceSetByHand() const { return m_setByHand != 0; }
     bool isOver() const { return isGameOver(m_f.turncounter); }
 
     // --- Operations ----------------------------------------------------
@@ -118,8 +121,8 @@ public:
     // Takes the last entry back. Returns false when undo is unavailable.
     bool undoLastEntry();
     // Puts faces on the dice (the cheat box). Faces outside 1..6 are ignored;
-    // nothing but the faces changes, and turning dice replace them at their
-    // next tick.
+    // nothing but the faces and diceSetByHand() change, and turning dice
+    // replace them at their next tick.
     void setDieFace(int index, int face);
     void setDiceFaces(const DiceValues &faces);
 
@@ -148,6 +151,7 @@ private:
     std::array<CategorySlot, kCategoryCount> m_categories{};
     int m_extraCount = 0;
     bool m_undoEnabled = false;
+    unsigned m_setByHand = 0; // bit i: die i shows a face set by hand
 };
 
 } // namespace kwintessa

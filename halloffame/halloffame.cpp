@@ -65,6 +65,18 @@ QString HallOfFame::shownText(int n) const
     return n >= 1 && n <= kShownTexts ? m_shown[n - 1] : QString();
 }
 
+std::optional<std::int32_t> HallOfFame::bestShownScore() const
+{
+    std::optional<std::int32_t> best;
+    for (int place = 1; place <= kPlaces; ++place) {
+        bool ok = false;
+        const std::int32_t score = shownText(2 * place).trimmed().toInt(&ok);
+        if (ok && (!best || score > *best))
+            best = score;
+    }
+    return best;
+}
+
 void HallOfFame::locate(const QString &folder)
 {
     m_f.exefolder = folder.endsWith(u'/') ? folder : folder + u'/';

@@ -83,6 +83,8 @@ public:
     const QStringList &lineBuffer() const { return m_lines; }
     // Text n of the shown table, 1..10: odd n a name, even n a score text.
     QString shownText(int n) const;
+    // The highest score of the shown table, if it shows any.
+    std::optional<std::int32_t> bestShownScore() const;
     bool panelVisible() const { return m_panelVisible; }
 
     // exefolder := `folder` with a trailing separator.

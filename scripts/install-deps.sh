@@ -13,6 +13,8 @@ PACKAGES=(
   cmake ninja-build g++ clang libclang-rt-dev pkg-config ccache
   qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools libgl-dev
   libgtest-dev libbenchmark-dev clang-format
+  # the sources of the locales (localedef), for the files written under a French locale
+  locales
   # fonts metric-compatible with the ones the windows were laid out with
   fonts-liberation2
   # a real X server, real input and the accessibility bus for the end-to-end tests,

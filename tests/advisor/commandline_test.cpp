@@ -84,8 +84,9 @@ TEST(CommandLine, ValuePrintsTheOptimumAndItsDeviation)
     EXPECT_NEAR(field(o.out, "standard deviation"), 59.61, 0.01);
 }
 
-// Choices best first, each with its expected final score; holding all five
-// with a roll left is worth exactly the best entry of those dice.
+// Choices best first, each with its expected final score and standard
+// deviation; holding all five with a roll left is worth exactly the best
+// entry of those dice, and spreads as it does.
 TEST(CommandLine, AdviseRanksHoldsAndEntries)
 {
     const Outcome o =
@@ -94,20 +95,23 @@ TEST(CommandLine, AdviseRanksHoldsAndEntries)
     ASSERT_EQ(o.code, 0) << o.err;
     const std::vector<std::string> rows = lines(o.out);
     ASSERT_GE(rows.size(), 2u);
-    const std::regex row("([0-9]+\\.[0-9]{7})  (hold( [1-6])+|hold nothing|enter [A-Za-z0-9 ]+)");
+    const std::regex row("([0-9]+\\.[0-9]{7})  ([0-9]+\\.[0-9]{7})  "
+                         "(hold( [1-6])+|hold nothing|enter [A-Za-z0-9 ]+)");
     double previous = 1e9;
-    double allFive = -1;
+    std::string allFive;
     for (const std::string &r : rows) {
         std::smatch m;
         ASSERT_TRUE(std::regex_match(r, m, row)) << r;
         const double v = std::stod(m[1]);
         EXPECT_LE(v, previous) << r;
+        EXPECT_GT(std::stod(m[2]), 0) << r;
         previous = v;
-        if (m[2] == "hold 1 2 3 4 5")
-            allFive = v;
+        if (m[3] == "hold 1 2 3 4 5")
+            allFive = m[1].str() + "  " + m[2].str();
     }
-    EXPECT_EQ(rows[0].substr(rows[0].find("  ") + 2), "enter Large Straight");
-    EXPECT_EQ(std::stod(rows[0]), allFive);
+    const std::size_t choice = rows[0].rfind("  ") + 2;
+    EXPECT_EQ(rows[0].substr(choice), "enter Large Straight");
+    EXPECT_EQ(rows[0].substr(0, choice - 2), allFive);
 }
 
 // With no roll left only the open categories are offered, by caption; the
@@ -425,7 +429,7 @@ TEST(CommandLine, TheProgramExitsWithTheCodes)
     };
     for (const Run &r : {Run{"--help", 0, "Usage: kwintessa-advisor"},
                          Run{"advise --open 13 --upper 70 --bonus50 no --rolls-left 0 --dice 12345",
-                             0, "120.0000000  enter Chance"},
+                             0, "120.0000000  0.0000000  enter Chance"},
                          Run{"advise --upper 70", 2, ""}}) {
         const std::string command =
             quoted(KWINTESSA_ADVISOR_PROGRAM) + " " + r.args + " 2>/dev/null";
@@ -442,8 +446,9 @@ TEST(CommandLine, TheProgramExitsWithTheCodes)
     }
 }
 
-// A game's decisions as the review saves them: a hold after the first roll
-// and the entry that ends the turn, on a sheet with Sixes and QUINTAK filled.
+// A game's decisions as the review saved them before the set_by_hand column:
+// a hold after the first roll and the entry that ends the turn, on a sheet
+// with Sixes and QUINTAK filled.
 const std::string kCsvHeader =
     "turn,roll,dice,decision,held,category,points,extra,choice,best,expected_choice,"
     "expected_best,given_up,open,upper,quintak50,sheet_points\r\n";
@@ -524,7 +529,11 @@ INSTANTIATE_TEST_SUITE_P(
         CsvCase{"TextAfterAQuote", kCsvHeader + "\"2\"x,1\n", " line 2: text follows a closing"},
         CsvCase{"TooFewFields", kCsvHeader + "2,1,66123,hold\n", " line 2: has 4 fields, not 17"},
         CsvCase{"TooManyFields", kCsvHeader + std::string(40, ','),
-                " line 2: has more than 17 fields"},
+                " line 2: has more than 20 fields"},
+        CsvCase{"SetByHandUnclear",
+                kCsvHeader.substr(0, kCsvHeader.size() - 2) + ",set_by_hand\r\n" +
+                    kCsvHold.substr(0, kCsvHold.size() - 2) + ",no\r\n",
+                " line 2, set_by_hand: expects yes or nothing"},
         CsvCase{"TurnZero", csvWith(0, "2,1,", "0,1,"), " line 2, turn: expects a whole number"},
         CsvCase{"HugeTurn", csvWith(1, "2,2,", "99999999999999999999,2,"), " line 3, turn:"},
         CsvCase{"HoldAfterTheLastRoll", csvWith(0, "2,1,", "2,3,"), " line 2, roll:"},

@@ -1,6 +1,7 @@
 // The engine: its dice multisets and rules against the game model, the
 // published optimum of the tournament rules, values that can be worked out
-// by hand, the best move in positions where it is plain, what the windows
+// by hand, the spread of every choice where every outcome can be counted,
+// the best move in positions where it is plain, what the windows
 // show of a position, and the agreement of simulated games (scored by the
 // game model) with the computed value.
 
@@ -17,13 +18,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <map>
 #include <numeric>
 #include <ostream>
 #include <string>
 #include <tuple>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace kwintessa::advisor {
 namespace {
@@ -352,8 +358,194 @@ TEST(Advisor, RejectsImpossiblePositions)
     EXPECT_TRUE(advisor.choices({kAllOpen, 3, false}, 1, {1, 2, 3, 4, 5}).empty());
 }
 
+// What is still to come after a choice (points and a bonus, banked or not),
+// worked out by brute force: every outcome of the dice, the game model's own
+// scoring, each later choice the best by expectation. It shares nothing with
+// the engine but the rules, and suits a position with few categories open.
+class BruteForce
+{
+public:
+    struct Moments
+    {
+        double mean = 0;
+        double square = 0; // E[X^2]
+        double deviation() const { return std::sqrt(std::max(0.0, square - mean * mean)); }
+    };
+
+    Moments turnStart(const Position &p)
+    {
+        if (p.open == 0) {
+            const double bonus = p.upper >= kUpperBonusThreshold ? kUpperBonus : 0;
+            return {bonus, bonus * bonus};
+        }
+        return rolled(p, {}, 3);
+    }
+
+    // Holding `held` and rolling the other dice, `rollsLeft` rolls left before it.
+    Moments rolled(const Position &p, std::vector<int> held, int rollsLeft)
+    {
+        std::sort(held.begin(), held.end());
+        const std::uint64_t key = keyOf(p, held, rollsLeft) * 2;
+        if (const auto known = m_memo.find(key); known != m_memo.end())
+            return known->second;
+        Moments sum;
+        for (const auto &[faces, share] : outcomes(5 - held.size())) {
+            DiceValues dice{};
+            std::copy(held.begin(), held.end(), dice.begin());
+            std::copy(faces.begin(), faces.end(), dice.begin() + held.size());
+            const Moments m = best(p, dice, rollsLeft - 1);
+            sum.mean += share * m.mean;
+            sum.square += share * m.square;
+        }
+        return m_memo[key] = sum;
+    }
+
+    Moments entered(const Position &p, const DiceValues &dice, int category)
+    {
+        const auto c = static_cast<Category>(category);
+        const int score = categoryScore(c, dice);
+        const bool extra = p.bonus50 && allEqual(dice) && c != Category::Quintak;
+        Position next = p;
+        next.open &= ~categoryBit(category);
+        next.upper += isUpperCategory(c) ? score : 0;
+        next.bonus50 = c == Category::Quintak ? score == kQuintakScore : p.bonus50;
+        const Moments after = turnStart(next);
+        const double a = score + (extra ? kExtraQuintakPoints : 0);
+        return {a + after.mean, a * a + 2 * a * after.mean + after.square};
+    }
+
+    // The best choice for the dice in hand: an entry, or a hold of fewer than
+    // five (holding all five is worth entering them).
+    Moments best(const Position &p, const DiceValues &dice, int rollsLeft)
+    {
+        const std::uint64_t key =
+            keyOf(p, std::vector<int>(dice.begin(), dice.end()), rollsLeft) * 2 + 1;
+        if (const auto known = m_memo.find(key); known != m_memo.end())
+            return known->second;
+        Moments top;
+        bool any = false;
+        const auto consider = [&](const Moments &m) {
+            if (!any || m.mean > top.mean)
+                top = m;
+            any = true;
+        };
+        for (int c = 1; c <= kCategoryCount; ++c) {
+            if (p.open & categoryBit(c))
+                consider(entered(p, dice, c));
+        }
+        for (unsigned mask = 0; rollsLeft > 0 && mask < 31; ++mask) {
+            std::vector<int> held;
+            for (int i = 0; i < 5; ++i) {
+                if (mask & (1u << i))
+                    held.push_back(dice[i]);
+            }
+            consider(rolled(p, held, rollsLeft));
+        }
+        return m_memo[key] = top;
+    }
+
+private:
+    using Outcomes = std::vector<std::pair<std::vector<int>, double>>;
+
+    // Every way `count` dice can fall, as sorted faces, with its chance.
+    static const Outcomes &outcomes(std::size_t count)
+    {
+        static const std::array<Outcomes, 6> all = [] {
+            std::array<Outcomes, 6> by{};
+            for (std::size_t n = 0; n <= 5; ++n) {
+                std::map<std::vector<int>, double> shares;
+                const int ways = static_cast<int>(std::pow(6, n));
+                for (int w = 0; w < ways; ++w) {
+                    std::vector<int> faces;
+                    for (int rest = w, i = 0; i < static_cast<int>(n); ++i, rest /= 6)
+                        faces.push_back(rest % 6 + 1);
+                    std::sort(faces.begin(), faces.end());
+                    shares[faces] += 1.0 / ways;
+                }
+                by[n].assign(shares.begin(), shares.end());
+            }
+            return by;
+        }();
+        return all[count];
+    }
+
+    static std::uint64_t keyOf(const Position &p, std::vector<int> dice, int rollsLeft)
+    {
+        std::sort(dice.begin(), dice.end());
+        std::uint64_t key = p.open;
+        key = key * 64 + static_cast<std::uint64_t>(std::min(p.upper, 63));
+        key = key * 2 + (p.bonus50 ? 1 : 0);
+        key = key * 4 + static_cast<std::uint64_t>(rollsLeft);
+        for (std::size_t i = 0; i < 5; ++i)
+            key = key * 7 + static_cast<std::uint64_t>(i < dice.size() ? dice[i] : 0);
+        return key;
+    }
+
+    std::unordered_map<std::uint64_t, Moments> m_memo;
+};
+
+struct DeviationCase
+{
+    const char *name;
+    unsigned open;
+    int upper;
+    bool bonus50;
+    int rollsLeft;
+    const char *dice;
+};
+
+std::ostream &operator<<(std::ostream &out, const DeviationCase &c)
+{
+    return out << c.name;
+}
+
+class ChoiceDeviation : public ::testing::TestWithParam<DeviationCase>
+{
+};
+
+// Near the end of a game the whole spread of what is to come can be counted
+// out: every choice's expected points and standard deviation, and the
+// deviation at the start of the turn, are those of every outcome of the dice
+// played on by the best choices, with the bonus to come or banked and the
+// extra QUINTAK bonuses counted as the game counts them.
+TEST_P(ChoiceDeviation, IsThatOfEveryOutcome)
+{
+    const DeviationCase &c = GetParam();
+    const Position position{c.open, c.upper, c.bonus50};
+    Advisor advisor(sharedTable(Rules::Ours));
+    BruteForce brute;
+    EXPECT_NEAR(advisor.turnDeviation(position), brute.turnStart(position).deviation(), 1e-9);
+    const DiceValues dice = diceOf(c.dice);
+    const std::vector<Choice> choices = advisor.choices(position, c.rollsLeft, dice);
+    ASSERT_GT(choices.size(), c.rollsLeft > 0 ? 2u : 1u);
+    for (const Choice &choice : choices) {
+        const BruteForce::Moments m =
+            choice.kind == Choice::Enter
+                ? brute.entered(position, dice, choice.category)
+                : brute.rolled(position, DiceSets::instance().dice(choice.keep), c.rollsLeft);
+        ASSERT_TRUE(choice.deviationKnown()) << describe(choice);
+        EXPECT_NEAR(choice.value, m.mean, 1e-9) << describe(choice);
+        EXPECT_NEAR(choice.deviation, m.deviation(), 1e-9) << describe(choice);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChoiceDeviation,
+    ::testing::Values(
+        // Every upper category filled past 63: the bonus is banked.
+        DeviationCase{"chance_with_extras", openOnly({Category::Chance}), 70, true, 2, "55523"},
+        DeviationCase{"six_with_the_bonus_to_come", openOnly({Category::Six, Category::FullHouse}),
+                      45, false, 1, "66331"},
+        DeviationCase{"ace_and_quintak_near_the_bonus",
+                      openOnly({Category::Ace, Category::Quintak}), 60, false, 2, "11144"},
+        DeviationCase{"five_equal_with_an_extra",
+                      openOnly({Category::SmallStraight, Category::Chance}), 63, true, 1, "44444"},
+        DeviationCase{"last_roll", openOnly({Category::Three, Category::FourOfAKind}), 50, true, 0,
+                      "33333"}),
+    caseName<DeviationCase>);
+
 // A table restricted to the categories still open answers exactly as the
-// whole one.
+// whole one; without the second moments it leaves every deviation unknown.
 TEST(Advisor, PartialTableAnswersAsTheWholeOne)
 {
     const Position position{
@@ -372,8 +564,12 @@ TEST(Advisor, PartialTableAnswersAsTheWholeOne)
         for (std::size_t i = 0; i < a.size(); ++i) {
             EXPECT_EQ(describe(a[i]), describe(b[i]));
             EXPECT_EQ(a[i].value, b[i].value);
+            EXPECT_TRUE(a[i].deviationKnown());
+            EXPECT_FALSE(b[i].deviationKnown());
         }
     }
+    EXPECT_GT(whole.turnDeviation(position), 0);
+    EXPECT_TRUE(std::isnan(part.turnDeviation(position)));
 }
 
 std::string twoDecimals(double v)
@@ -400,15 +596,28 @@ const ValueTable &singleTable()
 {
     static const ValueTable table(Rules::Ours, [] {
         ValueTable::Options options;
+        options.spread = true;
         options.storage = ValueTable::Storage::Single;
         return options;
     }());
     return table;
 }
 
+std::string shortFigure(double v)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2g", v);
+    return text;
+}
+
+// How far a standard deviation worked out from the single-precision table
+// (its values and variances) may lie from the double one's.
+constexpr double kDeviationPrecision = 1e-4;
+
 // The game keeps its table in single precision. Every value of every state
 // that exists reads within one float step of the double one and prints the
-// same with the two decimals the game shows.
+// same with the two decimals the game shows; its deviation stays within
+// kDeviationPrecision of the double one.
 TEST(ValueTable, SinglePrecisionPrintsEveryStateAsDoubleDoes)
 {
     const ValueTable &whole = sharedTable(Rules::Ours);
@@ -416,6 +625,7 @@ TEST(ValueTable, SinglePrecisionPrintsEveryStateAsDoubleDoes)
     ASSERT_EQ(single.storage(), ValueTable::Storage::Single);
     EXPECT_EQ(single.cellCount(), 591360u);
     std::size_t states = 0;
+    double deviationGap = 0;
     for (unsigned open = 0; open <= kAllOpen; ++open) {
         for (bool bonus50 : {false, true}) {
             if (bonus50 && (open & categoryBit(Category::Quintak)))
@@ -425,17 +635,23 @@ TEST(ValueTable, SinglePrecisionPrintsEveryStateAsDoubleDoes)
                 const double b = single.value(open, upper, bonus50);
                 ASSERT_LE(std::abs(a - b), floatStep(a)) << open << ' ' << upper << ' ' << bonus50;
                 ASSERT_EQ(twoDecimals(a), twoDecimals(b)) << open << ' ' << upper << ' ' << bonus50;
+                deviationGap =
+                    std::max(deviationGap, std::abs(whole.deviation(open, upper, bonus50) -
+                                                    single.deviation(open, upper, bonus50)));
             }
         }
     }
     EXPECT_EQ(states, single.cellCount());
+    EXPECT_LE(deviationGap, kDeviationPrecision);
+    RecordProperty("largestDeviationGap", shortFigure(deviationGap));
 }
 
 // Within a turn the figures come from a solve over single-precision values.
 // Over a large sample of positions, dice and rolls left every choice of the
 // single table is within one float step of the largest values (below 512)
 // of the double one, and prints the same with two decimals unless the
-// double figure lies that close to a rounding boundary.
+// double figure lies that close to a rounding boundary; its deviation stays
+// within kDeviationPrecision of the double one.
 TEST(Advisor, SinglePrecisionChoicesPrintAsDoubleOnes)
 {
     Advisor whole(sharedTable(Rules::Ours));
@@ -450,6 +666,7 @@ TEST(Advisor, SinglePrecisionChoicesPrintAsDoubleOnes)
     };
     std::size_t compared = 0;
     std::size_t differing = 0;
+    double deviationGap = 0;
     for (unsigned open = 1; open <= kAllOpen; open += 61) {
         for (bool bonus50 : {false, true}) {
             if (bonus50 && (open & categoryBit(Category::Quintak)))
@@ -470,6 +687,8 @@ TEST(Advisor, SinglePrecisionChoicesPrintAsDoubleOnes)
                             ASSERT_EQ(describe(a[i]), describe(b[i]));
                             ASSERT_LE(std::abs(a[i].value - b[i].value), step)
                                 << open << ' ' << upper << ' ' << rollsLeft << ' ' << roll;
+                            deviationGap =
+                                std::max(deviationGap, std::abs(a[i].deviation - b[i].deviation));
                             if (twoDecimals(a[i].value) != twoDecimals(b[i].value)) {
                                 ++differing;
                                 ASSERT_TRUE(nearRoundingBoundary(a[i].value, step));
@@ -481,7 +700,9 @@ TEST(Advisor, SinglePrecisionChoicesPrintAsDoubleOnes)
         }
     }
     EXPECT_GT(compared, 1000000u);
+    EXPECT_LE(deviationGap, kDeviationPrecision);
     RecordProperty("compared", std::to_string(compared));
+    RecordProperty("largestDeviationGap", shortFigure(deviationGap));
     RecordProperty("printedDifferently", std::to_string(differing));
 }
 

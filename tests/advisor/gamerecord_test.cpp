@@ -6,6 +6,7 @@
 // figures add up to the game's own score.
 
 #include "advisor.h"
+#include "commalocale.h"
 #include "commandline.h"
 #include "decisioncsv.h"
 #include "dicesets.h"
@@ -29,9 +30,14 @@
 namespace kwintessa::advisor {
 namespace {
 
+// With the second moments, so that ratings carry their deviations.
 const ValueTable &table()
 {
-    static const ValueTable ours(Rules::Ours);
+    static const ValueTable ours(Rules::Ours, [] {
+        ValueTable::Options options;
+        options.spread = true;
+        return options;
+    }());
     return ours;
 }
 
@@ -128,10 +134,11 @@ struct Table
     }
 
     // Runs a script of moves separated by spaces: rDDDDD a finished roll to
-    // those faces, RDDDDD the same unseen but for its end, X a roll never
-    // looked at, S a press of the roll button not looked at, s a press that
-    // starts the dice, t a press that stops them, hBBBBB the holds (1 held),
-    // eN an entry in category N, u undo, n a new game.
+    // those faces, RDDDDD the same unseen but for its end, N a finished roll
+    // left as it landed, c the first die set by hand to another face, X a
+    // roll never looked at, S a press of the roll button not looked at, s a
+    // press that starts the dice, t a press that stops them, hBBBBB the holds
+    // (1 held), eN an entry in category N, u undo, n a new game.
     void play(const std::string &script)
     {
         std::istringstream moves(script);
@@ -144,6 +151,14 @@ struct Table
                 break;
             case 'R':
                 roll(facesOf(arg), false);
+                break;
+            case 'N':
+                start();
+                stop();
+                break;
+            case 'c':
+                game.setDieFace(0, game.die(0).face() % 6 + 1);
+                look();
                 break;
             case 'X':
                 unseenRoll();
@@ -270,6 +285,49 @@ INSTANTIATE_TEST_SUITE_P(
                    true, "E2:13", true}),
     test::CaseName{});
 
+struct HandCase
+{
+    std::string name;
+    std::string script;
+    std::string marks; // per decision: y made on dice set by hand, . on dice as they landed
+};
+
+void PrintTo(const HandCase &c, std::ostream *out)
+{
+    *out << c.script;
+}
+
+class DiceSetByHand : public ::testing::TestWithParam<HandCase>
+{
+};
+
+// A decision made on dice the cheat box set is noted as such: a hold from
+// the dice seen at rest before the roll it started, an entry from the dice
+// it entered; a die held through a roll keeps the face set by hand.
+TEST_P(DiceSetByHand, MarksTheDecisionsMadeOnThem)
+{
+    const HandCase &c = GetParam();
+    for (bool atRest : {false, true}) {
+        SCOPED_TRACE(atRest ? "looking at rest only" : "looking after every handler");
+        Table t(atRest, 31);
+        t.look();
+        t.play(c.script);
+        std::string marks;
+        for (const Decision &d : t.record.decisions())
+            marks += d.setByHand ? 'y' : '.';
+        EXPECT_EQ(marks, c.marks);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, DiceSetByHand,
+    ::testing::Values(HandCase{"AsTheyLanded", "N h11000 N e13", ".."},
+                      HandCase{"AHoldOnSetDice", "N c h01100 N e13", "y."},
+                      HandCase{"ASetDieHeldThroughARoll", "N c h10000 N e13", "yy"},
+                      HandCase{"AnEntryOnSetDice", "N h00110 N c e13", ".y"},
+                      HandCase{"SetBeforeTheNextTurnsRoll", "N e13 c N e12", ".."}),
+    test::CaseName{});
+
 // An entry made while the dice turn, looked at only once they rest, cannot
 // be weighed: its dice are gone. Where it led is known all the same: the
 // expected final score after it is the one the same entry gets when looked
@@ -297,6 +355,9 @@ TEST(GameRecord, AnEntryOnUnseenDiceStillLeadsSomewhere)
         EXPECT_FALSE(unseen.rated);
         EXPECT_TRUE(unseen.reached);
         EXPECT_NEAR(unseen.chosenExpected, known.chosenExpected, 1e-9);
+        EXPECT_TRUE(known.chosenDeviation > 0);
+        EXPECT_NEAR(unseen.chosenDeviation, known.chosenDeviation, 1e-9);
+        EXPECT_TRUE(std::isnan(unseen.bestDeviation));
 
         const GameReview review(late.record.decisions(), late.record.ratings(),
                                 table().startValue());
@@ -315,14 +376,57 @@ double figureAfter(const std::string &text, const std::string &label)
     return std::regex_search(text, m, re) ? std::stod(m[2]) : std::nan("");
 }
 
+// The fields of each line of a CSV text without quoted fields.
+std::vector<std::vector<std::string>> csvFields(const std::string &csv)
+{
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream lines(csv);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        std::vector<std::string> fields(1);
+        for (char c : line) {
+            if (c == ',')
+                fields.emplace_back();
+            else
+                fields.back() += c;
+        }
+        rows.push_back(fields);
+    }
+    return rows;
+}
+
+// The CSV text as files were written before the deviations' columns.
+std::string withoutDeviations(const std::string &csv)
+{
+    std::string text;
+    for (std::vector<std::string> fields : csvFields(csv)) {
+        fields.erase(fields.begin() + 13, fields.begin() + 15);
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            text += (i == 0 ? "" : ",") + fields[i];
+        text += "\r\n";
+    }
+    return text;
+}
+
+std::string reviewed(const std::string &path)
+{
+    std::ostringstream out, err;
+    EXPECT_EQ(CommandLine::run({"review", path}, out, err), 0) << err.str();
+    return out.str();
+}
+
 class CsvRoundTrip : public ::testing::TestWithParam<std::string>
 {
 };
 
-// A game saved as CSV and weighed again by `kwintessa-advisor review`: the
-// file gives back every decision as recorded, and the command prints the
-// review's own totals, for a whole game and for one cut short by an entry on
-// dice that went unseen.
+// A game saved as CSV, the same in a French locale as in C, and weighed again
+// by `kwintessa-advisor review`: the
+// file gives back every decision as recorded, with the deviations of both
+// choices where they are known, and the command prints the review's own
+// totals, for a whole game and for one cut short by an entry on dice that
+// went unseen; the same file as written before the deviations' columns reads
+// as the same decisions and reviews the same.
 TEST_P(CsvRoundTrip, TheCommandLineGivesTheReviewsTotals)
 {
     Table t(true);
@@ -333,6 +437,12 @@ TEST_P(CsvRoundTrip, TheCommandLineGivesTheReviewsTotals)
     rated.rate(advisor);
     const GameReview review(rated.decisions(), rated.ratings(), table().startValue());
     const std::string csv = decisionsCsv(rated.decisions(), rated.ratings());
+    {
+        // The window runs in the player's locale: the file stays the same.
+        const CommaLocale french;
+        ASSERT_TRUE(french.taken()) << "no French locale: localedef and package locales needed";
+        EXPECT_EQ(decisionsCsv(rated.decisions(), rated.ratings()), csv);
+    }
 
     std::vector<Decision> read;
     CsvProblem problem;
@@ -357,7 +467,34 @@ TEST_P(CsvRoundTrip, TheCommandLineGivesTheReviewsTotals)
         EXPECT_EQ(b.held, a.held);
         EXPECT_EQ(b.category, a.category);
         EXPECT_EQ(b.points(), a.points());
+        EXPECT_EQ(b.setByHand, a.setByHand);
     }
+
+    const std::vector<std::vector<std::string>> rows = csvFields(csv);
+    ASSERT_EQ(rows.size(), read.size() + 1);
+    ASSERT_GE(rows[0].size(), 15u);
+    EXPECT_EQ(rows[0][12], "given_up");
+    EXPECT_EQ(rows[0][13], "deviation_choice");
+    EXPECT_EQ(rows[0][14], "deviation_best");
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        SCOPED_TRACE("row " + std::to_string(i + 1));
+        const Rating &r = rated.ratings()[i];
+        const std::string &chosen = rows[i + 1][13];
+        const std::string &best = rows[i + 1][14];
+        ASSERT_EQ(chosen.empty(), !r.reached);
+        ASSERT_EQ(best.empty(), !r.rated);
+        if (r.reached) {
+            EXPECT_NEAR(std::stod(chosen), r.chosenDeviation, 5e-5);
+        }
+        if (r.rated) {
+            EXPECT_NEAR(std::stod(best), r.bestDeviation, 5e-5);
+        }
+    }
+    std::vector<Decision> older;
+    const std::string olderCsv = withoutDeviations(csv);
+    ASSERT_TRUE(readDecisionsCsv(olderCsv, &older, &problem))
+        << "line " << problem.line << " " << problem.column << ": " << problem.problem;
+    EXPECT_EQ(decisionsCsv(older, {}), decisionsCsv(read, {}));
 
     // As a spreadsheet may save it again: with a byte-order mark first.
     std::vector<Decision> marked;
@@ -367,14 +504,14 @@ TEST_P(CsvRoundTrip, TheCommandLineGivesTheReviewsTotals)
     TempFolder folder;
     ASSERT_TRUE(folder.isValid());
     const std::string path = folder.file("game.csv");
-    {
-        std::ofstream file(path, std::ios::binary);
-        file << csv;
+    const std::string olderPath = folder.file("older.csv");
+    for (const auto &[at, bytes] : {std::pair(path, csv), std::pair(olderPath, olderCsv)}) {
+        std::ofstream file(at, std::ios::binary);
+        file << bytes;
         ASSERT_TRUE(file.good());
     }
-    std::ostringstream out, err;
-    ASSERT_EQ(CommandLine::run({"review", path}, out, err), 0) << err.str();
-    const std::string text = out.str();
+    const std::string text = reviewed(path);
+    EXPECT_EQ(reviewed(olderPath), text);
     if (review.over)
         EXPECT_EQ(figureAfter(text, "final score"), review.finalScore) << text;
     else
@@ -490,6 +627,9 @@ TEST(GameRecord, RatesEachDecisionAsTheEngineDoesForThePositionShown)
         EXPECT_NEAR(r.bestExpected, s.sheetPoints + choices.front().value, 1e-9);
         EXPECT_NEAR(r.chosenExpected, s.sheetPoints + made->value, 1e-9);
         EXPECT_NEAR(r.givenUp, choices.front().value - made->value, 1e-9);
+        ASSERT_TRUE(choices.front().deviationKnown() && made->deviationKnown());
+        EXPECT_EQ(r.bestDeviation, choices.front().deviation);
+        EXPECT_EQ(r.chosenDeviation, made->deviation);
         if (d.kind == Decision::Enter) {
             EXPECT_EQ(d.points(), made->points) << "the engine and the model score apart";
         }
@@ -499,6 +639,7 @@ TEST(GameRecord, RatesEachDecisionAsTheEngineDoesForThePositionShown)
     EXPECT_GT(rated.pointsGivenUp(Decision::Enter), 1.0);
     EXPECT_GT(rated.pointsGivenUp(Decision::Hold), 0.0);
     EXPECT_NEAR(rated.ratings().back().chosenExpected, t.game.fields().finalscore, 1e-9);
+    EXPECT_EQ(rated.ratings().back().chosenDeviation, 0.0);
 
     const GameReview review(rated.decisions(), rated.ratings(), table().startValue());
     EXPECT_TRUE(review.over);

@@ -1,16 +1,24 @@
 // The strategy the program ships and the engine that owns it: the shipped
-// bytes are this engine's own computation (the table bit for bit, the final
-// scores to their stated precision of 1e-12); bytes that are missing, broken
+// bytes are this engine's own computation (the table's values and variances
+// bit for bit, the final scores to their stated precision of 1e-12), and give
+// the table's deviation from an empty sheet; bytes that are missing, broken
 // or another engine's are refused, and the engine then computes the same
 // strategy itself. The exact final scores agree with the table's own mean
-// and deviation, and with games played by the strategy.
+// and deviation, and with games played by the strategy, as the choices'
+// expected points and deviations agree with games played on from them.
 
 #include "adviceengine.h"
+#include "advisor.h"
 #include "advisortestsupport.h"
+#include "decisioncsv.h"
+#include "dicesets.h"
 #include "exactdistribution.h"
 #include "shippedstrategy.h"
 #include "simulator.h"
+#include "splitmixrandom.h"
 #include "strategydata.h"
+
+#include "scoring.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +26,7 @@
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -45,12 +54,17 @@ std::vector<unsigned char> shippedBytes()
     return std::vector<unsigned char>(bytes.data, bytes.data + bytes.size);
 }
 
-bool sameValues(const ValueTable &a, const ValueTable &b)
+bool sameFloats(const ValueTable &a, const ValueTable &b, const float *x, const float *y)
 {
-    const float *x = a.singleValues();
-    const float *y = b.singleValues();
     return x && y && a.cellCount() == b.cellCount() &&
            std::memcmp(x, y, a.cellCount() * sizeof(float)) == 0;
+}
+
+// The same values and variances, bit for bit.
+bool sameValues(const ValueTable &a, const ValueTable &b)
+{
+    return sameFloats(a, b, a.singleValues(), b.singleValues()) &&
+           sameFloats(a, b, a.singleVariances(), b.singleVariances());
 }
 
 void expectSameScores(const ScoreDistribution &a, const ScoreDistribution &b)
@@ -80,12 +94,24 @@ TEST(ShippedStrategy, IsTheEnginesFreshComputation)
 {
     ASSERT_FALSE(shipped().empty());
     ValueTable::Options options;
+    options.spread = true;
     options.storage = ValueTable::Storage::Single;
     const ValueTable fresh(Rules::Ours, options);
     EXPECT_TRUE(sameValues(*shipped().table, fresh));
     const ScoreDistribution scores = ScoreDistribution::exact(ExactDistribution::compute(fresh));
     EXPECT_TRUE(shipped().distribution->isExact());
     expectSameScores(*shipped().distribution, scores);
+}
+
+// The shipped table's deviation from an empty sheet, as the advisor gives
+// it, is the double table's to float precision.
+TEST(ShippedStrategy, GivesTheTablesDeviation)
+{
+    const double deviation = Advisor(*shipped().table).turnDeviation({kAllOpen, 0, false});
+    EXPECT_NEAR(deviation, test::sharedTable(Rules::Ours).startDeviation(), 1e-5);
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6f", deviation);
+    EXPECT_STREQ(text, "58.670429");
 }
 
 // The exact final scores of the game's strategy have the mean and deviation
@@ -123,6 +149,86 @@ TEST(ExactDistribution, IsThatOfThePlayedGames)
     EXPECT_LT(gap, 1.63 / std::sqrt(static_cast<double>(games)));
 }
 
+// What one game played on from a choice brings, the points scored from it on
+// and the upper bonus as the table counts them (banked or to come): every
+// later choice the advisor's best, fair seeded dice, the game model's scoring.
+double playOn(Advisor &advisor, Position position, int rollsLeft, DiceValues dice, Choice choice,
+              SplitMixRandom &random)
+{
+    double points = 0;
+    for (;;) {
+        if (choice.kind == Choice::Hold) {
+            const std::vector<int> held = DiceSets::instance().dice(choice.keep);
+            for (std::size_t i = 0; i < dice.size(); ++i)
+                dice[i] = i < held.size() ? held[i] : random.drawFace();
+            --rollsLeft;
+        } else {
+            const auto entered = static_cast<Category>(choice.category);
+            const int score = categoryScore(entered, dice);
+            points += score;
+            if (position.bonus50 && allEqual(dice) && entered != Category::Quintak)
+                points += kExtraQuintakPoints;
+            if (isUpperCategory(entered))
+                position.upper += score;
+            if (entered == Category::Quintak)
+                position.bonus50 = score == kQuintakScore;
+            position.open &= ~categoryBit(entered);
+            if (position.open == 0)
+                return points + (position.upper >= kUpperBonusThreshold ? kUpperBonus : 0);
+            for (int &d : dice)
+                d = random.drawFace();
+            rollsLeft = 2;
+        }
+        choice = advisor.choices(position, rollsLeft, dice).front();
+    }
+}
+
+// Games played on from each choice of a position in the middle of a game,
+// with the bonus to come and extra QUINTAK bonuses in reach, end as the
+// shipped table says: their mean and standard deviation lie within four
+// standard errors of the choice's expected points and deviation.
+TEST(ShippedStrategy, ChoicesSpreadAsPlayedGames)
+{
+    const char *override = std::getenv("KWINTESSA_SIM_GAMES");
+    const int games = override ? std::max(1000, std::atoi(override) / 10) : 10000;
+    Advisor advisor(*shipped().table);
+    const Position position{
+        test::openOnly({Category::Ace, Category::Three, Category::Five, Category::ThreeOfAKind,
+                        Category::LargeStraight, Category::Chance}),
+        36, true};
+    const DiceValues dice{3, 5, 3, 1, 3};
+    const std::vector<Choice> choices = advisor.choices(position, 2, dice);
+    ASSERT_GT(choices.size(), 3u);
+    SplitMixRandom random(23);
+    for (const Choice &choice :
+         {choices[0], choices[1], choices[choices.size() / 2], choices.back()}) {
+        SCOPED_TRACE(describeChoice(choice));
+        double sum = 0;
+        double squares = 0;
+        double fourth = 0;
+        std::vector<double> outcomes;
+        for (int g = 0; g < games; ++g)
+            outcomes.push_back(playOn(advisor, position, 2, dice, choice, random));
+        for (double x : outcomes)
+            sum += x;
+        const double mean = sum / games;
+        for (double x : outcomes) {
+            squares += (x - mean) * (x - mean);
+            fourth += std::pow(x - mean, 4);
+        }
+        const double variance = squares / (games - 1);
+        const double deviation = std::sqrt(variance);
+        // The standard errors of the mean and of the deviation.
+        const double meanError = deviation / std::sqrt(games);
+        const double deviationError =
+            std::sqrt(std::max(0.0, fourth / games - variance * variance) / games) /
+            (2 * deviation);
+        ASSERT_TRUE(choice.deviationKnown());
+        EXPECT_NEAR(mean, choice.value, 4 * meanError);
+        EXPECT_NEAR(deviation, choice.deviation, 4 * deviationError);
+    }
+}
+
 struct BrokenCase
 {
     const char *name;
@@ -138,6 +244,40 @@ std::vector<unsigned char> flipped(std::size_t at)
 {
     std::vector<unsigned char> bytes = shippedBytes();
     bytes.at(at < bytes.size() ? at : bytes.size() - 1 - (at - bytes.size())) ^= 0x10;
+    return bytes;
+}
+
+// Byte `i` of the variances, which follow the values.
+std::size_t varianceByte(std::size_t i)
+{
+    return StrategyData::kHeaderBytes + 4 * shipped().table->cellCount() + i;
+}
+
+std::vector<unsigned char> truncated()
+{
+    std::vector<unsigned char> bytes = shippedBytes();
+    bytes.resize(bytes.size() - 8);
+    return bytes;
+}
+
+std::vector<unsigned char> anotherEngines()
+{
+    return StrategyData::write(*shipped().table, *shipped().distribution,
+                               StrategyData::engineFingerprint() ^ 1);
+}
+
+// Sound bytes as the format before the variances laid them out: format 1,
+// the values and the final scores, their checksum.
+std::vector<unsigned char> withoutVariances()
+{
+    std::vector<unsigned char> bytes = shippedBytes();
+    const auto from = bytes.begin() + static_cast<std::ptrdiff_t>(varianceByte(0));
+    bytes.erase(from, from + static_cast<std::ptrdiff_t>(4 * shipped().table->cellCount()));
+    bytes[8] = 1;
+    const std::uint64_t sum = StrategyData::checksum(bytes.data() + StrategyData::kHeaderBytes,
+                                                     bytes.size() - StrategyData::kHeaderBytes);
+    for (int i = 0; i < 8; ++i)
+        bytes[32 + i] = static_cast<unsigned char>(sum >> (8 * i));
     return bytes;
 }
 
@@ -157,26 +297,18 @@ TEST_P(BrokenStrategy, IsRefused)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BrokenStrategy,
-    ::testing::Values(BrokenCase{"missing", [] { return std::vector<unsigned char>(); }},
-                      BrokenCase{"truncated",
-                                 [] {
-                                     std::vector<unsigned char> b = shippedBytes();
-                                     b.resize(b.size() - 8);
-                                     return b;
-                                 }},
-                      BrokenCase{"a_bit_of_the_table",
-                                 [] { return flipped(StrategyData::kHeaderBytes + 4001); }},
-                      BrokenCase{"a_bit_of_the_final_scores",
-                                 [] { return flipped(shippedBytes().size() + 100); }},
-                      BrokenCase{"another_engines",
-                                 [] {
-                                     return StrategyData::write(
-                                         *shipped().table, *shipped().distribution,
-                                         StrategyData::engineFingerprint() ^ 1);
-                                 }},
-                      BrokenCase{"another_format", [] { return flipped(8); }},
-                      BrokenCase{"other_rules", [] { return flipped(12); }},
-                      BrokenCase{"not_a_strategy", [] { return flipped(0); }}));
+    ::testing::Values(
+        BrokenCase{"missing", [] { return std::vector<unsigned char>(); }},
+        BrokenCase{"truncated", truncated},
+        BrokenCase{"a_bit_of_the_table", [] { return flipped(StrategyData::kHeaderBytes + 4001); }},
+        BrokenCase{"a_bit_of_the_variances", [] { return flipped(varianceByte(4001)); }},
+        BrokenCase{"a_bit_of_the_final_scores",
+                   [] { return flipped(shippedBytes().size() + 100); }},
+        BrokenCase{"another_engines", anotherEngines},
+        BrokenCase{"the_format_without_variances", withoutVariances},
+        BrokenCase{"another_format", [] { return flipped(8); }},
+        BrokenCase{"other_rules", [] { return flipped(12); }},
+        BrokenCase{"not_a_strategy", [] { return flipped(0); }}));
 
 // The sound bytes read back as they were written.
 TEST(StrategyData, ReadsBackWhatItWrote)
@@ -223,6 +355,12 @@ std::ostream &operator<<(std::ostream &out, const FallbackCase &c)
     return out << c.name;
 }
 
+std::vector<unsigned char> staleBytes()
+{
+    return StrategyData::write(*shipped().table, *shipped().distribution,
+                               StrategyData::engineFingerprint() + 1);
+}
+
 class Fallback : public ::testing::TestWithParam<FallbackCase>
 {
 };
@@ -251,12 +389,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Fallback,
     ::testing::Values(
         FallbackCase{"corrupted", [] { return flipped(StrategyData::kHeaderBytes + 99999); }, true},
-        FallbackCase{"stale",
-                     [] {
-                         return StrategyData::write(*shipped().table, *shipped().distribution,
-                                                    StrategyData::engineFingerprint() + 1);
-                     },
-                     false}));
+        FallbackCase{"stale", staleBytes, false},
+        FallbackCase{"without_variances", withoutVariances, false}));
 
 } // namespace
 } // namespace kwintessa::advisor

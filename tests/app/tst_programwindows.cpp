@@ -68,8 +68,15 @@ private:
         QFile f(tablePath());
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
     }
+    static QStringList lines(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly)
+                   ? QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                   : QStringList();
+    }
     // The windows over this test's own table; the player's data folder is
-    // one of the test's too, and never needed.
+    // one of the test's too: it takes the history of games.
     std::unique_ptr<ProgramWindows> makeWindows() const
     {
         return std::make_unique<ProgramWindows>(m_dir->path(),
@@ -228,7 +235,13 @@ private slots:
         QCOMPARE(tableBytes(), QByteArray("Max\r\n500\r\nZo\xE9\r\n424\r\nAnn\r\n300\r\n"
                                           "Bob\r\n250\r\nCid\r\n200\r\n"));
         QVERIFY(form2.scoresaved());
-        QVERIFY(!QDir(m_dir->filePath(QStringLiteral("user"))).exists());
+        // The table stays beside the program; the player's folder holds the
+        // history of games, this one in it.
+        const QDir user(m_dir->filePath(QStringLiteral("user")));
+        QCOMPARE(user.entryList(QDir::Files), QStringList{QStringLiteral("history.txt")});
+        const QStringList history = lines(user.filePath(QStringLiteral("history.txt")));
+        QCOMPARE(history.size(), 3);
+        QVERIFY2(history[2].contains(QStringLiteral("\t424\t")), qPrintable(history.join('\n')));
 
         // Closing the hall of fame brings the game back; a new game may be
         // recorded again, and the table shows this one's entry.

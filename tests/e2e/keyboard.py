@@ -135,6 +135,17 @@ def wait_for(what, probe, seconds=30.0):
         pump(0.05)
 
 
+def wait_quietly(probe, seconds):
+    """Whether `probe` came true within `seconds`, for a caller that says
+    itself what it waited for."""
+    deadline = time.time() + seconds
+    while not probe():
+        if time.time() > deadline:
+            return False
+        pump(0.05)
+    return True
+
+
 def name_of(node):
     try:
         return node.name or ""
@@ -533,6 +544,7 @@ def play_game():
         wait_for("the main window back, the keyboard on New Game",
                  lambda: name_of(focused(app)) == "New Game", 30)
         say("keys Escape: the hall of fame closed; the keyboard is on 'New Game'")
+        read_review(app, total)
 
         # A few turns in French.
         keys("ctrl+f")
@@ -563,6 +575,77 @@ def play_game():
     finally:
         stop_game(game)
         log_file.close()
+
+
+REVIEW_COLUMNS = ["Turn", "Roll", "Dice", "Your choice", "Best choice", "Expected after yours",
+                  "Expected after best", "Given up", "Spread after yours", "Spread after best",
+                  "Note"]
+
+
+def read_review(app, total):
+    """The review of the game just played, opened and read from the keyboard:
+    the advice (F6), Tab to its review button, Space; the list of decisions
+    read row by row as a table, each chart's figures from its description;
+    Escape closes it and gives the keyboard back to the game."""
+    keys("F6")
+    wait_for("the advice with the keyboard", lambda: advice_label(app), PATIENCE)
+    keys("Tab")
+    wait_for("the keyboard on the review button",
+             lambda: name_of(focused(app)).startswith("Game review"), PATIENCE)
+    keys("space")
+    frame = need(app, "Game review", pyatspi.ROLE_FRAME, "the review", PATIENCE)
+    # No window manager gives the new window the keyboard: the test does.
+    give_keyboard(run("timeout", "60", "xdotool", "search", "--sync", "--onlyvisible", "--name",
+                      "^Game review$", timeout=70).split()[0])
+    table = need(frame, "Decisions", pyatspi.ROLE_TABLE, "the list of decisions")
+    # The list or one of its cells has the keyboard. (Qt also reports the
+    # current page tab of the window as focused, whatever has the keyboard:
+    # the first focused object of the window is not the answer here.)
+    if not wait_quietly(lambda: focused(table) is not None, PATIENCE):
+        node = focused(app)
+        where = f"the {node.getRoleName()} {name_of(node)!r}" if node is not None else "nothing"
+        fail(f"waited {PATIENCE:.0f} s for the keyboard on the list of decisions; it is on {where}")
+    say(f"keys F6, Tab, space: the review opened; the keyboard is on the "
+        f"{focused(table).getRoleName()} {name_of(focused(table))!r}")
+
+    cells = table.queryTable()
+    headers = [name_of(cells.getColumnHeader(c)) for c in range(cells.nColumns)]
+    if headers != REVIEW_COLUMNS:
+        fail(f"the list's columns are {headers}")
+    rows = [[name_of(cells.getAccessibleAt(r, c)) for c in range(cells.nColumns)]
+            for r in range(cells.nRows)]
+    for row in rows[:3]:
+        say("a row of the list: " + "; ".join(f"{h}: {v}" for h, v in zip(headers, row)))
+    entries = [row for row in rows if row[3].startswith("Enter in ")]
+    turns = [int(row[0]) for row in rows]
+    if len(entries) != 13 or turns != sorted(turns) or set(turns) != set(range(1, 14)):
+        fail(f"the list holds {len(rows)} rows, {len(entries)} entries, turns {turns}")
+    for row in rows:
+        if not all(re.match(r"^\d+\.\d\d$", v) for v in row[5:10]):
+            fail(f"a row's figures are not read as numbers: {row}")
+    say(f"the list: {len(rows)} decisions, 13 entries, every figure read")
+
+    charts = [
+        ("Expected final score, turn by turn",
+         r"^Expected final score \d+\.\d\d at the start, \d+\.\d\d after turn 13; "
+         r"lowest \d+\.\d\d, in turn \d+\."),
+        ("Points given up per turn",
+         r"^Points given up: (\d+\.\d\d in all\. Costliest turns: turn \d+, \d+\.\d\d|none)"),
+        ("Final scores of the optimal player (exact distribution)",
+         rf"^Your {total} is better than \d+\.\d% of the optimal player's games\.$"),
+    ]
+    for name, description in charts:
+        chart = need(frame, name, pyatspi.ROLE_CHART, f"the chart {name!r}")
+        heard = chart.description or ""
+        if not re.match(description, heard):
+            fail(f"the chart {name!r} describes itself as {heard!r}")
+        say(f"chart {name!r}: {heard!r}")
+
+    keys("Escape")
+    wait_for("the review to close", lambda: not showing(frame), PATIENCE)
+    wait_for("the keyboard back on New Game",
+             lambda: name_of(focused(app)) == "New Game", PATIENCE)
+    say("keys Escape: the review closed; the keyboard is on 'New Game'")
 
 
 # --- The events a screen reader announces -------------------------------------

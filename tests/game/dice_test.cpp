@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <ostream>
+#include <string>
 #include <vector>
 
 namespace kwintessa {
@@ -348,6 +349,73 @@ TEST(DieClick, ChangesNothingWhenTheDieIsNotTurning)
     g.stopDie(2);
     EXPECT_EQ(test::diff(turning, State::of(g)), "");
 }
+
+struct HandCase
+{
+    const char *name;
+    const char *moves; // r a roll, sN die N set to another face, =N die N set to its own
+                       // face, xN die N set to 7, hN hold N, p a press, t a tick, n a new game
+    bool setByHand;
+};
+
+class SetByHand : public ::testing::TestWithParam<HandCase>
+{
+};
+
+// The game says whether the faces shown were last put there by hand: a face
+// set that changes a die marks them; rolling that die, a tick that replaces
+// its face, or a new game forgets it; a held die keeps it across a roll.
+TEST_P(SetByHand, FollowsTheLastHandOnTheDice)
+{
+    Game g(21u);
+    const std::string moves = GetParam().moves;
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        const char move = moves[i];
+        const int die = i + 1 < moves.size() ? moves[i + 1] - '0' : 0;
+        switch (move) {
+        case 'r':
+            test::roll(g);
+            break;
+        case 's':
+            g.setDieFace(die, g.die(die).face() % 6 + 1);
+            break;
+        case '=':
+            g.setDieFace(die, g.die(die).face());
+            break;
+        case 'x':
+            g.setDieFace(die, 7);
+            break;
+        case 'h':
+            g.setHold(die, true);
+            break;
+        case 'p':
+            g.pressRoll();
+            break;
+        case 't':
+            g.tickDice();
+            break;
+        case 'n':
+            g.newGame();
+            break;
+        default:
+            continue;
+        }
+    }
+    EXPECT_EQ(g.diceSetByHand(), GetParam().setByHand);
+}
+
+INSTANTIATE_TEST_SUITE_P(Game, SetByHand,
+                         ::testing::Values(HandCase{"fresh", "", false},
+                                           HandCase{"rolled", "r", false},
+                                           HandCase{"setAfterARoll", "r s0", true},
+                                           HandCase{"setToTheSameFace", "r =2", false},
+                                           HandCase{"setOutsideTheFaces", "r x4", false},
+                                           HandCase{"setThenRolled", "r s3 r", false},
+                                           HandCase{"setThenHeldAndRolled", "r s3 h3 r", true},
+                                           HandCase{"otherDieHeldAndRolled", "r s3 h1 r", false},
+                                           HandCase{"setWhileTurningThenTicked", "r p s0 t", false},
+                                           HandCase{"setThenNewGame", "r s0 n", false}),
+                         test::CaseName());
 
 } // namespace
 } // namespace kwintessa

@@ -1,9 +1,13 @@
 #include "gameadvice.h"
 
 #include "game.h"
+#include "gamereview.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QWidget>
+
+#include <ctime>
 
 namespace kwintessa {
 
@@ -21,6 +25,8 @@ GameAdvice::GameAdvice(advisor::AdviceEngine &engine, const InterfaceLanguage &l
 
 GameAdvice::~GameAdvice()
 {
+    if (m_subscription)
+        m_engine.unsubscribe(m_subscription);
     // Both windows read the record: they go with it.
     delete m_review;
     delete m_window;
@@ -35,6 +41,14 @@ void GameAdvice::observe(const Game &game)
     const bool over = game.isOver();
     const bool ended = over && !m_over;
     m_over = over;
+    // Only the last entry taken back leaves this game's line to replace.
+    if (m_record.entries() < advisor::GameReview::kTurns - 1)
+        m_addedAt = 0;
+    if (ended && m_history && m_record.complete()) {
+        m_gameToAdd = true;
+        m_engine.requestDistribution();
+        addFinishedGame();
+    }
     // Once the handler that made the last entry has finished (it goes on to
     // show the hall of fame), so that the review knows which window it must
     // leave the keyboard to.
@@ -53,6 +67,72 @@ AdvisorWindow *GameAdvice::window()
     return m_window;
 }
 
+void GameAdvice::keepHistory(const QString &path, review::HistoryPanel::BestScore bestScore)
+{
+    m_history = std::make_unique<advisor::GameHistory>(QFile::encodeName(path).toStdString());
+    m_bestScore = std::move(bestScore);
+    if (!m_subscription)
+        m_subscription = m_engine.subscribe([this] { addFinishedGame(); });
+}
+
+void GameAdvice::hallOfFameChanged()
+{
+    if (m_review)
+        m_review->historyPanel()->refresh();
+}
+
+void GameAdvice::addFinishedGame()
+{
+    if (!m_gameToAdd || !m_history)
+        return;
+    const std::shared_ptr<const advisor::ValueTable> table = m_engine.table();
+    const std::shared_ptr<const advisor::ScoreDistribution> scores = m_engine.distribution();
+    if (!table || !scores)
+        return;
+    m_gameToAdd = false;
+    advisor::Advisor advisor(*table);
+    advisor::GameRecord record = m_record;
+    record.rate(advisor);
+    const advisor::GameReview review(record.decisions(), record.ratings(), table->startValue());
+    if (!review.over || !review.rated)
+        return;
+    const std::int64_t ended =
+        m_addedAt ? m_addedAt : static_cast<std::int64_t>(std::time(nullptr));
+    const files::FileError error =
+        m_history->add(advisor::playedGame(review, *scores, ended), m_addedAt);
+    m_historyProblem =
+        error.failed() ? review::HistoryPanel::Problem::Save : review::HistoryPanel::Problem::None;
+    m_historyError = error;
+    if (!error.failed())
+        m_addedAt = ended;
+    if (m_review) {
+        m_review->historyPanel()->setProblem(m_historyProblem, m_historyError);
+        m_review->historyPanel()->refresh();
+    }
+}
+
+void GameAdvice::showHistoryInReview()
+{
+    review::HistoryPanel *panel = m_review->historyPanel();
+    if (!m_history) {
+        panel->setHistory(nullptr, m_bestScore);
+        return;
+    }
+    // A game that could not be saved stays told until one is; a file that
+    // cannot be read is told until it can.
+    using Problem = review::HistoryPanel::Problem;
+    const files::FileError error = m_history->load();
+    if (error.failed() && m_historyProblem != Problem::Save) {
+        m_historyProblem = Problem::Read;
+        m_historyError = error;
+    } else if (!error.failed() && m_historyProblem == Problem::Read) {
+        m_historyProblem = Problem::None;
+        m_historyError = {};
+    }
+    panel->setProblem(m_historyProblem, m_historyError);
+    panel->setHistory(m_history.get(), m_bestScore);
+}
+
 void GameAdvice::prepareReview()
 {
     if (!m_review) {
@@ -62,6 +142,7 @@ void GameAdvice::prepareReview()
     } else {
         m_review->setRecord(m_record);
     }
+    showHistoryInReview();
 }
 
 void GameAdvice::openReview()

@@ -1,9 +1,13 @@
 #include "reviewcharts.h"
 
+#include "accessiblename.h"
 #include "advisorterms.h"
+#include "focusmark.h"
 #include "reviewsummary.h"
 #include "reviewtexts.h"
 
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -101,6 +105,23 @@ ReviewChart::ReviewChart(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // A reader hears a chart, its name and its description, as the focus
+    // reaches it.
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleRole(this, QAccessible::Chart);
+    FocusMark::watch();
+}
+
+void ReviewChart::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void ReviewChart::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void ReviewChart::setLanguage(Language language)
@@ -221,7 +242,58 @@ void ReviewChart::paintLegend(QPainter &painter, const std::vector<LegendEntry> 
     }
 }
 
+void ReviewChart::paintFocus(QPainter &painter) const
+{
+    if (!FocusMark::shown(this))
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+    painter.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+    painter.restore();
+}
+
 // --- TurnChart --------------------------------------------------------------
+
+TurnChart::TurnChart(QWidget *parent) : ReviewChart(parent) {}
+
+void TurnChart::keyPressEvent(QKeyEvent *event)
+{
+    const int count = stopCount();
+    const int now = currentStop();
+    int next = -1;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        next = now < 0 ? count - 1 : std::max(0, now - 1);
+        break;
+    case Qt::Key_Right:
+        next = now < 0 ? 0 : std::min(count - 1, now + 1);
+        break;
+    case Qt::Key_Home:
+        next = 0;
+        break;
+    case Qt::Key_End:
+        next = count - 1;
+        break;
+    default:
+        ReviewChart::keyPressEvent(event);
+        return;
+    }
+    if (next >= 0 && next < count && next != now)
+        chooseStop(next);
+    event->accept();
+}
+
+void TurnChart::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        const int stop = stopAt(event->position());
+        if (stop >= 0)
+            chooseStop(stop);
+    }
+    ReviewChart::mousePressEvent(event);
+}
 
 double TurnChart::turnCentre(const QRectF &plot, int turn)
 {
@@ -277,6 +349,69 @@ void CourseChart::setCourse(const std::vector<advisor::CoursePoint> &course, dou
     update();
 }
 
+void CourseChart::setSelectedDecision(int decision)
+{
+    if (decision == m_selected)
+        return;
+    m_selected = decision;
+    update();
+}
+
+std::vector<int> CourseChart::decisionPoints() const
+{
+    std::vector<int> points;
+    for (std::size_t i = 0; i < m_course.size(); ++i) {
+        if (m_course[i].decision >= 0)
+            points.push_back(static_cast<int>(i));
+    }
+    return points;
+}
+
+int CourseChart::stopCount() const
+{
+    return static_cast<int>(decisionPoints().size());
+}
+
+int CourseChart::currentStop() const
+{
+    const std::vector<int> points = decisionPoints();
+    for (std::size_t n = 0; n < points.size(); ++n) {
+        if (m_course[points[n]].decision == m_selected)
+            return static_cast<int>(n);
+    }
+    return -1;
+}
+
+int CourseChart::stopAt(const QPointF &at) const
+{
+    // The decision's point nearest the click across, within the plot and
+    // half a turn beside it.
+    const Drawing d = drawing();
+    if (at.x() < d.plot.left() - 6 || at.x() > d.plot.right() + 6 || at.y() < d.plot.top() - 6 ||
+        at.y() > d.plot.bottom() + 6)
+        return -1;
+    const std::vector<int> points = decisionPoints();
+    int nearest = -1;
+    double best = d.plot.width() / kTurns / 2;
+    for (std::size_t n = 0; n < points.size(); ++n) {
+        const double dx = std::abs(d.course[points[n]].x() - at.x());
+        if (dx < best) {
+            best = dx;
+            nearest = static_cast<int>(n);
+        }
+    }
+    return nearest;
+}
+
+void CourseChart::chooseStop(int stop)
+{
+    const std::vector<int> points = decisionPoints();
+    if (stop < 0 || stop >= static_cast<int>(points.size()))
+        return;
+    setSelectedDecision(m_course[points[stop]].decision);
+    emit decisionChosen(m_selected);
+}
+
 double CourseChart::slotsOf(double at)
 {
     // Turn 1 runs from the plot's edge to its middle; every later turn from
@@ -311,8 +446,11 @@ CourseChart::Drawing CourseChart::drawing() const
         return d.plot.bottom() -
                (v - d.values.min) / (d.values.max - d.values.min) * d.plot.height();
     };
-    for (const advisor::CoursePoint &p : m_course)
+    for (const advisor::CoursePoint &p : m_course) {
         d.course << QPointF(xOf(p.at), yOf(p.expected));
+        if (m_selected >= 0 && p.decision == m_selected)
+            d.selected = d.course.back();
+    }
     d.optimalY = yOf(m_optimal);
     if (m_final)
         d.finalMark = QPointF(xOf(kTurns), yOf(*m_final));
@@ -387,6 +525,13 @@ void CourseChart::paintEvent(QPaintEvent *)
         painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, label);
         painter.setFont(font());
     }
+
+    if (d.selected) {
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.drawEllipse(*d.selected, 6, 6);
+    }
+    paintFocus(painter);
 }
 
 // --- TurnLossChart ----------------------------------------------------------
@@ -396,10 +541,38 @@ TurnLossChart::TurnLossChart(QWidget *parent) : TurnChart(parent)
     setObjectName(QStringLiteral("ReviewTurnLoss"));
 }
 
-void TurnLossChart::setTurns(const std::array<advisor::TurnLoss, kTurns> &turns)
+void TurnLossChart::setTurns(const std::array<advisor::TurnLoss, kTurns> &turns, int played)
 {
     m_turns = turns;
+    m_played = std::clamp(played, 0, kTurns);
     update();
+}
+
+void TurnLossChart::setSelectedTurn(int turn)
+{
+    turn = turn >= 1 && turn <= kTurns ? turn : 0;
+    if (turn == m_selected)
+        return;
+    m_selected = turn;
+    update();
+}
+
+int TurnLossChart::stopAt(const QPointF &at) const
+{
+    const Drawing d = drawing();
+    for (int t = 0; t < m_played; ++t) {
+        if (d.turnSlots[t].contains(at))
+            return t;
+    }
+    return -1;
+}
+
+void TurnLossChart::chooseStop(int stop)
+{
+    if (stop < 0 || stop >= m_played)
+        return;
+    setSelectedTurn(stop + 1);
+    emit turnChosen(m_selected);
 }
 
 TurnLossChart::Drawing TurnLossChart::drawing() const
@@ -423,7 +596,11 @@ TurnLossChart::Drawing TurnLossChart::drawing() const
         const double entryTop = base - m_turns[t].total() * scale;
         d.holds[t] = snapped(left, holdsTop, right, base);
         d.entry[t] = snapped(left, entryTop, right, std::round(holdsTop));
+        d.turnSlots[t] =
+            snapped(d.plot.left() + t * slot, d.plot.top(), d.plot.left() + (t + 1) * slot, base);
     }
+    if (m_selected >= 1)
+        d.selected = d.turnSlots[m_selected - 1];
     return d;
 }
 
@@ -434,10 +611,19 @@ void TurnLossChart::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     paintFrame(painter, d, texts::reviewText(ReviewText::LossTitle, language()));
 
+    if (d.selected) {
+        QColor shade = palette().color(QPalette::Highlight);
+        shade.setAlpha(45);
+        painter.fillRect(*d.selected, shade);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(d.selected->adjusted(0.5, 0.5, -0.5, -0.5));
+    }
     for (int t = 0; t < kTurns; ++t) {
         painter.fillRect(d.holds[t], QColor::fromRgb(colours::kHolds));
         painter.fillRect(d.entry[t], QColor::fromRgb(colours::kEntry));
     }
+    paintFocus(painter);
 }
 
 // --- DistributionChart ------------------------------------------------------
@@ -569,6 +755,7 @@ void DistributionChart::paintEvent(QPaintEvent *)
         painter.drawLine(QPointF(*d.markerX, d.plot.top() - 2),
                          QPointF(*d.markerX, d.plot.bottom()));
     }
+    paintFocus(painter);
 }
 
 } // namespace kwintessa::review

@@ -98,6 +98,10 @@ protected:
     void paintFrame(QPainter &painter, const QRectF &plot, const std::vector<TextBox> &labels,
                     const QString &title) const;
     void paintLegend(QPainter &painter, const std::vector<LegendEntry> &legend) const;
+    // The dotted frame of the keyboard focus, while the window is in keyboard use.
+    void paintFocus(QPainter &painter) const;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     Language m_language = Language::English;
@@ -105,7 +109,8 @@ private:
 
 // A chart over the thirteen turns: its plot, the value labels on its left,
 // the turn numbers under it, each at the middle of its turn, and the axis
-// caption centred under them.
+// caption centred under them. It takes the keyboard focus: Left and Right
+// (Home and End) move along its points or bars, as a click on one does.
 class TurnChart : public ReviewChart
 {
     Q_OBJECT
@@ -122,7 +127,7 @@ public:
         std::vector<LegendEntry> legend;
     };
 
-    using ReviewChart::ReviewChart;
+    explicit TurnChart(QWidget *parent = nullptr);
 
     // The middle of turn `turn` (1..13) in the plot.
     static double turnCentre(const QRectF &plot, int turn);
@@ -133,6 +138,14 @@ protected:
     Frame frame(const Axis &values, const QString &title,
                 const std::vector<LegendItem> &items) const;
     void paintFrame(QPainter &painter, const Frame &frame, const QString &title) const;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    // The stops that Left and Right move along, in order, and the one at
+    // `at` (in logical pixels) or -1; the current stop or -1; choosing a stop.
+    virtual int stopCount() const = 0;
+    virtual int stopAt(const QPointF &at) const = 0;
+    virtual int currentStop() const = 0;
+    virtual void chooseStop(int stop) = 0;
 };
 
 // The expected final score after each decision, over the thirteen turns,
@@ -149,11 +162,16 @@ public:
         QPolygonF course; // one point per point of the course
         double optimalY = 0;
         std::optional<QPointF> finalMark;
+        std::optional<QPointF> selected; // the selected decision's point, ringed
     };
 
     explicit CourseChart(QWidget *parent = nullptr);
     void setCourse(const std::vector<advisor::CoursePoint> &course, double optimal,
                    std::optional<int> finalScore);
+    // Rings the point of decision `decision` (an index in the record); -1
+    // rings none, as does a decision not on the course.
+    void setSelectedDecision(int decision);
+    int selectedDecision() const { return m_selected; }
     Drawing drawing() const;
 
     // The course's points in turns from the plot's left: 0 the start, the
@@ -163,13 +181,26 @@ public:
     QSize sizeHint() const override { return {560, 250}; }
     QSize minimumSizeHint() const override { return {360, 180}; }
 
+signals:
+    // The player clicked the point of decision `decision`, or moved to it
+    // with the keyboard.
+    void decisionChosen(int decision);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    int stopCount() const override;
+    int stopAt(const QPointF &at) const override;
+    int currentStop() const override;
+    void chooseStop(int stop) override;
 
 private:
+    // The course's points that are decisions, in order: indices in m_course.
+    std::vector<int> decisionPoints() const;
+
     std::vector<advisor::CoursePoint> m_course;
     double m_optimal = 0;
     std::optional<int> m_final;
+    int m_selected = -1;
 };
 
 // A bar per turn of the points given up, the holds' share below the entry's.
@@ -181,20 +212,39 @@ public:
     {
         std::array<QRectF, kTurns> holds{};
         std::array<QRectF, kTurns> entry{};
+        // The slot of each turn: its column of the plot, where a click
+        // chooses the turn.
+        std::array<QRectF, kTurns> turnSlots{};
+        std::optional<QRectF> selected; // the selected turn's slot, shaded
     };
 
     explicit TurnLossChart(QWidget *parent = nullptr);
-    void setTurns(const std::array<advisor::TurnLoss, kTurns> &turns);
+    // The points given up by turn, and how many turns have a decision (the
+    // keyboard and the mouse choose only those).
+    void setTurns(const std::array<advisor::TurnLoss, kTurns> &turns, int played = kTurns);
+    // Shades turn `turn` (1..13); 0 shades none.
+    void setSelectedTurn(int turn);
+    int selectedTurn() const { return m_selected; }
     Drawing drawing() const;
 
     QSize sizeHint() const override { return {560, 190}; }
     QSize minimumSizeHint() const override { return {360, 140}; }
 
+signals:
+    // The player clicked the bar of turn `turn`, or moved to it with the keyboard.
+    void turnChosen(int turn);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    int stopCount() const override { return m_played; }
+    int stopAt(const QPointF &at) const override;
+    int currentStop() const override { return m_selected - 1; }
+    void chooseStop(int stop) override;
 
 private:
     std::array<advisor::TurnLoss, kTurns> m_turns{};
+    int m_played = kTurns;
+    int m_selected = 0;
 };
 
 // The optimal player's final scores as a histogram, the player's score

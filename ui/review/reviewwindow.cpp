@@ -1,8 +1,12 @@
 #include "reviewwindow.h"
 
+#include "accessiblename.h"
 #include "advisorterms.h"
 #include "decisioncsv.h"
+#include "decisionlistmodel.h"
 #include "filewriter.h"
+#include "historypanel.h"
+#include "historytexts.h"
 #include "positionadvice.h"
 #include "reviewcharts.h"
 #include "reviewsummary.h"
@@ -17,11 +21,18 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QSortFilterProxyModel>
+#include <QTabWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -36,7 +47,8 @@ QPushButton *makeButton(QWidget *parent, const QString &name)
 {
     auto *button = new QPushButton(parent);
     button->setObjectName(name);
-    button->setAutoDefault(false);
+    // Enter presses the focused button, as Space does.
+    button->setAutoDefault(true);
     return button;
 }
 
@@ -47,6 +59,8 @@ ReviewWindow::ReviewWindow(advisor::AdviceEngine &engine, const advisor::GameRec
     : QWidget(parent, Qt::Window), m_engine(engine)
 {
     setObjectName(QStringLiteral("ReviewWindow"));
+    // A reader takes a plain widget for a filler: this one is a window.
+    setAccessibleRole(this, QAccessible::Window);
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(12);
     setFont(font);
@@ -127,13 +141,87 @@ ReviewWindow::ReviewWindow(advisor::AdviceEngine &engine, const advisor::GameRec
     buttons->addWidget(m_saveCsv);
     buttons->addWidget(m_close);
 
+    // Every decision a row, sorted by the value of any column.
+    m_listModel = new DecisionListModel(this);
+    m_listProxy = new QSortFilterProxyModel(this);
+    m_listProxy->setSourceModel(m_listModel);
+    m_listProxy->setSortRole(DecisionListModel::kSortRole);
+    m_scroll = new QScrollArea(this);
+    m_list = new QTableView(m_sheet);
+    m_list->setObjectName(QStringLiteral("decisionList"));
+    m_list->setModel(m_listProxy);
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setTabKeyNavigation(false); // Tab leaves the table, as in the rest of the window
+    m_list->setWordWrap(false);
+    m_list->verticalHeader()->hide();
+    m_list->verticalHeader()->setDefaultSectionSize(QFontMetrics(font).height() + 8);
+    m_list->horizontalHeader()->setStretchLastSection(true);
+    m_list->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_list->setSortingEnabled(true);
+    m_list->sortByColumn(DecisionListModel::Turn, Qt::AscendingOrder);
+    m_list->setMinimumHeight(150);
+    const auto rowChosen = [this](const QModelIndex &current) {
+        if (m_refreshing)
+            return;
+        decisionSelected(current.isValid() ? m_listProxy->mapToSource(current).row() : -1);
+        // Moved along from the keyboard, the list comes into view on a small screen.
+        if (focusWidget() == m_list) {
+            const QRect shown(m_list->mapTo(m_scroll->widget(), QPoint()), m_list->size());
+            m_scroll->ensureVisible(shown.center().x(), shown.center().y(), shown.width() / 2,
+                                    shown.height() / 2);
+        }
+    };
+    connect(m_list->selectionModel(), &QItemSelectionModel::currentRowChanged, this, rowChosen);
+    connect(m_course, &CourseChart::decisionChosen, this, &ReviewWindow::selectDecision);
+    const auto turnChosen = [this](int turn) { selectDecision(costliestOfTurn(turn)); };
+    connect(m_turns, &TurnLossChart::turnChosen, this, turnChosen);
+    // The review and the list scroll together on a screen too small for both.
+    auto *content = new QWidget;
+    auto *contentLayout = new QVBoxLayout(content);
+    contentLayout->setContentsMargins(0, 0, 0, 0);
+    contentLayout->setSpacing(0);
+    contentLayout->addWidget(m_sheet, 3);
+    auto *list = new QVBoxLayout;
+    list->setContentsMargins(12, 0, 12, 10);
+    list->addWidget(m_list);
+    contentLayout->addLayout(list, 1);
+    m_scroll->setObjectName(QStringLiteral("ReviewScroll"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setFocusPolicy(Qt::NoFocus);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setWidget(content);
+
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(m_sheet, 1);
+    // The game's page and the history's.
+    m_pages = new QTabWidget(this);
+    m_pages->setObjectName(QStringLiteral("ReviewPages"));
+    m_pages->setDocumentMode(true);
+    m_historyPanel = new HistoryPanel(this);
+    m_pages->addTab(m_scroll, QString());
+    m_pages->addTab(m_historyPanel, QString());
+    layout->addWidget(m_pages, 1);
     layout->addLayout(buttons);
 
-    resize(980, 700);
+    // Tab follows the layout: the charts, the costliest decisions' buttons,
+    // the table, the buttons at the foot. The keyboard starts on the table.
+    QWidget *order[] = {m_course,         m_turns,          m_scores, m_showButtons[0],
+                        m_showButtons[1], m_showButtons[2], m_list,   m_saveImage,
+                        m_saveText,       m_saveCsv,        m_close};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+
+    // Room for the list under the charts, on a screen that has it; the
+    // window's frame takes some of the screen too.
+    QSize size(1000, 940);
+    if (const QScreen *shown = screen())
+        size = size.boundedTo(shown->availableGeometry().size() - QSize(40, 60));
+    resize(size);
     m_record = record;
     // The engine may tell from its own thread: what it has is taken on this one.
     m_subscription = m_engine.subscribe(
@@ -161,6 +249,8 @@ void ReviewWindow::adopt()
     if (!m_distribution) {
         m_distribution = m_engine.distribution();
         scoresArrived = m_distribution != nullptr;
+        if (scoresArrived)
+            m_historyPanel->setDistribution(m_distribution);
     }
     refresh();
     if (scoresArrived)
@@ -191,7 +281,20 @@ void ReviewWindow::setLanguage(Language language)
     m_course->setLanguage(language);
     m_turns->setLanguage(language);
     m_scores->setLanguage(language);
+    m_pages->setTabText(m_pages->indexOf(m_scroll),
+                        texts::reviewText(ReviewText::GamePage, language));
+    m_pages->setTabText(m_pages->indexOf(m_historyPanel),
+                        texts::historyText(texts::HistoryText::Page, language));
+    m_historyPanel->setLanguage(language);
+    m_listModel->setLanguage(language);
+    setSpokenName(m_list, texts::reviewText(ReviewText::ListName, language));
+    setSpokenDescription(m_list, texts::reviewText(ReviewText::ListDescription, language));
     refresh();
+}
+
+void ReviewWindow::showHistory(bool history)
+{
+    m_pages->setCurrentWidget(history ? static_cast<QWidget *>(m_historyPanel) : m_scroll);
 }
 
 void ReviewWindow::refresh()
@@ -219,7 +322,10 @@ void ReviewWindow::refresh()
 
     m_course->setCourse(m_review->course, start,
                         m_review->over ? std::optional<int>(m_review->finalScore) : std::nullopt);
-    m_turns->setTurns(m_review->turns);
+    int played = 0;
+    for (const advisor::Decision &d : m_record.decisions())
+        played = std::max(played, d.turn);
+    m_turns->setTurns(m_review->turns, played);
     m_scores->setDistribution(m_distribution);
     m_scores->setPlayerScore(m_review->over ? std::optional<int>(m_review->finalScore)
                                             : std::nullopt);
@@ -231,23 +337,147 @@ void ReviewWindow::refresh()
         const bool shown = n < static_cast<int>(m_review->costliest.size());
         m_decisions[n]->setVisible(shown);
         m_showButtons[n]->setVisible(shown);
-        if (shown)
-            m_decisions[n]->setText(QStringLiteral("%1. ").arg(n + 1) +
-                                    decisionText(figures, m_review->costliest[n], m_language));
+        if (!shown)
+            continue;
+        const int i = m_review->costliest[n];
+        const advisor::Decision &d = m_record.decisions()[i];
+        m_decisions[n]->setText(QStringLiteral("%1. ").arg(n + 1) +
+                                decisionText(figures, i, m_language));
+        setSpokenName(m_showButtons[n], texts::reviewText(ReviewText::ShowPositionOf, m_language)
+                                            .arg(QString::number(n + 1), QString::number(d.turn),
+                                                 describeDecision(d, m_language)));
     }
-    if (m_shownDecision >= 0 && m_shownDecision < static_cast<int>(m_record.decisions().size()))
-        m_position->setText(positionText(m_shownDecision));
-    else
-        m_position->hide();
+    describeCharts(figures);
+
+    // The table filled again keeps the row selected, if its decision is still there.
+    const int keep = m_shownDecision;
+    m_refreshing = true;
+    m_listModel->setDecisions(m_record.decisions(), m_record.ratings());
+    m_refreshing = false;
+    if (keep >= 0 && keep < static_cast<int>(m_record.decisions().size()))
+        selectDecision(keep);
+    decisionSelected(keep < static_cast<int>(m_record.decisions().size()) ? keep : -1);
+}
+
+void ReviewWindow::describeCharts(const ReviewFigures &figures)
+{
+    const advisor::GameReview &review = figures.review;
+    const auto say = [this](ReviewText id) { return texts::reviewText(id, m_language); };
+
+    // The course: where it started and ended, and its lowest point, with their turns.
+    setSpokenName(m_course, say(ReviewText::CourseTitle));
+    const auto turnOf = [&](const advisor::CoursePoint &p) {
+        return p.decision >= 0 ? m_record.decisions()[p.decision].turn : 0;
+    };
+    QString course = say(ReviewText::CourseDescriptionStart)
+                         .arg(number(review.course.front().expected, m_language));
+    if (review.course.size() > 1) {
+        const auto lower = [](const advisor::CoursePoint &a, const advisor::CoursePoint &b) {
+            return a.expected < b.expected;
+        };
+        const auto lowest = std::min_element(review.course.begin() + 1, review.course.end(), lower);
+        course = say(ReviewText::CourseDescription)
+                     .arg(number(review.course.front().expected, m_language),
+                          number(review.expectedNow(), m_language),
+                          QString::number(turnOf(review.course.back())),
+                          number(lowest->expected, m_language), QString::number(turnOf(*lowest)));
+    }
+    // Without the table nothing is weighed yet: the charts say that they wait.
+    const QString waiting = texts::text(texts::TextId::AdvisorComputing, m_language);
+    setSpokenDescription(m_course, m_table ? course : waiting);
+
+    // The turns: the total given up and the costliest turns.
+    setSpokenName(m_turns, say(ReviewText::LossTitle));
+    std::vector<int> turns;
+    for (int t = 0; t < advisor::GameReview::kTurns; ++t) {
+        if (review.turns[t].total() >= advisor::GameReview::kNothing)
+            turns.push_back(t);
+    }
+    const auto costlier = [&review](int a, int b) {
+        return review.turns[a].total() > review.turns[b].total();
+    };
+    std::stable_sort(turns.begin(), turns.end(), costlier);
+    QStringList costliest;
+    for (std::size_t k = 0; k < turns.size() && k < 3; ++k)
+        costliest << say(ReviewText::LossDescriptionTurn)
+                         .arg(QString::number(turns[k] + 1),
+                              number(review.turns[turns[k]].total(), m_language));
+    QString loss = say(ReviewText::LossDescriptionNone);
+    if (!m_table)
+        loss = waiting;
+    else if (!costliest.isEmpty())
+        loss = say(ReviewText::LossDescription)
+                   .arg(number(review.givenUp, m_language),
+                        costliest.join(say(ReviewText::LossDescriptionSeparator)));
+    setSpokenDescription(m_turns, loss);
+
+    // The final scores: the player's percentile in words, or why there is none.
+    setSpokenName(m_scores, distributionTitle(figures.distribution, m_language));
+    const bool ranked = figures.distribution && !figures.distribution->empty() && review.over;
+    QString scores = percentileLine(figures, m_language);
+    if (ranked)
+        scores =
+            say(ReviewText::ScoresDescription)
+                .arg(QString::number(review.finalScore),
+                     number(figures.distribution->percentile(review.finalScore), m_language, 1));
+    setSpokenDescription(m_scores, scores);
 }
 
 void ReviewWindow::showPosition(int n)
 {
     if (n < 0 || n >= static_cast<int>(m_review->costliest.size()))
         return;
-    m_shownDecision = m_review->costliest[n];
-    m_position->setText(positionText(m_shownDecision));
-    m_position->show();
+    selectDecision(m_review->costliest[n]);
+}
+
+void ReviewWindow::selectDecision(int decision)
+{
+    const QModelIndex row = m_listProxy->mapFromSource(m_listModel->index(decision, 0));
+    if (!row.isValid())
+        return;
+    m_list->selectionModel()->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect |
+                                                       QItemSelectionModel::Rows);
+    m_list->scrollTo(row);
+    if (decision != m_shownDecision)
+        decisionSelected(decision);
+}
+
+void ReviewWindow::decisionSelected(int decision)
+{
+    const int count = static_cast<int>(m_record.decisions().size());
+    m_shownDecision = decision >= 0 && decision < count ? decision : -1;
+    m_course->setSelectedDecision(m_shownDecision);
+    m_turns->setSelectedTurn(m_shownDecision >= 0 ? m_record.decisions()[m_shownDecision].turn : 0);
+    const QString position = m_shownDecision >= 0 ? positionText(m_shownDecision) : QString();
+    m_position->setText(position);
+    m_position->setVisible(!position.isEmpty());
+}
+
+int ReviewWindow::costliestOfTurn(int turn) const
+{
+    int found = -1;
+    for (std::size_t i = 0; i < m_record.decisions().size(); ++i) {
+        if (m_record.decisions()[i].turn != turn)
+            continue;
+        const advisor::Rating &r = m_record.ratings()[i];
+        if (found < 0 || (r.rated && r.givenUp > m_record.ratings()[found].givenUp))
+            found = static_cast<int>(i);
+    }
+    return found;
+}
+
+void ReviewWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    m_list->setFocus(Qt::OtherFocusReason);
+}
+
+void ReviewWindow::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    // The keyboard goes back to the window the review was opened over.
+    if (parentWidget() && isActiveWindow())
+        parentWidget()->window()->activateWindow();
 }
 
 QString ReviewWindow::positionText(int i)

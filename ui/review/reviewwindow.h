@@ -17,6 +17,10 @@
 class QDate;
 class QLabel;
 class QPushButton;
+class QScrollArea;
+class QSortFilterProxyModel;
+class QTabWidget;
+class QTableView;
 
 namespace kwintessa::review {
 
@@ -24,8 +28,11 @@ namespace kwintessa::review {
 QString withSuffix(const QString &path, const QString &suffix);
 
 class CourseChart;
+class DecisionListModel;
 class DistributionChart;
+class HistoryPanel;
 class TurnLossChart;
+struct ReviewFigures;
 
 // The review of a game: where its points went, turn by turn, beside the
 // optimal player.
@@ -41,7 +48,12 @@ class TurnLossChart;
 //   a bar per turn of the points given up;
 //   the costliest decisions, each with a button that shows its position in
 //   the advisor's terms, every choice ranked;
-//   where the final score falls among the optimal player's final scores.
+//   where the final score falls among the optimal player's final scores;
+//   every decision as a row of a sortable table, linked both ways with the
+//   charts: the selected row is marked on them and its position shown in
+//   the panel, and a point or bar chosen on a chart selects its row.
+// Each chart tells a screen reader its figures in its description; the
+// keyboard starts on the table, Tab follows the layout, Escape closes.
 // The engine reads both from the strategy the program ships, so the review
 // shows them as it opens; only when it must compute them does the review say
 // that it waits, and fill in each as it arrives.
@@ -89,8 +101,19 @@ public:
     bool exportText(const QString &path);
     bool exportCsv(const QString &path);
 
-    // Shows the position of the n-th costliest decision (0..2) in the panel.
+    // The page of the player's history of games, beside the game's.
+    HistoryPanel *historyPanel() const { return m_historyPanel; }
+    // Shows the page of the game, or of the history.
+    void showHistory(bool history);
+
+    // Shows the position of the n-th costliest decision (0..2) in the panel,
+    // selecting its row.
     void showPosition(int n);
+    // Selects the row of decision `decision` (an index in the record): the
+    // charts mark it and the panel shows its position.
+    void selectDecision(int decision);
+    // The decision whose row is selected, or -1.
+    int selectedDecision() const { return m_shownDecision; }
     // The panel's text for a decision of the record: every choice, best first.
     QString positionText(int decision);
 
@@ -105,6 +128,13 @@ private:
     void saveTextAs();
     void saveCsvAs();
     void refresh();
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    // The table's current row is now decision `decision` (or none: -1).
+    void decisionSelected(int decision);
+    // The costliest decision of turn `turn`, or -1 when the turn has none.
+    int costliestOfTurn(int turn) const;
+    void describeCharts(const ReviewFigures &figures);
 
     Language m_language = Language::English;
     advisor::AdviceEngine &m_engine;
@@ -114,9 +144,12 @@ private:
     advisor::GameRecord m_record;
     std::unique_ptr<advisor::GameReview> m_review;
     std::shared_ptr<const advisor::ScoreDistribution> m_distribution;
-    int m_shownDecision = -1; // the decision whose position the panel shows
+    int m_shownDecision = -1;  // the decision whose position the panel shows
+    bool m_refreshing = false; // the table is being filled again
 
+    QTabWidget *m_pages = nullptr;
     QWidget *m_sheet = nullptr;
+    HistoryPanel *m_historyPanel = nullptr;
     QLabel *m_headline = nullptr;
     QLabel *m_summary = nullptr;
     QLabel *m_grade = nullptr;
@@ -127,6 +160,10 @@ private:
     std::array<QLabel *, advisor::GameReview::kCostliest> m_decisions{};
     std::array<QPushButton *, advisor::GameReview::kCostliest> m_showButtons{};
     QLabel *m_position = nullptr;
+    DecisionListModel *m_listModel = nullptr;
+    QSortFilterProxyModel *m_listProxy = nullptr;
+    QTableView *m_list = nullptr;
+    QScrollArea *m_scroll = nullptr;
     QPushButton *m_saveImage = nullptr;
     QPushButton *m_saveText = nullptr;
     QPushButton *m_saveCsv = nullptr;

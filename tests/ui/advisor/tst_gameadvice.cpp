@@ -4,20 +4,29 @@
 // record as it stands: with the shipped strategy complete at once, histogram
 // included, and waiting for the table only when the engine must compute it;
 // the end of a game opens the review only while the advisor window is shown;
-// the button's caption and access key in each language.
+// the button's caption and access key in each language; each finished game
+// goes to the player's history, which survives a restart, shows the trend,
+// skips a damaged line, tells a failed save and is cleared only when the
+// player says so.
 
 #include "adviceengine.h"
 #include "gameadvice.h"
+#include "historypanel.h"
 #include "reviewcharts.h"
 #include "reviewtexts.h"
 #include "shippedstrategy.h"
 #include "texts.h"
+#include "trendchart.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <set>
 
@@ -93,6 +102,11 @@ public:
         m_game.newGame();
         look();
     }
+    void undo()
+    {
+        QVERIFY(m_game.undoLastEntry());
+        look();
+    }
     const Game &game() const { return m_game; }
 
 private:
@@ -125,6 +139,18 @@ QString headline(const review::ReviewWindow *review)
     return label ? label->text() : QString();
 }
 
+advisor::GameHistory historyIn(const QString &path)
+{
+    advisor::GameHistory history(QFile::encodeName(path).toStdString());
+    history.load();
+    return history;
+}
+
+QString historyShown(review::ReviewWindow *review)
+{
+    return review->historyPanel()->text();
+}
+
 } // namespace
 
 class GameAdviceTest : public QObject
@@ -139,6 +165,11 @@ private slots:
     void endOfGameOpensTheReviewWhileTheWindowIsShown();
     void buttonCaptionAndAccessKey_data();
     void buttonCaptionAndAccessKey();
+    void historySurvivesARestartAndShowsTheTrend();
+    void historySkipsADamagedLine();
+    void historyToldWhenItCannotBeSaved();
+    void clearingTheHistoryAsksFirst_data();
+    void clearingTheHistoryAsksFirst();
 };
 
 // Three turns with no advisor window: the record holds them all, and the
@@ -325,6 +356,205 @@ void GameAdviceTest::buttonCaptionAndAccessKey()
     }
     const QChar key = caption.at(caption.indexOf(QLatin1Char('&')) + 1).toUpper();
     QCOMPARE(keys.count(key), std::size_t(1));
+}
+
+// Three games, the last entry of the first taken back and made again: the
+// history holds each game once, with the score it ended on, whether or not a
+// window was shown. A new run reads them back, and its review shows their
+// trend and the chance that the next game beats the hall of fame's best.
+void GameAdviceTest::historySurvivesARestartAndShowsTheTrend()
+{
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QString path = home.filePath(QStringLiteral("data/Kwintessa/history.txt"));
+    InterfaceLanguage language;
+    advisor::AdviceEngine engine(advisor::shippedStrategy());
+    std::vector<int> finals;
+    {
+        GameAdvice advice(engine, language);
+        advice.keepHistory(path, [] { return std::optional<int>(280); });
+        Player player(advice, 11);
+        player.playTurn(1);
+        player.playToTheEnd();
+        QCOMPARE(historyIn(path).games().size(), std::size_t(1));
+        const int first = player.game().fields().finalscore;
+        QCOMPARE(historyIn(path).games()[0].finalScore, first);
+
+        player.undo();
+        player.roll({6, 6, 6, 6, 5});
+        player.enter(Category::Chance);
+        QVERIFY(player.game().isOver());
+        finals.push_back(player.game().fields().finalscore);
+        QVERIFY(finals[0] != first);
+        QCOMPARE(historyIn(path).games().size(), std::size_t(1));
+        QCOMPARE(historyIn(path).games()[0].finalScore, finals[0]);
+
+        for (int game = 2; game <= 3; ++game) {
+            player.newGame();
+            player.playTurn(game);
+            player.playToTheEnd();
+            finals.push_back(player.game().fields().finalscore);
+        }
+        QVERIFY(!advice.existingWindow() || !advice.existingWindow()->isVisible());
+    }
+    const advisor::GameHistory kept = historyIn(path);
+    QCOMPARE(kept.games().size(), std::size_t(3));
+    for (std::size_t i = 0; i < 3; ++i) {
+        QCOMPARE(kept.games()[i].finalScore, finals[i]);
+        QVERIFY(kept.games()[i].grade.decisions >= 13);
+    }
+    QVERIFY(kept.games()[0].grade.meanGivenUp > 0); // three sixes entered in Ace
+
+    // The next run.
+    GameAdvice advice(engine, language);
+    advice.keepHistory(path, [] { return std::optional<int>(280); });
+    advice.openReview();
+    review::ReviewWindow *review = advice.reviewWindow();
+    QVERIFY(review);
+    const double average = (finals[0] + finals[1] + finals[2]) / 3.0;
+    const QString text = historyShown(review);
+    QVERIFY2(text.contains(QStringLiteral("Games in your history: 3")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Your last 3 games: final score %1 on average")
+                               .arg(QLocale(QLocale::English).toString(average, 'f', 1))),
+             qPrintable(text));
+    const double chance = advisor::chanceAbove(*engine.distribution(), 280);
+    QVERIFY2(text.contains(QStringLiteral("Best score of the hall of fame: 280. Chance that the "
+                                          "next game beats it with optimal play: %1%.")
+                               .arg(QLocale(QLocale::English).toString(100 * chance, 'f', 1))),
+             qPrintable(text));
+    review->showHistory(true);
+    auto *scores = review->findChild<review::TrendChart *>(QStringLiteral("HistoryScores"));
+    QVERIFY(scores);
+    QTRY_VERIFY(scores->isVisible());
+    QCOMPARE(scores->drawing().points.size(), 3);
+    QVERIFY2(scores->accessibleDescription().contains(
+                 QStringLiteral("%1, %2, %3").arg(finals[0]).arg(finals[1]).arg(finals[2])),
+             qPrintable(scores->accessibleDescription()));
+
+    language.setLanguage(Language::French);
+    QVERIFY2(historyShown(review).contains(QStringLiteral("Parties dans votre historique")),
+             qPrintable(historyShown(review)));
+}
+
+// A damaged line costs that line only: the other games are shown and the
+// line is named once; the next game's save leaves it out.
+void GameAdviceTest::historySkipsADamagedLine()
+{
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QString path = home.filePath(QStringLiteral("history.txt"));
+    advisor::PlayedGame played;
+    played.ended = 1797300000;
+    played.finalScore = 201;
+    advisor::GameHistory history(QFile::encodeName(path).toStdString());
+    QVERIFY(!history.add(played).failed());
+    played.ended += 600;
+    played.finalScore = 233;
+    QVERIFY(!history.add(played).failed());
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("2026-12-15T03:10:00Z\t2x1\n");
+    }
+
+    InterfaceLanguage language;
+    advisor::AdviceEngine engine(advisor::shippedStrategy());
+    GameAdvice advice(engine, language);
+    advice.keepHistory(path, [] { return std::optional<int>(); });
+    advice.openReview();
+    const QString text = historyShown(advice.reviewWindow());
+    QVERIFY2(text.contains(QStringLiteral("Games in your history: 2")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("1 damaged line(s) of the history file were skipped: 5")),
+             qPrintable(text));
+
+    Player player(advice, 3);
+    player.playTurn(1);
+    player.playToTheEnd();
+    const advisor::GameHistory after = historyIn(path);
+    QCOMPARE(after.games().size(), std::size_t(3));
+    QVERIFY(after.damagedLines().empty());
+    QCOMPARE(after.games()[1].finalScore, 233);
+}
+
+// A game that cannot be added says so in the review, with the file and the
+// reason: here the data folder's place is taken by a file.
+void GameAdviceTest::historyToldWhenItCannotBeSaved()
+{
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    {
+        QFile blocker(home.filePath(QStringLiteral("data")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
+    const QString path = home.filePath(QStringLiteral("data/history.txt"));
+    InterfaceLanguage language;
+    advisor::AdviceEngine engine(advisor::shippedStrategy());
+    GameAdvice advice(engine, language);
+    advice.keepHistory(path, [] { return std::optional<int>(); });
+    Player player(advice, 5);
+    player.playTurn(1);
+    player.playToTheEnd();
+    advice.openReview();
+    const QString text = historyShown(advice.reviewWindow());
+    QVERIFY2(text.contains(
+                 QStringLiteral("This game could not be added to the history in %1: ").arg(path)),
+             qPrintable(text));
+}
+
+void GameAdviceTest::clearingTheHistoryAsksFirst_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("cleared");
+    QTest::newRow("Enter keeps it") << int(Qt::Key_Return) << false;
+    QTest::newRow("Escape keeps it") << int(Qt::Key_Escape) << false;
+    QTest::newRow("the Clear button clears it") << int(Qt::Key_C) << true;
+}
+
+// The question's default answer keeps the history; only its Clear button
+// empties the file.
+void GameAdviceTest::clearingTheHistoryAsksFirst()
+{
+    QFETCH(int, key);
+    QFETCH(bool, cleared);
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QString path = home.filePath(QStringLiteral("history.txt"));
+    advisor::PlayedGame played;
+    played.ended = 1797300000;
+    played.finalScore = 201;
+    advisor::GameHistory history(QFile::encodeName(path).toStdString());
+    QVERIFY(!history.add(played).failed());
+
+    InterfaceLanguage language;
+    advisor::AdviceEngine engine(advisor::shippedStrategy());
+    GameAdvice advice(engine, language);
+    advice.keepHistory(path, [] { return std::optional<int>(); });
+    advice.openReview();
+    review::ReviewWindow *review = advice.reviewWindow();
+    review->showHistory(true);
+    auto *clear = review->findChild<QPushButton *>(QStringLiteral("HistoryClear"));
+    QVERIFY(clear);
+    QVERIFY(clear->isEnabled());
+
+    bool asked = false;
+    const auto answer = [&asked, key] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        asked = true;
+        if (key == Qt::Key_C)
+            box->findChild<QPushButton *>(QStringLiteral("HistoryClearYes"))->click();
+        else
+            QTest::keyClick(box, Qt::Key(key));
+    };
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, answer);
+    poll.start(20);
+    clear->click();
+    poll.stop();
+    QVERIFY(asked);
+    QCOMPARE(historyIn(path).games().empty(), cleared);
+    QCOMPARE(clear->isEnabled(), !cleared);
 }
 
 QTEST_MAIN(GameAdviceTest)

@@ -4,15 +4,21 @@
 // player's games, the turn bars' heights against the points each turn gave
 // up, the final score's mark; the position panel words its choices as the
 // advisor does; the exports hold the same figures; the texts follow the
-// language.
+// language. The list of decisions holds the command line's figures for each
+// position, sorts by value and selects and is selected by the charts; the
+// charts describe their figures; the keyboard runs the window.
 
 #include "adviceengine.h"
 #include "advisor.h"
+#include "advisorterms.h"
 #include "boxanswerer.h"
 #include "commandline.h"
+#include "decisioncsv.h"
+#include "decisionlistmodel.h"
 #include "gamerecord.h"
 #include "reviewcharts.h"
 #include "reviewsummary.h"
+#include "reviewtexts.h"
 #include "reviewwindow.h"
 #include "scriptedgame.h"
 #include "shippedstrategy.h"
@@ -29,8 +35,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -152,12 +160,35 @@ private slots:
     void saveDialogsGiveASuffix_data();
     void saveDialogsGiveASuffix();
     void anEntryOnTurningDiceCountsWhereItLed();
+    void listsEveryDecisionAsTheCommandLineAdvises();
+    void listSortsEachColumnByItsValue_data();
+    void listSortsEachColumnByItsValue();
+    void listAndChartsSelectEachOther();
+    void listMarksDiceSetByHand_data();
+    void listMarksDiceSetByHand();
+    void chartsDescribeTheirFigures_data();
+    void chartsDescribeTheirFigures();
+    void keyboardRunsTheWindow();
 
 private:
     template <class Chart> Chart *chart(const char *name) const
     {
         auto *c = m_window->findChild<Chart *>(QString::fromLatin1(name));
         return c;
+    }
+    QTableView *list() const
+    {
+        return m_window->findChild<QTableView *>(QStringLiteral("decisionList"));
+    }
+    // The record's index of the decision in the list's row `row`, as sorted
+    // now: the turn column sorts by the order of the game.
+    int decisionOfRow(int row) const
+    {
+        return list()
+            ->model()
+            ->index(row, DecisionListModel::Turn)
+            .data(DecisionListModel::kSortRole)
+            .toInt();
     }
 
     advisor::AdviceEngine m_engine{advisor::shippedStrategy()};
@@ -343,9 +374,9 @@ void ReviewWindowTest::showsAPositionInTheAdvisorsTerms()
     auto *button = m_window->findChild<QPushButton *>(QStringLiteral("ReviewShowPosition1"));
     auto *panel = m_window->findChild<QLabel *>(QStringLiteral("ReviewPosition"));
     QVERIFY(button && panel);
-    QVERIFY(!panel->isVisible());
     QTest::mouseClick(button, Qt::LeftButton);
     QVERIFY(panel->isVisible());
+    QCOMPARE(m_window->selectedDecision(), worst);
 
     const QStringList lines = panel->text().split(QLatin1Char('\n'));
     QVERIFY(lines.size() >= 3);
@@ -757,6 +788,17 @@ void ReviewWindowTest::anEntryOnTurningDiceCountsWhereItLed()
     QCOMPARE(cells[2].toInt(), game.category(Category::Chance).score);
     QCOMPARE(cells[4], QStringLiteral("\u2014"));
     QCOMPARE(cells[5], expected);
+
+    // Its row in the list: where it led, and a dash for what nobody knows.
+    auto *view = window.findChild<QTableView *>(QStringLiteral("decisionList"));
+    const int row = view->model()->rowCount() - 1;
+    const auto cell = [view, row](int column) {
+        return view->model()->index(row, column).data().toString();
+    };
+    QCOMPARE(cell(DecisionListModel::ExpectedChoice), expected);
+    for (int column : {DecisionListModel::Dice, DecisionListModel::Best,
+                       DecisionListModel::ExpectedBest, DecisionListModel::GivenUp})
+        QCOMPARE(cell(column), QStringLiteral("\u2014"));
 }
 
 void ReviewWindowTest::gradesTheDecisions_data()
@@ -929,6 +971,415 @@ void ReviewWindowTest::saveDialogsGiveASuffix()
     QVERIFY2(!answer.isActive(), "the save dialog never showed");
     QCOMPARE(offered, suffix);
     QVERIFY2(QFileInfo(dir.filePath(saved)).size() > 0, qPrintable(saved));
+}
+
+namespace {
+
+// A figure of the list as a number: "254.14", or NaN for a dash.
+double cellNumber(const QTableView *list, int row, int column)
+{
+    bool ok = false;
+    const double value = QLocale(QLocale::English)
+                             .toDouble(list->model()->index(row, column).data().toString(), &ok);
+    return ok ? value : std::nan("");
+}
+
+// One line of `kwintessa-advisor advise`: a choice, its expected final score
+// and that score's standard deviation.
+struct Printed
+{
+    double first = 0; // expected
+    double deviation = 0;
+    std::string second; // the choice in words
+};
+
+// What the program `kwintessa-advisor advise` prints for the position of
+// `d`: each choice in its words with its figures, best first. Empty when it
+// did not answer.
+std::vector<Printed> adviseOnTheCommandLine(const advisor::Decision &d)
+{
+    QStringList open;
+    for (int id = 1; id <= 13; ++id) {
+        if (d.position.open & advisor::categoryBit(id))
+            open << QString::number(id);
+    }
+    QString dice;
+    for (int v : d.dice)
+        dice += QString::number(v);
+    QProcess advise;
+    advise.start(QStringLiteral(KWINTESSA_ADVISOR_PROGRAM),
+                 {QStringLiteral("advise"), QStringLiteral("--open"), open.join(QLatin1Char(',')),
+                  QStringLiteral("--upper"), QString::number(d.position.upper),
+                  QStringLiteral("--bonus50"),
+                  d.position.bonus50 ? QStringLiteral("yes") : QStringLiteral("no"),
+                  QStringLiteral("--rolls-left"), QString::number(d.rollsLeft),
+                  QStringLiteral("--dice"), dice});
+    std::vector<Printed> choices;
+    // A generous wait: the program works out the table of the categories open.
+    if (!advise.waitForFinished(120000) || advise.exitStatus() != QProcess::NormalExit ||
+        advise.exitCode() != 0)
+        return choices;
+    std::istringstream lines(advise.readAllStandardOutput().toStdString());
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream fields(line);
+        Printed p;
+        if (fields >> p.first >> p.deviation && std::getline(fields >> std::ws, p.second))
+            choices.push_back(p);
+    }
+    return choices;
+}
+
+} // namespace
+
+// The list holds every decision of the game, in the order of the game, with
+// the figures the command line gives for its position: the expected final
+// score after the best choice and after the player's, their difference, and
+// the spread (standard deviation) of the final score after each.
+// The command line counts the upper half's sum as the points on the sheet;
+// the list counts every point on it.
+void ReviewWindowTest::listsEveryDecisionAsTheCommandLineAdvises()
+{
+    if (m_ratio != 1)
+        QSKIP("the figures do not depend on the density: checked once");
+    QTableView *view = list();
+    QVERIFY(view);
+    const auto &decisions = m_window->record().decisions();
+    QCOMPARE(view->model()->rowCount(), int(decisions.size()));
+    QVERIFY(decisions.size() > 13);
+    using C = DecisionListModel;
+    for (int row = 0; row < int(decisions.size()); ++row) {
+        const advisor::Decision &d = decisions[row];
+        const auto cell = [&](int column) {
+            return view->model()->index(row, column).data().toString();
+        };
+        const QString where = QStringLiteral("row %1: ").arg(row);
+        QCOMPARE(decisionOfRow(row), row);
+        QCOMPARE(cell(C::Turn), QString::number(d.turn));
+        QCOMPARE(cell(C::Roll), QString::number(3 - d.rollsLeft));
+        QCOMPARE(cell(C::Choice), review::describeDecision(d, Language::English));
+
+        const auto printed = adviseOnTheCommandLine(d);
+        QVERIFY2(!printed.empty(), qPrintable(where + QStringLiteral("no advice printed")));
+        const double onSheet = d.sheetPoints - d.position.upper;
+        const std::string mine = advisor::describeDecision(d);
+        const auto isMine = [&mine](const auto &c) { return c.second == mine; };
+        const auto chosen = std::find_if(printed.begin(), printed.end(), isMine);
+        QVERIFY2(chosen != printed.end(), qPrintable(where + QString::fromStdString(mine)));
+        const std::pair<int, double> figures[] = {
+            {C::ExpectedBest, printed.front().first + onSheet},
+            {C::ExpectedChoice, chosen->first + onSheet},
+            {C::GivenUp, printed.front().first - chosen->first},
+            {C::SpreadBest, printed.front().deviation},
+            {C::SpreadChoice, chosen->deviation},
+        };
+        for (const auto &[column, value] : figures) {
+            const double shown = cellNumber(view, row, column);
+            QVERIFY2(std::abs(shown - value) < 0.0051,
+                     qPrintable(where + QStringLiteral("column %1 shows %2, the command line %3")
+                                            .arg(column)
+                                            .arg(cell(column))
+                                            .arg(value, 0, 'f', 4)));
+        }
+    }
+}
+
+void ReviewWindowTest::listSortsEachColumnByItsValue_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("order");
+    using C = DecisionListModel;
+    QTest::newRow("given up, ascending") << int(C::GivenUp) << int(Qt::AscendingOrder);
+    QTest::newRow("given up, descending") << int(C::GivenUp) << int(Qt::DescendingOrder);
+    QTest::newRow("expected after best") << int(C::ExpectedBest) << int(Qt::AscendingOrder);
+    QTest::newRow("expected after yours") << int(C::ExpectedChoice) << int(Qt::DescendingOrder);
+    QTest::newRow("roll") << int(C::Roll) << int(Qt::AscendingOrder);
+    QTest::newRow("turn, descending") << int(C::Turn) << int(Qt::DescendingOrder);
+}
+
+// A click on a column's header sorts the list by that column's values,
+// numbers as numbers (9.21 before 10.50, which text would not put there);
+// the rows keep their figures. The scripted game gives up points below ten
+// and above, and plays 1-, 2- and 3-roll decisions.
+void ReviewWindowTest::listSortsEachColumnByItsValue()
+{
+    QFETCH(int, column);
+    QFETCH(int, order);
+    QTableView *view = list();
+    view->sortByColumn(column, Qt::SortOrder(order));
+    const int rows = view->model()->rowCount();
+    std::vector<double> values;
+    for (int row = 0; row < rows; ++row) {
+        const int i = decisionOfRow(row);
+        const advisor::Rating &r = m_window->record().ratings()[i];
+        const advisor::Decision &d = m_window->record().decisions()[i];
+        switch (column) {
+        case DecisionListModel::GivenUp:
+            values.push_back(cellNumber(view, row, column));
+            QCOMPARE(values.back(), std::round(r.givenUp * 100) / 100);
+            break;
+        case DecisionListModel::ExpectedBest:
+        case DecisionListModel::ExpectedChoice:
+            values.push_back(cellNumber(view, row, column));
+            break;
+        case DecisionListModel::Roll:
+            values.push_back(3 - d.rollsLeft);
+            break;
+        default:
+            values.push_back(i);
+        }
+    }
+    if (order == Qt::DescendingOrder)
+        std::reverse(values.begin(), values.end());
+    QVERIFY(std::is_sorted(values.begin(), values.end()));
+    QVERIFY(values.front() < values.back());
+    const auto oneFigure = [](double v) { return v > 1 && v < 10; };
+    if (column == DecisionListModel::GivenUp)
+        QVERIFY(values.back() >= 10 && std::any_of(values.begin(), values.end(), oneFigure));
+    view->sortByColumn(DecisionListModel::Turn, Qt::AscendingOrder);
+}
+
+// Selecting a row rings its point on the course and shades its turn's bar,
+// and the panel shows its position; a click on a point selects its row, a
+// click on a bar the costliest decision of that turn; Left and Right on a
+// chart move the selection along its points or bars, Home and End to the ends.
+void ReviewWindowTest::listAndChartsSelectEachOther()
+{
+    auto *course = chart<CourseChart>("ReviewCourse");
+    auto *turns = chart<TurnLossChart>("ReviewTurnLoss");
+    auto *panel = m_window->findChild<QLabel *>(QStringLiteral("ReviewPosition"));
+    const auto &decisions = m_window->record().decisions();
+    const auto &ratings = m_window->record().ratings();
+    const auto &points = m_window->review().course;
+    const int last = int(decisions.size()) - 1;
+    QCOMPARE(int(points.size()), last + 2); // the start, then every decision: all were weighed
+    const auto costliestOf = [&](int turn) {
+        int found = -1;
+        for (int i = 0; i <= last; ++i) {
+            if (decisions[i].turn == turn &&
+                (found < 0 || ratings[i].givenUp > ratings[found].givenUp))
+                found = i;
+        }
+        return found;
+    };
+    const auto marksAre = [&](int decision) {
+        const QString where = QStringLiteral("decision %1: ").arg(decision);
+        if (m_window->selectedDecision() != decision)
+            return where + QStringLiteral("selected %1").arg(m_window->selectedDecision());
+        if (decisionOfRow(list()->currentIndex().row()) != decision)
+            return where + QStringLiteral("the list's current row is another");
+        if (course->drawing().selected != course->drawing().course[decision + 1])
+            return where + QStringLiteral("the course rings another point");
+        const int turn = decisions[decision].turn;
+        if (turns->drawing().selected != turns->drawing().turnSlots[turn - 1])
+            return where + QStringLiteral("the bars shade another turn");
+        if (!panel->isVisible() || panel->text() != m_window->positionText(decision))
+            return where + QStringLiteral("the panel shows another position");
+        return QString();
+    };
+
+    for (int decision : {0, last, m_window->review().costliest.front()}) {
+        m_window->selectDecision(decision);
+        QCOMPARE(marksAre(decision), QString());
+    }
+
+    // The mouse: a point, then a bar of a turn of several decisions.
+    const int point = 5;
+    QTest::mouseClick(course, Qt::LeftButton, {}, course->drawing().course[point + 1].toPoint());
+    QCOMPARE(marksAre(point), QString());
+    const int turn = 10;
+    const auto inTurn = [turn](const advisor::Decision &d) { return d.turn == turn; };
+    QVERIFY(std::count_if(decisions.begin(), decisions.end(), inTurn) > 2);
+    QTest::mouseClick(turns, Qt::LeftButton, {},
+                      turns->drawing().turnSlots[turn - 1].center().toPoint());
+    QCOMPARE(marksAre(costliestOf(turn)), QString());
+
+    // The keyboard, on each chart.
+    struct Step
+    {
+        QWidget *chart;
+        Qt::Key key;
+        int expected;
+    };
+    const int lastTurn = decisions.back().turn;
+    const Step steps[] = {
+        {course, Qt::Key_Right, costliestOf(turn) + 1},
+        {course, Qt::Key_Left, costliestOf(turn)},
+        {course, Qt::Key_Left, costliestOf(turn) - 1},
+        {course, Qt::Key_End, last},
+        {course, Qt::Key_Home, 0},
+        {turns, Qt::Key_Right, costliestOf(decisions[0].turn + 1)},
+        {turns, Qt::Key_End, costliestOf(lastTurn)},
+        {turns, Qt::Key_Left, costliestOf(lastTurn - 1)},
+        {turns, Qt::Key_Home, costliestOf(1)},
+    };
+    for (const Step &step : steps) {
+        step.chart->setFocus();
+        QTest::keyClick(step.chart, step.key);
+        QCOMPARE(marksAre(step.expected), QString());
+    }
+}
+
+void ReviewWindowTest::listMarksDiceSetByHand_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("mark");
+    QTest::newRow("english") << int(Language::English) << QStringLiteral("dice set by hand");
+    QTest::newRow("french") << int(Language::French) << QString::fromUtf8("dés posés à la main");
+}
+
+// A decision made on dice set by hand (the cheat box) says so in the list;
+// one made on dice as they landed says nothing.
+void ReviewWindowTest::listMarksDiceSetByHand()
+{
+    QFETCH(int, language);
+    QFETCH(QString, mark);
+    Game game(17);
+    advisor::GameRecord record;
+    const auto roll = [&] {
+        game.pressRoll();
+        game.pressRoll();
+        while (game.anyDieMoving())
+            game.tickDice();
+        record.observe(game);
+    };
+    record.observe(game);
+    roll();
+    game.setHold(0, true);
+    record.observe(game);
+    roll(); // a hold on the dice as they landed
+    game.setDieFace(1, game.die(1).face() % 6 + 1);
+    record.observe(game);
+    game.enterScore(Category::Chance); // an entry on a die set by hand
+    record.observe(game);
+    QCOMPARE(record.decisions().size(), std::size_t(2));
+
+    ReviewWindow window(m_engine, record);
+    window.setLanguage(static_cast<Language>(language));
+    auto *view = window.findChild<QTableView *>(QStringLiteral("decisionList"));
+    QVERIFY(view);
+    const auto note = [view](int row) {
+        return view->model()->index(row, DecisionListModel::Note).data().toString();
+    };
+    QCOMPARE(note(0), QString());
+    QCOMPARE(note(1), mark);
+    QCOMPARE(view->model()->headerData(DecisionListModel::Note, Qt::Horizontal).toString(),
+             language == int(Language::French) ? QStringLiteral("Remarque")
+                                               : QStringLiteral("Note"));
+}
+
+void ReviewWindowTest::chartsDescribeTheirFigures_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("turnWord");
+    QTest::addColumn<QString>("better");
+    QTest::newRow("english") << int(Language::English) << QStringLiteral("turn")
+                             << QStringLiteral("is better than");
+    QTest::newRow("french") << int(Language::French) << QStringLiteral("tour")
+                            << QStringLiteral("est meilleur que");
+}
+
+// Each chart tells a screen reader what it shows: its title as its name,
+// and its figures as its description, in the language in use: the course's
+// start, end and lowest point with their turns; the points given up in all
+// and the costliest turn with its figure; the player's percentile in words.
+// The list is named too.
+void ReviewWindowTest::chartsDescribeTheirFigures()
+{
+    QFETCH(int, language);
+    QFETCH(QString, turnWord);
+    QFETCH(QString, better);
+    const auto lang = static_cast<Language>(language);
+    m_window->setLanguage(lang);
+    const advisor::GameReview &review = m_window->review();
+    const auto n = [lang](double v, int decimals = 2) { return review::number(v, lang, decimals); };
+
+    auto *course = chart<CourseChart>("ReviewCourse");
+    QCOMPARE(course->accessibleName(), texts::reviewText(texts::ReviewText::CourseTitle, lang));
+    const auto lower = [](const advisor::CoursePoint &a, const advisor::CoursePoint &b) {
+        return a.expected < b.expected;
+    };
+    const auto lowest = std::min_element(review.course.begin() + 1, review.course.end(), lower);
+    const int lowestTurn = m_window->record().decisions()[lowest->decision].turn;
+    for (const QString &figure :
+         {n(review.optimalStart), n(review.expectedNow()), turnWord + QStringLiteral(" 13"),
+          n(lowest->expected), QStringLiteral("%1 %2").arg(turnWord).arg(lowestTurn)})
+        QVERIFY2(course->accessibleDescription().contains(figure),
+                 qPrintable(course->accessibleDescription() + QStringLiteral(" | ") + figure));
+
+    auto *turns = chart<TurnLossChart>("ReviewTurnLoss");
+    QCOMPARE(turns->accessibleName(), texts::reviewText(texts::ReviewText::LossTitle, lang));
+    int worst = 0;
+    for (int t = 1; t < 13; ++t)
+        worst = review.turns[t].total() > review.turns[worst].total() ? t : worst;
+    for (const QString &figure : {n(review.givenUp), QStringLiteral("%1 %2, %3")
+                                                         .arg(turnWord)
+                                                         .arg(worst + 1)
+                                                         .arg(n(review.turns[worst].total()))})
+        QVERIFY2(turns->accessibleDescription().contains(figure),
+                 qPrintable(turns->accessibleDescription() + QStringLiteral(" | ") + figure));
+
+    auto *scores = chart<DistributionChart>("ReviewDistribution");
+    QVERIFY(!scores->accessibleName().isEmpty());
+    const QString percentile = n(m_scores->percentile(review.finalScore), 1);
+    for (const QString &figure : {QString::number(review.finalScore), better, percentile})
+        QVERIFY2(scores->accessibleDescription().contains(figure),
+                 qPrintable(scores->accessibleDescription() + QStringLiteral(" | ") + figure));
+
+    QCOMPARE(list()->accessibleName(), texts::reviewText(texts::ReviewText::ListName, lang));
+    m_window->setLanguage(Language::English);
+}
+
+// The keyboard starts on the list; Tab follows the layout; the buttons that
+// show a position have names of their own; Enter presses the focused
+// button; Escape closes the window.
+void ReviewWindowTest::keyboardRunsTheWindow()
+{
+    int score = 0;
+    ReviewWindow window(m_engine, playScript(score));
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto *view = window.findChild<QTableView *>(QStringLiteral("decisionList"));
+    QTRY_COMPARE(QApplication::focusWidget(), view);
+
+    std::array<QPushButton *, 3> show{};
+    QStringList names;
+    for (int n = 0; n < 3; ++n) {
+        show[n] =
+            window.findChild<QPushButton *>(QStringLiteral("ReviewShowPosition%1").arg(n + 1));
+        const advisor::Decision &d = window.record().decisions()[window.review().costliest[n]];
+        names << show[n]->accessibleName();
+        QCOMPARE(names.back(), QStringLiteral("Show position of decision %1: turn %2, %3")
+                                   .arg(n + 1)
+                                   .arg(d.turn)
+                                   .arg(review::describeDecision(d, Language::English)));
+    }
+    names.removeDuplicates();
+    QCOMPARE(names.size(), 3);
+
+    const auto named = [&window](const char *name) {
+        return window.findChild<QWidget *>(QString::fromLatin1(name));
+    };
+    const std::pair<QWidget *, QWidget *> tabs[] = {
+        {view, named("ReviewSaveImage")},
+        {named("ReviewCourse"), named("ReviewTurnLoss")},
+        {named("ReviewTurnLoss"), named("ReviewDistribution")},
+        {named("ReviewDistribution"), show[0]},
+        {show[2], view},
+    };
+    for (const auto &[from, to] : tabs) {
+        from->setFocus();
+        QTest::keyClick(from, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), to->objectName());
+    }
+
+    show[1]->setFocus();
+    QTest::keyClick(show[1], Qt::Key_Return);
+    QCOMPARE(window.selectedDecision(), window.review().costliest[1]);
+
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Escape);
+    QTRY_VERIFY(!window.isVisible());
 }
 
 QTEST_MAIN(ReviewWindowTest)
