@@ -157,8 +157,16 @@ ReviewWindow::ReviewWindow(advisor::AdviceEngine &engine, const advisor::GameRec
     m_list->setWordWrap(false);
     m_list->verticalHeader()->hide();
     m_list->verticalHeader()->setDefaultSectionSize(QFontMetrics(font).height() + 8);
-    m_list->horizontalHeader()->setStretchLastSection(true);
-    m_list->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The headers of the figures take two lines and their columns the width
+    // of a figure or of a header's longest word, so that every column fits
+    // the window.
+    QHeaderView *header = m_list->horizontalHeader();
+    header->setStretchLastSection(true);
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setDefaultAlignment(Qt::AlignCenter | Qt::Alignment(Qt::TextWordWrap));
+    header->setMinimumHeight(2 * QFontMetrics(font).height() + 8);
+    for (int c = DecisionListModel::ExpectedChoice; c <= DecisionListModel::SpreadBest; ++c)
+        header->setSectionResizeMode(c, QHeaderView::Fixed);
     m_list->setSortingEnabled(true);
     m_list->sortByColumn(DecisionListModel::Turn, Qt::AscendingOrder);
     m_list->setMinimumHeight(150);
@@ -287,6 +295,7 @@ void ReviewWindow::setLanguage(Language language)
                         texts::historyText(texts::HistoryText::Page, language));
     m_historyPanel->setLanguage(language);
     m_listModel->setLanguage(language);
+    fitFigureColumns();
     setSpokenName(m_list, texts::reviewText(ReviewText::ListName, language));
     setSpokenDescription(m_list, texts::reviewText(ReviewText::ListDescription, language));
     refresh();
@@ -464,6 +473,35 @@ int ReviewWindow::costliestOfTurn(int turn) const
             found = static_cast<int>(i);
     }
     return found;
+}
+
+namespace {
+
+// The width of `text` set on two lines, broken at the space that makes the
+// longer line shortest.
+int twoLineWidth(const QFontMetrics &metrics, const QString &text)
+{
+    int best = metrics.horizontalAdvance(text);
+    for (int at = text.indexOf(QLatin1Char(' ')); at >= 0;
+         at = text.indexOf(QLatin1Char(' '), at + 1)) {
+        const int longer = std::max(metrics.horizontalAdvance(text.left(at)),
+                                    metrics.horizontalAdvance(text.mid(at + 1)));
+        best = std::min(best, longer);
+    }
+    return best;
+}
+
+} // namespace
+
+void ReviewWindow::fitFigureColumns()
+{
+    const QFontMetrics metrics(m_list->horizontalHeader()->font());
+    const int figure = metrics.horizontalAdvance(QStringLiteral("0000.00"));
+    for (int c = DecisionListModel::ExpectedChoice; c <= DecisionListModel::SpreadBest; ++c) {
+        const QString title = m_listModel->headerData(c, Qt::Horizontal).toString();
+        m_list->horizontalHeader()->resizeSection(
+            c, std::max(figure, twoLineWidth(metrics, title)) + 20);
+    }
 }
 
 void ReviewWindow::showEvent(QShowEvent *event)

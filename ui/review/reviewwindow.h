@@ -129,6 +129,8 @@ private:
     void saveCsvAs();
     void refresh();
     void showEvent(QShowEvent *event) override;
+    // The columns of figures as wide as a figure or their header on two lines.
+    void fitFigureColumns();
     void closeEvent(QCloseEvent *event) override;
     // The table's current row is now decision `decision` (or none: -1).
     void decisionSelected(int decision);

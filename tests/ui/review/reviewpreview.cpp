@@ -5,7 +5,12 @@
 //
 //   kwintessa-review-preview [--seed N] [--french] [--save-image PATH]
 //                            [--save-text PATH] [--save-csv PATH] [--pace MS]
-//                            [--after-turns N] [--quit]
+//                            [--after-turns N] [--history PATH [--best N]]
+//                            [--page game|history] [--quit]
+//
+// --history shows the player's history of games read from PATH on the
+// review's second page, with N as the best score of the hall of fame;
+// --page opens the review on that page.
 //
 // --after-turns opens the review once N entries are made (13, the end of
 // the game, by default).
@@ -15,13 +20,16 @@
 
 #include "adviceengine.h"
 #include "casualplayer.h"
+#include "gamehistory.h"
 #include "gamerecord.h"
+#include "historypanel.h"
 #include "reviewwindow.h"
 #include "shippedstrategy.h"
 #include "tform1.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFile>
 #include <QFont>
 #include <QStyleFactory>
 #include <QTimer>
@@ -61,8 +69,17 @@ int main(int argc, char *argv[])
                                          QStringLiteral("N"), QStringLiteral("13"));
     const QCommandLineOption quitOption(QStringLiteral("quit"),
                                         QStringLiteral("Quit once the review is saved."));
+    const QCommandLineOption historyOption(QStringLiteral("history"),
+                                           QStringLiteral("The player's history of games."),
+                                           QStringLiteral("PATH"));
+    const QCommandLineOption bestOption(QStringLiteral("best"),
+                                        QStringLiteral("The hall of fame's best score."),
+                                        QStringLiteral("N"), QStringLiteral("300"));
+    const QCommandLineOption pageOption(QStringLiteral("page"),
+                                        QStringLiteral("The page shown: game or history."),
+                                        QStringLiteral("PAGE"), QStringLiteral("game"));
     parser.addOptions({seedOption, frenchOption, imageOption, textOption, csvOption, paceOption,
-                       turnsOption, quitOption});
+                       turnsOption, quitOption, historyOption, bestOption, pageOption});
     parser.process(app);
 
     TForm1 form(std::make_unique<Game>(parser.value(seedOption).toULongLong()));
@@ -76,6 +93,11 @@ int main(int argc, char *argv[])
     advisor::GameRecord record;
     form.setAdvisor(nullptr, [&record](const Game &game) { record.observe(game); });
 
+    advisor::GameHistory history(QFile::encodeName(parser.value(historyOption)).toStdString());
+    history.load();
+    const int best = parser.value(bestOption).toInt();
+    const auto bestScore = [best] { return std::optional<int>(best); };
+
     test::CasualPlayer player(form);
     std::unique_ptr<review::ReviewWindow> reviewWindow;
     QTimer pace;
@@ -88,6 +110,9 @@ int main(int argc, char *argv[])
         pace.stop();
         reviewWindow = std::make_unique<review::ReviewWindow>(engine, record);
         reviewWindow->setLanguage(form.language());
+        reviewWindow->historyPanel()->setHistory(parser.isSet(historyOption) ? &history : nullptr,
+                                                 bestScore);
+        reviewWindow->showHistory(parser.value(pageOption) == QStringLiteral("history"));
         reviewWindow->move(20, 20);
         const auto exportIt = [&] {
             if (parser.isSet(imageOption))
