@@ -146,6 +146,21 @@ advisor::GameHistory historyIn(const QString &path)
     return history;
 }
 
+// A history in `path` of games that ended on these scores, ten minutes apart.
+bool keepGames(const QString &path, const std::vector<int> &scores)
+{
+    advisor::GameHistory history(QFile::encodeName(path).toStdString());
+    advisor::PlayedGame played;
+    played.ended = 1797300000;
+    for (int score : scores) {
+        played.finalScore = score;
+        if (history.add(played).failed())
+            return false;
+        played.ended += 600;
+    }
+    return true;
+}
+
 QString historyShown(review::ReviewWindow *review)
 {
     return review->historyPanel()->text();
@@ -443,14 +458,7 @@ void GameAdviceTest::historySkipsADamagedLine()
     QTemporaryDir home;
     QVERIFY(home.isValid());
     const QString path = home.filePath(QStringLiteral("history.txt"));
-    advisor::PlayedGame played;
-    played.ended = 1797300000;
-    played.finalScore = 201;
-    advisor::GameHistory history(QFile::encodeName(path).toStdString());
-    QVERIFY(!history.add(played).failed());
-    played.ended += 600;
-    played.finalScore = 233;
-    QVERIFY(!history.add(played).failed());
+    QVERIFY(keepGames(path, {201, 233}));
     {
         QFile file(path);
         QVERIFY(file.open(QIODevice::Append));
@@ -519,11 +527,7 @@ void GameAdviceTest::clearingTheHistoryAsksFirst()
     QTemporaryDir home;
     QVERIFY(home.isValid());
     const QString path = home.filePath(QStringLiteral("history.txt"));
-    advisor::PlayedGame played;
-    played.ended = 1797300000;
-    played.finalScore = 201;
-    advisor::GameHistory history(QFile::encodeName(path).toStdString());
-    QVERIFY(!history.add(played).failed());
+    QVERIFY(keepGames(path, {201}));
 
     InterfaceLanguage language;
     advisor::AdviceEngine engine(advisor::shippedStrategy());
