@@ -265,6 +265,20 @@ HistoryTrend trendOf(const std::vector<PlayedGame> &games, int last)
     return trend;
 }
 
+SkillGrade runningGrade(const std::vector<PlayedGame> &games)
+{
+    SkillGrade grade;
+    double givenUp = 0;
+    for (const PlayedGame &g : games) {
+        grade.decisions += g.grade.decisions;
+        givenUp += g.grade.meanGivenUp * g.grade.decisions;
+        for (std::size_t c = 0; c < grade.counts.size(); ++c)
+            grade.counts[c] += g.grade.counts[c];
+    }
+    grade.meanGivenUp = grade.decisions > 0 ? givenUp / grade.decisions : 0;
+    return grade;
+}
+
 GameHistory::GameHistory(std::string path) : m_path(std::move(path)) {}
 
 files::FileError GameHistory::load()

@@ -85,6 +85,11 @@ struct HistoryTrend
 inline constexpr int kTrendGames = 10;
 HistoryTrend trendOf(const std::vector<PlayedGame> &games, int last = kTrendGames);
 
+// The grade of all the games together: their weighed decisions counted by
+// class, and the expected points given up per decision over all of them
+// (each game weighs by its decisions, not as one game).
+SkillGrade runningGrade(const std::vector<PlayedGame> &games);
+
 // The player's history of finished games, kept in a file of its own.
 //
 // Every change reads the file afresh under its lock, makes the change and

@@ -233,6 +233,33 @@ TEST(GameHistoryTrend, AveragesTheLastGames)
     EXPECT_EQ(trendOf({}).games(), 0);
 }
 
+// The running grade weighs every decision alike: a game of few decisions
+// moves the mean less than one of many; games without a weighed decision
+// change nothing.
+TEST(GameHistoryGrade, CountsEveryDecisionOfEveryGame)
+{
+    PlayedGame careful = gameOf(1797300000, 250, 0.2); // 30 decisions: 20, 6, 3, 1
+    PlayedGame short_ = gameOf(1797300100, 120, 4.0);
+    short_.grade.decisions = 10;
+    short_.grade.counts = {2, 2, 3, 3};
+    PlayedGame unweighed = gameOf(1797300200, 90, 0);
+    unweighed.grade.decisions = 0;
+    unweighed.grade.counts = {0, 0, 0, 0};
+
+    const SkillGrade grade = runningGrade({careful, short_, unweighed});
+    EXPECT_EQ(grade.decisions, 40);
+    EXPECT_NEAR(grade.meanGivenUp, (0.2 * 30 + 4.0 * 10) / 40, 1e-12);
+    EXPECT_EQ(grade.count(DecisionClass::Best), 22);
+    EXPECT_EQ(grade.count(DecisionClass::Inaccuracy), 8);
+    EXPECT_EQ(grade.count(DecisionClass::Mistake), 6);
+    EXPECT_EQ(grade.count(DecisionClass::Blunder), 4);
+
+    const SkillGrade none = runningGrade({unweighed});
+    EXPECT_EQ(none.decisions, 0);
+    EXPECT_EQ(none.meanGivenUp, 0);
+    EXPECT_EQ(runningGrade({}).decisions, 0);
+}
+
 // The chance to beat a score counts the games that score more, not as much.
 TEST(GameHistoryChance, CountsOnlyTheHigherScores)
 {

@@ -67,6 +67,12 @@ QString number(double value, Language language, int decimals)
     return localeOf(language).toString(value, 'f', decimals);
 }
 
+QString signedNumber(double value, Language language)
+{
+    const QString n = number(value, language);
+    return value >= 0.005 ? QStringLiteral("+") + n : n;
+}
+
 int rollOf(const advisor::Decision &decision)
 {
     // An entry made while the dice turned took the roll in progress.

@@ -19,6 +19,9 @@ QString describeDecision(const advisor::Decision &decision, Language language);
 QString diceText(const DiceValues &dice);
 // A number with `decimals` decimals in the language's format ("254,14" in French).
 QString number(double value, Language language, int decimals = 2);
+// The same with two decimals and a "+" before a figure that shows above 0
+// ("+78.36"), as luck is given.
+QString signedNumber(double value, Language language);
 // The roll a decision followed: 1..3.
 int rollOf(const advisor::Decision &decision);
 

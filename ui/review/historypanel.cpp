@@ -1,6 +1,8 @@
 #include "historypanel.h"
 
+#include "accessiblename.h"
 #include "advisorterms.h"
+#include "historylistmodel.h"
 #include "historytexts.h"
 #include "reviewtexts.h"
 #include "textlabel.h"
@@ -9,10 +11,14 @@
 
 #include <QAccessible>
 #include <QFile>
+#include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace kwintessa::review {
@@ -48,6 +54,28 @@ HistoryPanel::HistoryPanel(QWidget *parent) : QWidget(parent)
     m_text = makeTextLabel(this, QStringLiteral("HistoryText"));
     m_scores = new TrendChart(TrendChart::Series::Scores, this);
     m_givenUp = new TrendChart(TrendChart::Series::GivenUp, this);
+    // Every game a row, the newest first, sorted by the value of any column.
+    m_listModel = new HistoryListModel(this);
+    m_listProxy = new QSortFilterProxyModel(this);
+    m_listProxy->setSourceModel(m_listModel);
+    m_listProxy->setSortRole(HistoryListModel::kSortRole);
+    m_list = new QTableView(this);
+    m_list->setObjectName(QStringLiteral("HistoryList"));
+    m_list->setModel(m_listProxy);
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setTabKeyNavigation(false); // Tab leaves the table, as in the rest of the window
+    m_list->setWordWrap(false);
+    m_list->verticalHeader()->hide();
+    m_list->verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 8);
+    QHeaderView *header = m_list->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setStretchLastSection(true);
+    m_list->setSortingEnabled(true);
+    m_list->sortByColumn(HistoryListModel::Game, Qt::DescendingOrder);
+    m_list->setMinimumHeight(120);
+
     m_clear = new QPushButton(this);
     m_clear->setObjectName(QStringLiteral("HistoryClear"));
     m_clear->setAutoDefault(false);
@@ -66,7 +94,8 @@ HistoryPanel::HistoryPanel(QWidget *parent) : QWidget(parent)
     layout->setSpacing(6);
     layout->addWidget(m_title);
     layout->addWidget(m_text);
-    layout->addLayout(charts, 1);
+    layout->addLayout(charts, 3);
+    layout->addWidget(m_list, 2);
     layout->addLayout(buttons);
     setLanguage(Language::English);
 }
@@ -100,6 +129,9 @@ void HistoryPanel::setLanguage(Language language)
     m_clear->setText(texts::historyText(HistoryText::Clear, language));
     m_scores->setLanguage(language);
     m_givenUp->setLanguage(language);
+    m_listModel->setLanguage(language);
+    setSpokenName(m_list, texts::historyText(HistoryText::ListName, language));
+    setSpokenDescription(m_list, texts::historyText(HistoryText::ListDescription, language));
     refresh();
 }
 
@@ -138,6 +170,15 @@ void HistoryPanel::refresh()
         lines << texts::historyText(HistoryText::Trend, l)
                      .arg(trend.games())
                      .arg(number(trend.averageScore, l, 1), number(trend.averageGivenUp, l, 2));
+        const advisor::SkillGrade grade = advisor::runningGrade(games);
+        using advisor::DecisionClass;
+        if (grade.decisions > 0)
+            lines << texts::historyText(HistoryText::RunningGrade, l)
+                         .arg(number(grade.meanGivenUp, l), QString::number(grade.decisions),
+                              QString::number(grade.count(DecisionClass::Best)),
+                              QString::number(grade.count(DecisionClass::Inaccuracy)),
+                              QString::number(grade.count(DecisionClass::Mistake)),
+                              QString::number(grade.count(DecisionClass::Blunder)));
     }
     const std::optional<int> best = m_bestScore ? m_bestScore() : std::nullopt;
     if (!best) {
@@ -167,6 +208,8 @@ void HistoryPanel::refresh()
     m_givenUp->setGames(trend.meanGivenUp, trend.averageGivenUp, first);
     m_scores->setVisible(!games.empty());
     m_givenUp->setVisible(!games.empty());
+    m_listModel->setGames(games);
+    m_list->setVisible(!games.empty());
     m_clear->setEnabled(!games.empty());
 }
 

@@ -13,16 +13,21 @@
 
 class QLabel;
 class QPushButton;
+class QSortFilterProxyModel;
+class QTableView;
 
 namespace kwintessa::review {
 
+class HistoryListModel;
 class TrendChart;
 
 // The player's history of finished games, as the review shows it: how many
 // games it holds, the final score and the points given up per decision of
 // the last games with their averages (in words and as two charts), the
-// chance that the next game beats the best score of the hall of fame under
-// optimal play, and what went wrong with the history's file, if anything.
+// grade of every game together, the chance that the next game beats the
+// best score of the hall of fame under optimal play, every game as a row of
+// a sortable list (newest first), and what went wrong with the history's
+// file, if anything.
 // Its button clears the history after a question whose default answer
 // keeps it.
 class HistoryPanel : public QWidget
@@ -74,6 +79,9 @@ private:
     QLabel *m_text = nullptr;
     TrendChart *m_scores = nullptr;
     TrendChart *m_givenUp = nullptr;
+    HistoryListModel *m_listModel = nullptr;
+    QSortFilterProxyModel *m_listProxy = nullptr;
+    QTableView *m_list = nullptr;
     QPushButton *m_clear = nullptr;
 };
 

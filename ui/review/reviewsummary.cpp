@@ -19,12 +19,6 @@ QString text(ReviewText id, Language language)
     return texts::reviewText(id, language);
 }
 
-QString signedNumber(double value, Language language)
-{
-    const QString n = number(value, language);
-    return value >= 0.005 ? QStringLiteral("+") + n : n;
-}
-
 } // namespace
 
 QString headline(const ReviewFigures &f, Language language)

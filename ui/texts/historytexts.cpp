@@ -77,6 +77,28 @@ constexpr HistoryEntry kHistoryTexts[] = {
       "Average %3.",
       "Points espérés cédés par décision dans vos %1 dernières parties, de la plus ancienne à "
       "la plus récente\u00a0: %2. Moyenne %3."}},
+    {T::RunningGrade,
+     {"Grade of your whole history: %1 expected points given up per decision, over %2 "
+      "decisions: %3 best, %4 inaccuracies, %5 mistakes, %6 blunders.",
+      "Note de tout votre historique\u00a0: %1 points espérés cédés par décision, sur %2 "
+      "décisions\u00a0: %3 meilleures, %4 imprécisions, %5 erreurs, %6 bévues."}},
+    {T::ListName, {"Games of your history", "Parties de votre historique"}},
+    {T::ListDescription,
+     {"Every game of your history, one a row, the newest first: when it ended, its final "
+      "score, the expected points given up, the luck of the dice, the grade and the percentile.",
+      "Chaque partie de votre historique, une par ligne, la plus récente d'abord\u00a0: sa fin, "
+      "son score final, les points espérés cédés, le hasard des dés, la note et le centile."}},
+    {T::ColumnGame, {"Game", "Partie"}},
+    {T::ColumnEnded, {"Ended", "Terminée le"}},
+    {T::ColumnFinal, {"Final score", "Score final"}},
+    {T::ColumnGivenUp, {"Given up", "Cédés"}},
+    {T::ColumnLuck, {"Luck", "Hasard"}},
+    {T::ColumnPerDecision, {"Per decision", "Par décision"}},
+    {T::ColumnBest, {"Best", "Meilleures"}},
+    {T::ColumnInaccuracies, {"Inaccuracies", "Imprécisions"}},
+    {T::ColumnMistakes, {"Mistakes", "Erreurs"}},
+    {T::ColumnBlunders, {"Blunders", "Bévues"}},
+    {T::ColumnPercentile, {"Percentile", "Centile"}},
 };
 // clang-format on
 

@@ -37,6 +37,20 @@ enum class HistoryText
     ClearFailed,
     ScoresDescription,
     GivenUpDescription,
+    RunningGrade,
+    ListName,
+    ListDescription,
+    ColumnGame,
+    ColumnEnded,
+    ColumnFinal,
+    ColumnGivenUp,
+    ColumnLuck,
+    ColumnPerDecision,
+    ColumnBest,
+    ColumnInaccuracies,
+    ColumnMistakes,
+    ColumnBlunders,
+    ColumnPercentile,
     Count
 };
 

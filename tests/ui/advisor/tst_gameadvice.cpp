@@ -18,12 +18,14 @@
 #include "texts.h"
 #include "trendchart.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -446,9 +448,47 @@ void GameAdviceTest::historySurvivesARestartAndShowsTheTrend()
                  QStringLiteral("%1, %2, %3").arg(finals[0]).arg(finals[1]).arg(finals[2])),
              qPrintable(scores->accessibleDescription()));
 
+    // The grade of the three games together, decision by decision.
+    const advisor::SkillGrade grade = advisor::runningGrade(kept.games());
+    QCOMPARE(grade.decisions, kept.games()[0].grade.decisions + kept.games()[1].grade.decisions +
+                                  kept.games()[2].grade.decisions);
+    QVERIFY2(text.contains(QStringLiteral("Grade of your whole history: %1 expected points given "
+                                          "up per decision, over %2 decisions: %3 best, ")
+                               .arg(QLocale(QLocale::English).toString(grade.meanGivenUp, 'f', 2))
+                               .arg(grade.decisions)
+                               .arg(grade.count(advisor::DecisionClass::Best))),
+             qPrintable(text));
+
+    // Every game a row of the list, the newest first, with its figures.
+    auto *list = review->findChild<QTableView *>(QStringLiteral("HistoryList"));
+    QVERIFY(list);
+    QTRY_VERIFY(list->isVisible());
+    const QAbstractItemModel *rows = list->model();
+    QCOMPARE(rows->rowCount(), 3);
+    for (int row = 0; row < 3; ++row) {
+        const advisor::PlayedGame &game = kept.games()[static_cast<std::size_t>(2 - row)];
+        QCOMPARE(rows->index(row, 0).data().toString(), QString::number(3 - row));
+        QCOMPARE(rows->index(row, 2).data().toString(), QString::number(game.finalScore));
+        QCOMPARE(rows->index(row, 5).data().toString(),
+                 QLocale(QLocale::English).toString(game.grade.meanGivenUp, 'f', 2));
+        const QString ended = rows->index(row, 1).data().toString();
+        QVERIFY2(ended.contains(QString::number(
+                     QDateTime::fromSecsSinceEpoch(game.ended).toLocalTime().date().year() % 100)),
+                 qPrintable(ended));
+    }
+    QCOMPARE(list->accessibleName(), QStringLiteral("Games of your history"));
+    // Sorted by another column on a click of its header.
+    list->sortByColumn(2, Qt::AscendingOrder);
+    QVERIFY(rows->index(0, 2).data().toInt() <= rows->index(1, 2).data().toInt());
+    QVERIFY(rows->index(1, 2).data().toInt() <= rows->index(2, 2).data().toInt());
+
     language.setLanguage(Language::French);
     QVERIFY2(historyShown(review).contains(QStringLiteral("Parties dans votre historique")),
              qPrintable(historyShown(review)));
+    QVERIFY2(historyShown(review).contains(QStringLiteral("Note de tout votre historique")),
+             qPrintable(historyShown(review)));
+    QCOMPARE(rows->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Score final"));
+    QCOMPARE(list->accessibleName(), QStringLiteral("Parties de votre historique"));
 }
 
 // A damaged line costs that line only: the other games are shown and the

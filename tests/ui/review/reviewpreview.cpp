@@ -7,10 +7,13 @@
 //                            [--save-text PATH] [--save-csv PATH] [--pace MS]
 //                            [--after-turns N] [--history PATH [--best N]]
 //                            [--page game|history] [--quit]
+//                            [--add-to-history [--ended TIME]]
 //
 // --history shows the player's history of games read from PATH on the
 // review's second page, with N as the best score of the hall of fame;
-// --page opens the review on that page.
+// --page opens the review on that page. --add-to-history first adds the
+// game played to that history, weighed as the game weighs it, as ended at
+// TIME (UTC, 2026-12-17T02:45:07Z; now by default).
 //
 // --after-turns opens the review once N entries are made (13, the end of
 // the game, by default).
@@ -19,9 +22,11 @@
 // optimal player's scores are in; --quit then ends the program.
 
 #include "adviceengine.h"
+#include "advisor.h"
 #include "casualplayer.h"
 #include "gamehistory.h"
 #include "gamerecord.h"
+#include "gamereview.h"
 #include "historypanel.h"
 #include "reviewwindow.h"
 #include "shippedstrategy.h"
@@ -34,6 +39,8 @@
 #include <QStyleFactory>
 #include <QTimer>
 
+#include <cstdio>
+#include <ctime>
 #include <memory>
 
 using namespace kwintessa;
@@ -78,9 +85,21 @@ int main(int argc, char *argv[])
     const QCommandLineOption pageOption(QStringLiteral("page"),
                                         QStringLiteral("The page shown: game or history."),
                                         QStringLiteral("PAGE"), QStringLiteral("game"));
+    const QCommandLineOption addOption(QStringLiteral("add-to-history"),
+                                       QStringLiteral("Add the game played to the history."));
+    const QCommandLineOption endedOption(QStringLiteral("ended"),
+                                         QStringLiteral("When the game added ended, in UTC."),
+                                         QStringLiteral("TIME"));
     parser.addOptions({seedOption, frenchOption, imageOption, textOption, csvOption, paceOption,
-                       turnsOption, quitOption, historyOption, bestOption, pageOption});
+                       turnsOption, quitOption, historyOption, bestOption, pageOption, addOption,
+                       endedOption});
     parser.process(app);
+    std::int64_t ended = static_cast<std::int64_t>(std::time(nullptr));
+    if (parser.isSet(endedOption) &&
+        !advisor::readUtcTime(parser.value(endedOption).toStdString(), &ended)) {
+        std::fprintf(stderr, "--ended: not a time such as 2026-12-17T02:45:07Z\n");
+        return 2;
+    }
 
     TForm1 form(std::make_unique<Game>(parser.value(seedOption).toULongLong()));
     form.move(0, 0);
@@ -108,6 +127,24 @@ int main(int argc, char *argv[])
             player.step() != test::CasualPlayer::GameOver)
             return;
         pace.stop();
+        if (parser.isSet(addOption)) {
+            engine.requestDistribution(); // read from the shipped strategy, at once
+            const auto table = engine.table();
+            const auto scores = engine.distribution();
+            advisor::GameRecord weighed = record;
+            if (table && scores) {
+                advisor::Advisor advisor(*table);
+                weighed.rate(advisor);
+            }
+            const advisor::GameReview review(weighed.decisions(), weighed.ratings(),
+                                             table ? table->startValue() : 0);
+            if (!table || !scores || !review.over || !review.rated ||
+                history.add(advisor::playedGame(review, *scores, ended)).failed()) {
+                std::fprintf(stderr, "the game could not be added to the history\n");
+                QCoreApplication::exit(1);
+                return;
+            }
+        }
         reviewWindow = std::make_unique<review::ReviewWindow>(engine, record);
         reviewWindow->setLanguage(form.language());
         reviewWindow->historyPanel()->setHistory(parser.isSet(historyOption) ? &history : nullptr,

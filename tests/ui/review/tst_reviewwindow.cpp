@@ -15,7 +15,9 @@
 #include "commandline.h"
 #include "decisioncsv.h"
 #include "decisionlistmodel.h"
+#include "gamehistory.h"
 #include "gamerecord.h"
+#include "historypanel.h"
 #include "reviewcharts.h"
 #include "reviewsummary.h"
 #include "reviewtexts.h"
@@ -169,6 +171,7 @@ private slots:
     void chartsDescribeTheirFigures_data();
     void chartsDescribeTheirFigures();
     void keyboardRunsTheWindow();
+    void historyPageTabsInLayoutOrder();
 
 private:
     template <class Chart> Chart *chart(const char *name) const
@@ -1380,6 +1383,42 @@ void ReviewWindowTest::keyboardRunsTheWindow()
     view->setFocus();
     QTest::keyClick(view, Qt::Key_Escape);
     QTRY_VERIFY(!window.isVisible());
+}
+
+// On the history's page Tab goes down the page: the two charts, the list of
+// games, the button that clears them, then the buttons at the foot.
+void ReviewWindowTest::historyPageTabsInLayoutOrder()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    advisor::GameHistory history(QFile::encodeName(folder.filePath("history.txt")).toStdString());
+    for (int game = 0; game < 3; ++game) {
+        advisor::PlayedGame played;
+        played.ended = 1797300000 + 600 * game;
+        played.finalScore = 200 + 20 * game;
+        QVERIFY(!history.add(played).failed());
+    }
+    int score = 0;
+    ReviewWindow window(m_engine, playScript(score));
+    window.historyPanel()->setHistory(&history, [] { return std::optional<int>(250); });
+    window.show();
+    window.showHistory(true);
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    const auto named = [&window](const char *name) {
+        return window.findChild<QWidget *>(QString::fromLatin1(name));
+    };
+    const char *order[] = {"HistoryScores",   "HistoryGivenUp", "HistoryList",   "HistoryClear",
+                           "ReviewSaveImage", "ReviewSaveText", "ReviewSaveCsv", "ReviewClose"};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
+        QWidget *from = named(order[i]);
+        QVERIFY2(from && from->isVisible(), order[i]);
+        from->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), from);
+        QTest::keyClick(from, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(order[i + 1]));
+    }
 }
 
 QTEST_MAIN(ReviewWindowTest)

@@ -1,7 +1,8 @@
-// The review's texts: every one exists in every language, and the languages
+// The review's texts and its history's: every one exists in every language, and the languages
 // of one text take the same numbered arguments, so that no figure goes
 // missing or lands in the wrong place in a translation.
 
+#include "historytexts.h"
 #include "reviewtexts.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +43,27 @@ TEST_P(ReviewTexts, ExistInEveryLanguageWithTheSameArguments)
 
 INSTANTIATE_TEST_SUITE_P(Every, ReviewTexts,
                          ::testing::Range(0, static_cast<int>(ReviewText::Count)));
+
+class HistoryTexts : public ::testing::TestWithParam<int>
+{
+};
+
+TEST_P(HistoryTexts, ExistInEveryLanguageWithTheSameArguments)
+{
+    const auto id = static_cast<HistoryText>(GetParam());
+    const QString english = historyText(id, Language::English);
+    ASSERT_FALSE(english.isEmpty());
+    for (const Language l : kLanguages) {
+        const QString text = historyText(id, l);
+        EXPECT_FALSE(text.trimmed().isEmpty()) << "language " << int(l);
+        EXPECT_EQ(arguments(text), arguments(english)) << text.toStdString();
+        EXPECT_LE(text.count(QLatin1Char('&')), 1) << text.toStdString();
+    }
+    EXPECT_TRUE(historyText(id, Language(kLanguageCount)).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, HistoryTexts,
+                         ::testing::Range(0, static_cast<int>(HistoryText::Count)));
 
 } // namespace
 } // namespace kwintessa::texts
