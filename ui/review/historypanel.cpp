@@ -21,11 +21,15 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace kwintessa::review {
 
 using texts::HistoryText;
 
 namespace {
+
+constexpr std::size_t kDamagedLinesNamed = 10;
 
 // A chance in per cent with one decimal; a chance that is neither nil nor
 // certain is never rounded to either.
@@ -190,11 +194,16 @@ void HistoryPanel::refresh()
         lines << texts::historyText(HistoryText::ChanceWaiting, l).arg(*best);
     }
     if (kept && !m_history->damagedLines().empty()) {
+        // The first lines are named; a file of nothing but damage is not
+        // read out line by line.
+        const std::vector<std::size_t> &damaged = m_history->damagedLines();
         QStringList numbers;
-        for (std::size_t n : m_history->damagedLines())
-            numbers << QString::number(n);
+        for (std::size_t i = 0; i < std::min(damaged.size(), kDamagedLinesNamed); ++i)
+            numbers << QString::number(damaged[i]);
+        if (damaged.size() > kDamagedLinesNamed)
+            numbers << QStringLiteral("\u2026");
         lines << texts::historyText(HistoryText::Damaged, l)
-                     .arg(numbers.size())
+                     .arg(damaged.size())
                      .arg(numbers.join(QStringLiteral(", ")));
     }
     if (m_problem != Problem::None)

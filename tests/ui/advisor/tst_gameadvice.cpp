@@ -184,6 +184,7 @@ private slots:
     void buttonCaptionAndAccessKey();
     void historySurvivesARestartAndShowsTheTrend();
     void historySkipsADamagedLine();
+    void historyOfDamageToldBriefly();
     void historyToldWhenItCannotBeSaved();
     void clearingTheHistoryAsksFirst_data();
     void clearingTheHistoryAsksFirst();
@@ -522,6 +523,42 @@ void GameAdviceTest::historySkipsADamagedLine()
     QCOMPARE(after.games().size(), std::size_t(3));
     QVERIFY(after.damagedLines().empty());
     QCOMPARE(after.games()[1].finalScore, 233);
+}
+
+// A file that is almost all damage (a million lines of it) is named by its
+// count and first lines, not read out line by line; its one good game is
+// shown and kept at the next save.
+void GameAdviceTest::historyOfDamageToldBriefly()
+{
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QString path = home.filePath(QStringLiteral("history.txt"));
+    QVERIFY(keepGames(path, {244}));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::Append));
+        file.write(QByteArray("\x01x\n").repeated(1000000));
+    }
+
+    InterfaceLanguage language;
+    advisor::AdviceEngine engine(advisor::shippedStrategy());
+    GameAdvice advice(engine, language);
+    advice.keepHistory(path, [] { return std::optional<int>(); });
+    advice.openReview();
+    const QString text = historyShown(advice.reviewWindow());
+    QVERIFY2(text.contains(QStringLiteral("Games in your history: 1")), qPrintable(text.left(500)));
+    QVERIFY2(text.contains(QStringLiteral("1000000 damaged line(s) of the history file were "
+                                          "skipped: 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, \u2026")),
+             qPrintable(text.left(500)));
+    QVERIFY2(text.size() < 1000, qPrintable(text.left(500)));
+
+    Player player(advice, 3);
+    player.playTurn(1);
+    player.playToTheEnd();
+    const advisor::GameHistory after = historyIn(path);
+    QCOMPARE(after.games().size(), std::size_t(2));
+    QCOMPARE(after.games()[0].finalScore, 244);
+    QVERIFY(after.damagedLines().empty());
 }
 
 // A game that cannot be added says so in the review, with the file and the
