@@ -5,19 +5,18 @@
 #include "historylistmodel.h"
 #include "historytexts.h"
 #include "reviewtexts.h"
+#include "rowlist.h"
 #include "textlabel.h"
 #include "texts.h"
 #include "trendchart.h"
 
 #include <QAccessible>
 #include <QFile>
-#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -60,23 +59,12 @@ HistoryPanel::HistoryPanel(QWidget *parent) : QWidget(parent)
     m_givenUp = new TrendChart(TrendChart::Series::GivenUp, this);
     // Every game a row, the newest first, sorted by the value of any column.
     m_listModel = new HistoryListModel(this);
-    m_listProxy = new QSortFilterProxyModel(this);
-    m_listProxy->setSourceModel(m_listModel);
-    m_listProxy->setSortRole(HistoryListModel::kSortRole);
-    m_list = new QTableView(this);
-    m_list->setObjectName(QStringLiteral("HistoryList"));
-    m_list->setModel(m_listProxy);
-    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_list->setTabKeyNavigation(false); // Tab leaves the table, as in the rest of the window
-    m_list->setWordWrap(false);
-    m_list->verticalHeader()->hide();
-    m_list->verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 8);
+    const RowList list =
+        makeRowList(this, QStringLiteral("HistoryList"), m_listModel, HistoryListModel::kSortRole);
+    m_list = list.view;
     QHeaderView *header = m_list->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
     header->setStretchLastSection(true);
-    m_list->setSortingEnabled(true);
     m_list->sortByColumn(HistoryListModel::Game, Qt::DescendingOrder);
     m_list->setMinimumHeight(120);
 

@@ -13,7 +13,6 @@
 
 class QLabel;
 class QPushButton;
-class QSortFilterProxyModel;
 class QTableView;
 
 namespace kwintessa::review {
@@ -80,7 +79,6 @@ private:
     TrendChart *m_scores = nullptr;
     TrendChart *m_givenUp = nullptr;
     HistoryListModel *m_listModel = nullptr;
-    QSortFilterProxyModel *m_listProxy = nullptr;
     QTableView *m_list = nullptr;
     QPushButton *m_clear = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "reviewcharts.h"
 #include "reviewsummary.h"
 #include "reviewtexts.h"
+#include "rowlist.h"
 #include "textlabel.h"
 #include "texts.h"
 
@@ -143,20 +144,11 @@ ReviewWindow::ReviewWindow(advisor::AdviceEngine &engine, const advisor::GameRec
 
     // Every decision a row, sorted by the value of any column.
     m_listModel = new DecisionListModel(this);
-    m_listProxy = new QSortFilterProxyModel(this);
-    m_listProxy->setSourceModel(m_listModel);
-    m_listProxy->setSortRole(DecisionListModel::kSortRole);
     m_scroll = new QScrollArea(this);
-    m_list = new QTableView(m_sheet);
-    m_list->setObjectName(QStringLiteral("decisionList"));
-    m_list->setModel(m_listProxy);
-    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_list->setTabKeyNavigation(false); // Tab leaves the table, as in the rest of the window
-    m_list->setWordWrap(false);
-    m_list->verticalHeader()->hide();
-    m_list->verticalHeader()->setDefaultSectionSize(QFontMetrics(font).height() + 8);
+    const RowList rows = makeRowList(m_sheet, QStringLiteral("decisionList"), m_listModel,
+                                     DecisionListModel::kSortRole);
+    m_list = rows.view;
+    m_listProxy = rows.sorted;
     // The headers of the figures take two lines and their columns the width
     // of a figure or of a header's longest word, so that every column fits
     // the window.
@@ -167,7 +159,6 @@ ReviewWindow::ReviewWindow(advisor::AdviceEngine &engine, const advisor::GameRec
     header->setMinimumHeight(2 * QFontMetrics(font).height() + 8);
     for (int c = DecisionListModel::ExpectedChoice; c <= DecisionListModel::SpreadBest; ++c)
         header->setSectionResizeMode(c, QHeaderView::Fixed);
-    m_list->setSortingEnabled(true);
     m_list->sortByColumn(DecisionListModel::Turn, Qt::AscendingOrder);
     m_list->setMinimumHeight(150);
     const auto rowChosen = [this](const QModelIndex &current) {

@@ -23,22 +23,27 @@ std::set<QString> arguments(const QString &text)
     return found;
 }
 
+// A text of every language, keyed as `text` keys it.
+template <typename Id> void expectInEveryLanguage(QString (*text)(Id, Language), Id id)
+{
+    const QString english = text(id, Language::English);
+    ASSERT_FALSE(english.isEmpty());
+    for (const Language l : kLanguages) {
+        const QString translated = text(id, l);
+        EXPECT_FALSE(translated.trimmed().isEmpty()) << "language " << int(l);
+        EXPECT_EQ(arguments(translated), arguments(english)) << translated.toStdString();
+        EXPECT_LE(translated.count(QLatin1Char('&')), 1) << translated.toStdString();
+    }
+    EXPECT_TRUE(text(id, Language(kLanguageCount)).isEmpty());
+}
+
 class ReviewTexts : public ::testing::TestWithParam<int>
 {
 };
 
 TEST_P(ReviewTexts, ExistInEveryLanguageWithTheSameArguments)
 {
-    const auto id = static_cast<ReviewText>(GetParam());
-    const QString english = reviewText(id, Language::English);
-    ASSERT_FALSE(english.isEmpty());
-    for (const Language l : kLanguages) {
-        const QString text = reviewText(id, l);
-        EXPECT_FALSE(text.trimmed().isEmpty()) << "language " << int(l);
-        EXPECT_EQ(arguments(text), arguments(english)) << text.toStdString();
-        EXPECT_LE(text.count(QLatin1Char('&')), 1) << text.toStdString();
-    }
-    EXPECT_TRUE(reviewText(id, Language(kLanguageCount)).isEmpty());
+    expectInEveryLanguage(&reviewText, static_cast<ReviewText>(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, ReviewTexts,
@@ -50,16 +55,7 @@ class HistoryTexts : public ::testing::TestWithParam<int>
 
 TEST_P(HistoryTexts, ExistInEveryLanguageWithTheSameArguments)
 {
-    const auto id = static_cast<HistoryText>(GetParam());
-    const QString english = historyText(id, Language::English);
-    ASSERT_FALSE(english.isEmpty());
-    for (const Language l : kLanguages) {
-        const QString text = historyText(id, l);
-        EXPECT_FALSE(text.trimmed().isEmpty()) << "language " << int(l);
-        EXPECT_EQ(arguments(text), arguments(english)) << text.toStdString();
-        EXPECT_LE(text.count(QLatin1Char('&')), 1) << text.toStdString();
-    }
-    EXPECT_TRUE(historyText(id, Language(kLanguageCount)).isEmpty());
+    expectInEveryLanguage(&historyText, static_cast<HistoryText>(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, HistoryTexts,
