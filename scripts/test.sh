@@ -94,6 +94,12 @@ if stage ordinary "the ordinary build and every test"; then
         -DKWINTESSA_WERROR=ON -DKWINTESSA_BENCH=ON -DKWINTESSA_SANITIZE=OFF -DKWINTESSA_FUZZ=OFF
     cmake --build build -j "$JOBS"
     "${CTEST[@]}" --test-dir build -j "$JOBS" --timeout 600
+    # What a blind player heard of the first turn, as this release's Orca
+    # said it (the whole game: build/artifacts/orca-transcript.txt).
+    if [ -f build/artifacts/orca-transcript.txt ]; then
+        echo "== the first turn as Orca spoke it ($(orca --version 2>/dev/null || echo Orca))"
+        sed -n '1,/keys: Return/p' build/artifacts/orca-transcript.txt | head -n 40
+    fi
 fi
 
 if stage sanitizer "the sanitizer build (ASan + UBSan) and every test"; then
