@@ -634,12 +634,22 @@ def read_review(app, total):
         ("Final scores of the optimal player (exact distribution)",
          rf"^Your {total} is better than \d+\.\d% of the optimal player's games\.$"),
     ]
+    linked = {"Expected final score, turn by turn", "Points given up per turn"}
     for name, description in charts:
         chart = need(frame, name, pyatspi.ROLE_CHART, f"the chart {name!r}")
         heard = chart.description or ""
         if not re.match(description, heard):
             fail(f"the chart {name!r} describes itself as {heard!r}")
         say(f"chart {name!r}: {heard!r}")
+        if name in linked:
+            # The list is the chart's table: each moves the other.
+            related = {(r.getRelationType(), name_of(r.getTarget(i)))
+                       for r in chart.getRelationSet() for i in range(r.getNTargets())}
+            for kind in (pyatspi.RELATION_CONTROLLER_FOR, pyatspi.RELATION_CONTROLLED_BY):
+                if (kind, "Decisions") not in related:
+                    fail(f"the chart {name!r} is not related to the list of decisions "
+                         f"by {kind}: its relations are {sorted(related)}")
+            say(f"chart {name!r}: controls and is controlled by the list 'Decisions'")
 
     keys("Escape")
     wait_for("the review to close", lambda: not showing(frame), PATIENCE)

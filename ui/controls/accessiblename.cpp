@@ -1,15 +1,58 @@
 #include "accessiblename.h"
 
 #include <QAccessibleWidget>
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace kwintessa {
 
 namespace {
 
 const char kRoleProperty[] = "kwintessaAccessibleRole";
+const char kRelationsName[] = "kwintessaAccessibleRelations";
+
+// The relations a widget was given, kept as a child of it.
+class Relations : public QObject
+{
+public:
+    explicit Relations(QWidget *widget) : QObject(widget)
+    {
+        setObjectName(QString::fromLatin1(kRelationsName));
+    }
+    std::vector<std::pair<QPointer<QWidget>, QAccessible::Relation>> others;
+};
+
+Relations *relationsOf(const QWidget *widget)
+{
+    return widget->findChild<Relations *>(QString::fromLatin1(kRelationsName),
+                                          Qt::FindDirectChildrenOnly);
+}
+
+// A widget with the role it was given and the relations it was given.
+class WidgetWithRole : public QAccessibleWidget
+{
+public:
+    using QAccessibleWidget::QAccessibleWidget;
+
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
+    {
+        auto found = QAccessibleWidget::relations(match);
+        if (const Relations *given = relationsOf(widget())) {
+            for (const auto &[other, relation] : given->others) {
+                if (!other || !(relation & match))
+                    continue;
+                if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(other))
+                    found.append({iface, relation});
+            }
+        }
+        return found;
+    }
+};
 
 QAccessibleInterface *interfaceWithRole(const QString &, QObject *object)
 {
@@ -17,7 +60,7 @@ QAccessibleInterface *interfaceWithRole(const QString &, QObject *object)
     const QVariant role = widget ? widget->property(kRoleProperty) : QVariant();
     if (!role.isValid())
         return nullptr;
-    return new QAccessibleWidget(widget, static_cast<QAccessible::Role>(role.toInt()));
+    return new WidgetWithRole(widget, static_cast<QAccessible::Role>(role.toInt()));
 }
 
 } // namespace
@@ -63,6 +106,14 @@ void setAccessibleRole(QWidget *widget, QAccessible::Role role)
         if (made && made->role() != role)
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     }
+}
+
+void addAccessibleRelation(QWidget *widget, QWidget *other, QAccessible::Relation relation)
+{
+    Relations *given = relationsOf(widget);
+    if (!given)
+        given = new Relations(widget);
+    given->others.emplace_back(other, relation);
 }
 
 } // namespace kwintessa

@@ -26,4 +26,11 @@ void setSpokenDescription(QWidget *widget, const QString &description);
 // own class adds nothing a reader reads (no text, no value).
 void setAccessibleRole(QWidget *widget, QAccessible::Role role);
 
+// Tells a screen reader that `other` stands in `relation` to `widget`, as
+// QAccessibleInterface::relations() puts it: (list, Controller) says that
+// the list controls the widget, (list, Controlled) that the widget controls
+// the list. For a widget given a role by setAccessibleRole(); the relation
+// ends with `other`.
+void addAccessibleRelation(QWidget *widget, QWidget *other, QAccessible::Relation relation);
+
 } // namespace kwintessa

@@ -149,6 +149,12 @@ ReviewWindow::ReviewWindow(advisor::AdviceEngine &engine, const advisor::GameRec
                                      DecisionListModel::kSortRole);
     m_list = rows.view;
     m_listProxy = rows.sorted;
+    // The list is the charts' table: a screen reader learns that each of the
+    // two charts and the list move one another.
+    for (QWidget *chart : {static_cast<QWidget *>(m_course), static_cast<QWidget *>(m_turns)}) {
+        addAccessibleRelation(chart, m_list, QAccessible::Controller);
+        addAccessibleRelation(chart, m_list, QAccessible::Controlled);
+    }
     // The headers of the figures take two lines and their columns the width
     // of a figure or of a header's longest word, so that every column fits
     // the window.
