@@ -13,23 +13,22 @@ namespace kwintessa {
 namespace {
 
 const char kRoleProperty[] = "kwintessaAccessibleRole";
-const char kRelationsName[] = "kwintessaAccessibleRelations";
 
 // The relations a widget was given, kept as a child of it.
 class Relations : public QObject
 {
 public:
-    explicit Relations(QWidget *widget) : QObject(widget)
-    {
-        setObjectName(QString::fromLatin1(kRelationsName));
-    }
+    using QObject::QObject;
     std::vector<std::pair<QPointer<QWidget>, QAccessible::Relation>> others;
 };
 
 Relations *relationsOf(const QWidget *widget)
 {
-    return widget->findChild<Relations *>(QString::fromLatin1(kRelationsName),
-                                          Qt::FindDirectChildrenOnly);
+    for (QObject *child : widget->children()) {
+        if (auto *relations = dynamic_cast<Relations *>(child))
+            return relations;
+    }
+    return nullptr;
 }
 
 // A widget with the role it was given and the relations it was given.
