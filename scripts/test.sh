@@ -97,7 +97,7 @@ if stage ordinary "the ordinary build and every test"; then
     # What a blind player heard of the first turn, as this release's Orca
     # said it (the whole game: build/artifacts/orca-transcript.txt).
     if [ -f build/artifacts/orca-transcript.txt ]; then
-        echo "== the first turn as Orca $(orca --version 2>/dev/null) spoke it"
+        echo "== the first turn as Orca spoke it ($(orca --version 2>/dev/null | head -n 1))"
         sed -n '1,/keys: Return/p' build/artifacts/orca-transcript.txt | head -n 40
     fi
 fi
