@@ -34,6 +34,7 @@ struct AdviceEngine::Core : std::enable_shared_from_this<Core>
 {
     StrategyBytes shipped;
     Deliver deliver;
+    Priority priority = Priority::Background;
 
     mutable std::mutex mutex;
     std::shared_ptr<const ValueTable> table;
@@ -67,7 +68,8 @@ void AdviceEngine::Core::startWorker()
 
 void AdviceEngine::Core::work()
 {
-    lowerToBackgroundPriority();
+    if (priority == Priority::Background)
+        lowerToBackgroundPriority();
     std::shared_ptr<const ValueTable> made;
     {
         const std::lock_guard<std::mutex> lock(mutex);
@@ -149,11 +151,12 @@ void AdviceEngine::Core::notify()
     }
 }
 
-AdviceEngine::AdviceEngine(StrategyBytes shipped, Deliver deliver)
+AdviceEngine::AdviceEngine(StrategyBytes shipped, Deliver deliver, Priority priority)
     : m_core(std::make_shared<Core>())
 {
     m_core->shipped = shipped;
     m_core->deliver = std::move(deliver);
+    m_core->priority = priority;
 }
 
 AdviceEngine::~AdviceEngine()

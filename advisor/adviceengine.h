@@ -23,9 +23,11 @@ namespace kwintessa::advisor {
 // instead, on one thread of its own at the lowest priority (lowpriority.h)
 // so that it takes only time the game does not want: the table (two to three
 // seconds), and the final scores only once asked for (a few seconds, and some
-// 200 MB while they are worked out). Once computed work is published, the
-// memory it used is given back to the system (malloc_trim, which locks every
-// heap of the process: it runs where the owner's tasks run, see `deliver`).
+// 200 MB while they are worked out). That thread is the first to wait when
+// other programs keep the processors busy; an owner that waits for the
+// computation itself (a test of it) may have it run at ordinary priority. Once computed work is
+// published, the memory it used is given back to the system (malloc_trim, which locks every heap of
+// the process: it runs where the owner's tasks run, see `deliver`).
 //
 // Listeners are told each time the table or the final scores arrive: from a
 // request, on its caller's thread; from the engine's own thread, through
@@ -47,7 +49,14 @@ public:
         Computed, // computed by this run
     };
 
-    explicit AdviceEngine(StrategyBytes shipped = {}, Deliver deliver = {});
+    enum class Priority
+    {
+        Background, // the lowest there is: the game's
+        Ordinary,   // the caller's own
+    };
+
+    explicit AdviceEngine(StrategyBytes shipped = {}, Deliver deliver = {},
+                          Priority priority = Priority::Background);
     ~AdviceEngine();
     AdviceEngine(const AdviceEngine &) = delete;
     AdviceEngine &operator=(const AdviceEngine &) = delete;

@@ -371,7 +371,8 @@ class Fallback : public ::testing::TestWithParam<FallbackCase>
 TEST_P(Fallback, ComputesTheSameStrategy)
 {
     const std::vector<unsigned char> bytes = GetParam().bytes();
-    AdviceEngine engine({bytes.data(), bytes.size()});
+    // At the test's own priority: the game's lowest would starve on a busy machine.
+    AdviceEngine engine({bytes.data(), bytes.size()}, {}, AdviceEngine::Priority::Ordinary);
     engine.requestTable();
     EXPECT_NE(engine.shippedProblem(), "");
     ASSERT_TRUE(waitFor(engine, [&] { return engine.table() != nullptr; }));

@@ -32,6 +32,7 @@ private slots:
     void initTestCase();
     void advisesAtOnceWithTheShippedStrategy();
     void computesWhenFirstShownAndRatesEarlierEntries();
+    void computesOnAThreadOfTheLowestPriority();
     void followsATurn();
     void ratesAnEntryAndTakesItBackOnUndo();
     void countsFromTheFirstEntryWhenOpenedLate_data();
@@ -78,8 +79,10 @@ private:
         return background;
     }
 
-    // Without the shipped strategy: the table is computed, once for the whole program.
-    advisor::AdviceEngine m_engine;
+    // Without the shipped strategy: the table is computed, once for the whole
+    // program. The tests wait for it, so it is computed at their own priority,
+    // not at the game's lowest, which a busy machine would starve.
+    advisor::AdviceEngine m_engine{{}, {}, advisor::AdviceEngine::Priority::Ordinary};
     std::unique_ptr<AdvisorWindow> m_window;
 };
 
@@ -114,8 +117,7 @@ void AdvisorWindowTest::advisesAtOnceWithTheShippedStrategy()
 
 // A player who never asks for advice costs nothing: the window follows the
 // game without a table. Without the shipped strategy, its first showing has
-// the engine compute it, on a thread of the lowest priority, and says so
-// until the table arrives; the entry made
+// the engine compute it, and says so until the table arrives; the entry made
 // before (three sixes in Ace with two rolls left) is then rated and counts in
 // the game's total.
 void AdvisorWindowTest::computesWhenFirstShownAndRatesEarlierEntries()
@@ -138,13 +140,7 @@ void AdvisorWindowTest::computesWhenFirstShownAndRatesEarlierEntries()
     QVERIFY(m_window->isComputing());
     QCOMPARE(label("AdvisorStatus"),
              texts::text(texts::TextId::AdvisorComputing, Language::English));
-    bool sawBackgroundThread = false;
-    for (int waited = 0; !m_window->isReady() && waited < 120000; waited += 10) {
-        sawBackgroundThread = sawBackgroundThread || backgroundThreads() > 0;
-        QTest::qWait(10);
-    }
-    QVERIFY(m_window->isReady());
-    QVERIFY(sawBackgroundThread);
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->isReady(), 300000);
     QVERIFY2(m_window->pointsGivenUp() > 5, qPrintable(QString::number(m_window->pointsGivenUp())));
     QVERIFY(label("AdvisorLoss").startsWith(QStringLiteral("Your last entry gave up ")));
     QVERIFY(label("AdvisorLoss").contains(QStringLiteral("(best: Hold 6 6 6)")));
@@ -152,6 +148,21 @@ void AdvisorWindowTest::computesWhenFirstShownAndRatesEarlierEntries()
     game.newGame();
     m_window->observe(game);
     QCOMPARE(m_window->pointsGivenUp(), 0.0);
+}
+
+// The game's engine computes on a thread of the batch policy at nice 19,
+// which takes only the time that nothing else wants; the window's own
+// thread is left as it was.
+void AdvisorWindowTest::computesOnAThreadOfTheLowestPriority()
+{
+    const int before = backgroundThreads();
+    advisor::AdviceEngine engine;
+    AdvisorWindow window(engine);
+    window.show();
+    QVERIFY(window.isComputing());
+    QTRY_VERIFY_WITH_TIMEOUT(backgroundThreads() == before + 1 || window.isReady(), 60000);
+    QVERIFY2(backgroundThreads() == before + 1,
+             "the table came before its thread was seen; or it was not of the lowest priority");
 }
 
 void AdvisorWindowTest::followsATurn()

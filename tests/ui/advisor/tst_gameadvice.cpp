@@ -234,7 +234,9 @@ void GameAdviceTest::reviewButtonOpensTheCurrentRecord()
 {
     QFETCH(bool, shipped);
     InterfaceLanguage language;
-    advisor::AdviceEngine engine(shipped ? advisor::shippedStrategy() : advisor::StrategyBytes{});
+    // At the tests' own priority: the game's lowest would starve on a busy machine.
+    advisor::AdviceEngine engine(shipped ? advisor::shippedStrategy() : advisor::StrategyBytes{},
+                                 {}, advisor::AdviceEngine::Priority::Ordinary);
     GameAdvice advice(engine, language);
     Player player(advice, 4);
     AdvisorWindow *window = advice.window();
@@ -259,7 +261,7 @@ void GameAdviceTest::reviewButtonOpensTheCurrentRecord()
     } else {
         QCOMPARE(headline(review), texts::text(TextId::AdvisorComputing, Language::English));
     }
-    QTRY_VERIFY_WITH_TIMEOUT(!review->isWaiting(), 120000);
+    QTRY_VERIFY_WITH_TIMEOUT(!review->isWaiting(), 300000);
     QVERIFY(review->record().fullyRated());
     QVERIFY(headline(review) != texts::text(TextId::AdvisorComputing, Language::English));
     QVERIFY(review->review().entriesGivenUp > 5);
@@ -316,7 +318,9 @@ void GameAdviceTest::endOfGameOpensTheReviewWhileTheWindowIsShown()
     player.playTurn(1);
     player.playToTheEnd();
     QCOMPARE(player.game().fields().turncounter, kCategoryCount);
-    QTest::qWait(50);
+    // The review opens once the handler of the last entry is done: from the
+    // event loop, where the entry left it.
+    QCoreApplication::processEvents();
     QCOMPARE(advice.reviewWindow() != nullptr, shown);
     if (!shown)
         return;
@@ -331,7 +335,7 @@ void GameAdviceTest::endOfGameOpensTheReviewWhileTheWindowIsShown()
 
     review->close();
     advice.observe(player.game());
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
     QVERIFY(!review->isVisible());
 }
 

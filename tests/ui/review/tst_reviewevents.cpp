@@ -64,8 +64,9 @@ private slots:
     void initTestCase()
     {
         QAccessible::installUpdateHandler(listen);
-        // Qt turns to the accessibility bus once the event loop runs.
-        for (int i = 0; i < 100 && !QAccessible::isActive(); ++i)
+        // Qt turns to the accessibility bus once the event loop runs: a minute
+        // at the most, on a busy machine.
+        for (int i = 0; i < 600 && !QAccessible::isActive(); ++i)
             QTest::qWait(100);
         if (!QAccessible::isActive()) {
             if (qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
