@@ -39,21 +39,56 @@ struct Player
     }
 };
 
+// A temporary folder open to all, for what another user's game must read.
+QTemporaryDir &openFolder()
+{
+    static QTemporaryDir folder;
+    if (folder.isValid())
+        ::chmod(QFile::encodeName(folder.path()).constData(), 0755);
+    return folder;
+}
+
+// `path` copied into the open folder as `name`, readable by all.
+QString openCopy(const QString &path, const QString &name, mode_t mode)
+{
+    const QString copy = openFolder().filePath(name);
+    if (!QFile::exists(copy) && QFile::copy(path, copy))
+        ::chmod(QFile::encodeName(copy).constData(), mode);
+    return copy;
+}
+
 // The probe as `player` can start it. The build may lie where only its owner
-// may go (a tree under /root): another user's game starts a copy in a
-// temporary folder open to all.
+// may go (a tree under /root, a clone in a private temporary folder):
+// another user's game starts a copy in a folder open to all.
 QString probeFor(const Player &player)
 {
     const QString built = QStringLiteral(STORE_PROBE);
     if (player.uid == ::geteuid())
         return built;
-    static QTemporaryDir folder;
-    const QString copy = folder.filePath(QStringLiteral("store_probe"));
-    if (folder.isValid() && !QFile::exists(copy) && QFile::copy(built, copy)) {
-        ::chmod(QFile::encodeName(folder.path()).constData(), 0755);
-        ::chmod(QFile::encodeName(copy).constData(), 0755);
+    return openCopy(built, QStringLiteral("store_probe"), 0755);
+}
+
+// The environment of `player`'s game: the sanitizers' suppression files that
+// the test's own options name lie in the tree, so another user reads copies.
+QProcessEnvironment environmentFor(const Player &player)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (player.uid == ::geteuid())
+        return environment;
+    const QStringList sanitizers = {QStringLiteral("ASAN_OPTIONS"), QStringLiteral("LSAN_OPTIONS"),
+                                    QStringLiteral("UBSAN_OPTIONS")};
+    for (const QString &variable : sanitizers) {
+        QStringList options = environment.value(variable).split(u':', Qt::SkipEmptyParts);
+        for (QString &option : options) {
+            const QString key = QStringLiteral("suppressions=");
+            if (option.startsWith(key))
+                option = key + openCopy(option.mid(key.size()),
+                                        variable.toLower() + QStringLiteral(".supp"), 0644);
+        }
+        if (environment.contains(variable))
+            environment.insert(variable, options.join(u':'));
     }
-    return copy;
+    return environment;
 }
 
 // One game: a store_probe process on the folder.
@@ -69,6 +104,7 @@ public:
             });
         }
         m_process.setProgram(probeFor(player));
+        m_process.setProcessEnvironment(environmentFor(player));
         m_process.setArguments({folder});
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start();
