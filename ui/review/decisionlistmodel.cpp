@@ -17,6 +17,8 @@ const QString kDash = QStringLiteral("\u2014");
 
 } // namespace
 
+DecisionListModel::DecisionListModel(QObject *parent) : RowListModel(ColumnCount, parent) {}
+
 void DecisionListModel::setDecisions(const std::vector<advisor::Decision> &decisions,
                                      const std::vector<advisor::Rating> &ratings)
 {
@@ -27,24 +29,9 @@ void DecisionListModel::setDecisions(const std::vector<advisor::Decision> &decis
     endResetModel();
 }
 
-void DecisionListModel::setLanguage(Language language)
-{
-    if (language == m_language)
-        return;
-    m_language = language;
-    emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
-    if (!m_decisions.empty())
-        emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
-}
-
 int DecisionListModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(m_decisions.size());
-}
-
-int DecisionListModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : ColumnCount;
 }
 
 QString DecisionListModel::text(int row, int column) const
@@ -68,23 +55,23 @@ QString DecisionListModel::text(int row, int column) const
         return faces.join(QLatin1Char(' '));
     }
     case Choice:
-        return describeDecision(d, m_language);
+        return describeDecision(d, language());
     case Best:
-        return r.rated ? describeChoice(r.best, m_language) : kDash;
+        return r.rated ? describeChoice(r.best, language()) : kDash;
     case ExpectedChoice:
-        return r.reached ? number(r.chosenExpected, m_language) : kDash;
+        return r.reached ? number(r.chosenExpected, language()) : kDash;
     case ExpectedBest:
-        return r.rated ? number(r.bestExpected, m_language) : kDash;
+        return r.rated ? number(r.bestExpected, language()) : kDash;
     case GivenUp:
-        return r.rated ? number(r.givenUp, m_language) : kDash;
+        return r.rated ? number(r.givenUp, language()) : kDash;
     case SpreadChoice:
-        return r.reached && !std::isnan(r.chosenDeviation) ? number(r.chosenDeviation, m_language)
+        return r.reached && !std::isnan(r.chosenDeviation) ? number(r.chosenDeviation, language())
                                                            : kDash;
     case SpreadBest:
-        return r.rated && !std::isnan(r.bestDeviation) ? number(r.bestDeviation, m_language)
+        return r.rated && !std::isnan(r.bestDeviation) ? number(r.bestDeviation, language())
                                                        : kDash;
     case Note:
-        return d.setByHand ? texts::reviewText(ReviewText::SetByHand, m_language) : QString();
+        return d.setByHand ? texts::reviewText(ReviewText::SetByHand, language()) : QString();
     default:
         return QString();
     }
@@ -116,53 +103,38 @@ QVariant DecisionListModel::sortValue(int row, int column) const
     }
 }
 
-QVariant DecisionListModel::data(const QModelIndex &index, int role) const
+// What a screen reader says of the cell: no dash, no brackets.
+QString DecisionListModel::accessibleText(int row, int column) const
 {
-    if (!index.isValid() || index.row() >= rowCount() || index.column() >= ColumnCount)
-        return QVariant();
-    const int row = index.row();
-    const int column = index.column();
-    switch (role) {
-    case Qt::DisplayRole:
-        return text(row, column);
-    case Qt::AccessibleTextRole: {
-        // What a screen reader says of the cell: no dash, no brackets.
-        const QString shown = text(row, column);
-        if (shown == kDash)
-            return texts::reviewText(ReviewText::Unknown, m_language);
-        const advisor::Decision &d = m_decisions[row];
-        if (column == Dice && d.kind == advisor::Decision::Hold && d.held != 0) {
-            QStringList held;
-            for (int v : d.heldValues())
-                held << QString::number(v);
-            return texts::reviewText(ReviewText::DiceHeld, m_language)
-                .arg(diceText(d.dice), held.join(QLatin1Char(' ')));
-        }
-        return shown;
+    const QString shown = text(row, column);
+    if (shown == kDash)
+        return texts::reviewText(ReviewText::Unknown, language());
+    const advisor::Decision &d = m_decisions[row];
+    if (column == Dice && d.kind == advisor::Decision::Hold && d.held != 0) {
+        QStringList held;
+        for (int v : d.heldValues())
+            held << QString::number(v);
+        return texts::reviewText(ReviewText::DiceHeld, language())
+            .arg(diceText(d.dice), held.join(QLatin1Char(' ')));
     }
-    case Qt::TextAlignmentRole:
-        return column >= ExpectedChoice && column <= SpreadBest
-                   ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
-                   : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
-    case kSortRole:
-        return sortValue(row, column);
-    default:
-        return QVariant();
-    }
+    return shown;
 }
 
-QVariant DecisionListModel::headerData(int section, Qt::Orientation orientation, int role) const
+Qt::Alignment DecisionListModel::alignment(int column) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
-        section >= ColumnCount)
-        return QAbstractTableModel::headerData(section, orientation, role);
+    return column >= ExpectedChoice && column <= SpreadBest ? Qt::AlignRight | Qt::AlignVCenter
+                                                            : Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+QString DecisionListModel::header(int column) const
+{
     static constexpr ReviewText kHeaders[ColumnCount] = {
         ReviewText::ColumnTurn,         ReviewText::ColumnRoll,    ReviewText::ColumnDice,
         ReviewText::ColumnChoice,       ReviewText::ColumnBest,    ReviewText::ColumnExpectedChoice,
         ReviewText::ColumnExpectedBest, ReviewText::ColumnGivenUp, ReviewText::ColumnSpreadChoice,
         ReviewText::ColumnSpreadBest,   ReviewText::ColumnNote,
     };
-    return texts::reviewText(kHeaders[section], m_language);
+    return texts::reviewText(kHeaders[column], language());
 }
 
 } // namespace kwintessa::review

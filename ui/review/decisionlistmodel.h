@@ -1,9 +1,7 @@
 #pragma once
 
 #include "gamerecord.h"
-#include "language.h"
-
-#include <QAbstractTableModel>
+#include "rowlist.h"
 
 #include <vector>
 
@@ -15,9 +13,8 @@ namespace kwintessa::review {
 // after each, the points given up, the spread (standard deviation) of the
 // final score after each choice, and whether the dice were set by hand.
 // A figure not weighed shows a dash, which a screen reader hears as
-// "unknown". Each cell also gives its value for sorting (sortRole), numbers
-// as numbers, so that a sorting proxy orders every column by its value.
-class DecisionListModel : public QAbstractTableModel
+// "unknown".
+class DecisionListModel : public RowListModel
 {
     Q_OBJECT
 public:
@@ -36,27 +33,22 @@ public:
         Note,
         ColumnCount
     };
-    static constexpr int kSortRole = Qt::UserRole;
-
-    using QAbstractTableModel::QAbstractTableModel;
+    explicit DecisionListModel(QObject *parent = nullptr);
 
     void setDecisions(const std::vector<advisor::Decision> &decisions,
                       const std::vector<advisor::Rating> &ratings);
-    void setLanguage(Language language);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation,
-                        int role = Qt::DisplayRole) const override;
 
 private:
-    QString text(int row, int column) const;
-    QVariant sortValue(int row, int column) const;
+    QString text(int row, int column) const override;
+    QString accessibleText(int row, int column) const override;
+    Qt::Alignment alignment(int column) const override;
+    QVariant sortValue(int row, int column) const override;
+    QString header(int column) const override;
 
     std::vector<advisor::Decision> m_decisions;
     std::vector<advisor::Rating> m_ratings;
-    Language m_language = Language::English;
 };
 
 } // namespace kwintessa::review

@@ -10,6 +10,8 @@ namespace kwintessa::review {
 
 using texts::HistoryText;
 
+HistoryListModel::HistoryListModel(QObject *parent) : RowListModel(ColumnCount, parent) {}
+
 void HistoryListModel::setGames(const std::vector<advisor::PlayedGame> &games)
 {
     beginResetModel();
@@ -17,30 +19,15 @@ void HistoryListModel::setGames(const std::vector<advisor::PlayedGame> &games)
     endResetModel();
 }
 
-void HistoryListModel::setLanguage(Language language)
-{
-    if (language == m_language || !isKnownLanguage(language))
-        return;
-    m_language = language;
-    emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
-    if (!m_games.empty())
-        emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
-}
-
 int HistoryListModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(m_games.size());
 }
 
-int HistoryListModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : ColumnCount;
-}
-
 QString HistoryListModel::text(int row, int column) const
 {
     const advisor::PlayedGame &g = m_games[static_cast<std::size_t>(row)];
-    const Language l = m_language;
+    const Language l = language();
     switch (column) {
     case Game:
         return QString::number(row + 1);
@@ -101,29 +88,13 @@ QVariant HistoryListModel::sortValue(int row, int column) const
     }
 }
 
-QVariant HistoryListModel::data(const QModelIndex &index, int role) const
+Qt::Alignment HistoryListModel::alignment(int column) const
 {
-    if (!index.isValid() || index.row() >= rowCount() || index.column() >= ColumnCount)
-        return QVariant();
-    switch (role) {
-    case Qt::DisplayRole:
-    case Qt::AccessibleTextRole:
-        return text(index.row(), index.column());
-    case Qt::TextAlignmentRole:
-        return index.column() == Ended ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
-                                       : QVariant(Qt::AlignRight | Qt::AlignVCenter);
-    case kSortRole:
-        return sortValue(index.row(), index.column());
-    default:
-        return QVariant();
-    }
+    return column == Ended ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter;
 }
 
-QVariant HistoryListModel::headerData(int section, Qt::Orientation orientation, int role) const
+QString HistoryListModel::header(int column) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
-        section >= ColumnCount)
-        return QAbstractTableModel::headerData(section, orientation, role);
     static constexpr HistoryText kHeaders[ColumnCount] = {
         HistoryText::ColumnGame,       HistoryText::ColumnEnded,
         HistoryText::ColumnFinal,      HistoryText::ColumnGivenUp,
@@ -132,7 +103,7 @@ QVariant HistoryListModel::headerData(int section, Qt::Orientation orientation, 
         HistoryText::ColumnMistakes,   HistoryText::ColumnBlunders,
         HistoryText::ColumnPercentile,
     };
-    return texts::historyText(kHeaders[section], m_language);
+    return texts::historyText(kHeaders[column], language());
 }
 
 } // namespace kwintessa::review

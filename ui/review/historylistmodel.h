@@ -1,9 +1,7 @@
 #pragma once
 
 #include "gamehistory.h"
-#include "language.h"
-
-#include <QAbstractTableModel>
+#include "rowlist.h"
 
 #include <vector>
 
@@ -13,9 +11,8 @@ namespace kwintessa::review {
 // use: its number in the history, when it ended (local time, as the
 // language writes dates), its final score, the expected points given up,
 // the luck of the dice, the points given up per decision, its decisions by
-// class and its percentile among the optimal player's games. Each cell
-// gives its value for sorting (kSortRole), numbers as numbers.
-class HistoryListModel : public QAbstractTableModel
+// class and its percentile among the optimal player's games.
+class HistoryListModel : public RowListModel
 {
     Q_OBJECT
 public:
@@ -34,25 +31,19 @@ public:
         Percentile,
         ColumnCount
     };
-    static constexpr int kSortRole = Qt::UserRole;
-
-    using QAbstractTableModel::QAbstractTableModel;
+    explicit HistoryListModel(QObject *parent = nullptr);
 
     void setGames(const std::vector<advisor::PlayedGame> &games);
-    void setLanguage(Language language);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation,
-                        int role = Qt::DisplayRole) const override;
 
 private:
-    QString text(int row, int column) const;
-    QVariant sortValue(int row, int column) const;
+    QString text(int row, int column) const override;
+    Qt::Alignment alignment(int column) const override;
+    QVariant sortValue(int row, int column) const override;
+    QString header(int column) const override;
 
     std::vector<advisor::PlayedGame> m_games;
-    Language m_language = Language::English;
 };
 
 } // namespace kwintessa::review

@@ -59,8 +59,7 @@ HistoryPanel::HistoryPanel(QWidget *parent) : QWidget(parent)
     m_givenUp = new TrendChart(TrendChart::Series::GivenUp, this);
     // Every game a row, the newest first, sorted by the value of any column.
     m_listModel = new HistoryListModel(this);
-    const RowList list =
-        makeRowList(this, QStringLiteral("HistoryList"), m_listModel, HistoryListModel::kSortRole);
+    const RowList list = makeRowList(this, QStringLiteral("HistoryList"), m_listModel);
     m_list = list.view;
     QHeaderView *header = m_list->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::ResizeToContents);

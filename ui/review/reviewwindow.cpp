@@ -145,8 +145,7 @@ ReviewWindow::ReviewWindow(advisor::AdviceEngine &engine, const advisor::GameRec
     // Every decision a row, sorted by the value of any column.
     m_listModel = new DecisionListModel(this);
     m_scroll = new QScrollArea(this);
-    const RowList rows = makeRowList(m_sheet, QStringLiteral("decisionList"), m_listModel,
-                                     DecisionListModel::kSortRole);
+    const RowList rows = makeRowList(m_sheet, QStringLiteral("decisionList"), m_listModel);
     m_list = rows.view;
     m_listProxy = rows.sorted;
     // The list is the charts' table: a screen reader learns that each of the

@@ -1,22 +1,18 @@
 #include "historytexts.h"
 
-#include <array>
+#include "catalogue.h"
+
 #include <cstddef>
+#include <iterator>
 
 namespace kwintessa::texts {
 
 namespace {
 
-struct HistoryEntry
-{
-    HistoryText id;
-    std::array<const char *, kLanguageCount> texts;
-};
-
 using T = HistoryText;
 
 // clang-format off
-constexpr HistoryEntry kHistoryTexts[] = {
+constexpr detail::CatalogueEntry<HistoryText> kHistoryTexts[] = {
     {T::Title, {"Your games", "Vos parties"}},
     {T::Page, {"&Your games", "V&os parties"}},
     {T::NotKept,
@@ -102,25 +98,15 @@ constexpr HistoryEntry kHistoryTexts[] = {
 };
 // clang-format on
 
-constexpr bool inEnumOrder()
-{
-    std::size_t i = 0;
-    for (const HistoryEntry &e : kHistoryTexts) {
-        if (static_cast<std::size_t>(e.id) != i++)
-            return false;
-    }
-    return i == static_cast<std::size_t>(HistoryText::Count);
-}
-static_assert(inEnumOrder(), "one history text per HistoryText, in the enumeration's order");
+static_assert(std::size(kHistoryTexts) == static_cast<std::size_t>(HistoryText::Count) &&
+                  detail::coversInOrder(kHistoryTexts, static_cast<HistoryText>(0)),
+              "one history text per HistoryText, in the enumeration's order");
 
 } // namespace
 
 QString historyText(HistoryText id, Language language)
 {
-    const auto index = static_cast<std::size_t>(id);
-    if (index >= static_cast<std::size_t>(HistoryText::Count) || !isKnownLanguage(language))
-        return QString();
-    return QString::fromUtf8(kHistoryTexts[index].texts[languageIndex(language)]);
+    return detail::textOf(kHistoryTexts, id, language);
 }
 
 } // namespace kwintessa::texts

@@ -1,22 +1,18 @@
 #include "reviewtexts.h"
 
-#include <array>
+#include "catalogue.h"
+
 #include <cstddef>
+#include <iterator>
 
 namespace kwintessa::texts {
 
 namespace {
 
-struct ReviewEntry
-{
-    ReviewText id;
-    std::array<const char *, kLanguageCount> texts;
-};
-
 using T = ReviewText;
 
 // clang-format off
-constexpr ReviewEntry kReviewTexts[] = {
+constexpr detail::CatalogueEntry<ReviewText> kReviewTexts[] = {
     {T::Caption, {"Game review", "Bilan de la partie"}},
     {T::Title, {"Kwintessa \u2014 game review", "Kwintessa \u2014 bilan de la partie"}},
     {T::ImageTitle,
@@ -148,25 +144,15 @@ constexpr ReviewEntry kReviewTexts[] = {
 };
 // clang-format on
 
-constexpr bool inEnumOrder()
-{
-    std::size_t i = 0;
-    for (const ReviewEntry &e : kReviewTexts) {
-        if (static_cast<std::size_t>(e.id) != i++)
-            return false;
-    }
-    return i == static_cast<std::size_t>(ReviewText::Count);
-}
-static_assert(inEnumOrder(), "one review text per ReviewText, in the enumeration's order");
+static_assert(std::size(kReviewTexts) == static_cast<std::size_t>(ReviewText::Count) &&
+                  detail::coversInOrder(kReviewTexts, static_cast<ReviewText>(0)),
+              "one review text per ReviewText, in the enumeration's order");
 
 } // namespace
 
 QString reviewText(ReviewText id, Language language)
 {
-    const auto index = static_cast<std::size_t>(id);
-    if (index >= static_cast<std::size_t>(ReviewText::Count) || !isKnownLanguage(language))
-        return QString();
-    return QString::fromUtf8(kReviewTexts[index].texts[languageIndex(language)]);
+    return detail::textOf(kReviewTexts, id, language);
 }
 
 } // namespace kwintessa::texts

@@ -183,8 +183,8 @@ private slots:
     void buttonCaptionAndAccessKey_data();
     void buttonCaptionAndAccessKey();
     void historySurvivesARestartAndShowsTheTrend();
-    void historySkipsADamagedLine();
-    void historyOfDamageToldBriefly();
+    void historySkipsDamagedLines_data();
+    void historySkipsDamagedLines();
     void historyToldWhenItCannotBeSaved();
     void clearingTheHistoryAsksFirst_data();
     void clearingTheHistoryAsksFirst();
@@ -497,51 +497,42 @@ void GameAdviceTest::historySurvivesARestartAndShowsTheTrend()
 }
 
 // A damaged line costs that line only: the other games are shown and the
-// line is named once; the next game's save leaves it out.
-void GameAdviceTest::historySkipsADamagedLine()
+// damage is named once, by its count and first lines (a file that is almost
+// all damage is not read out line by line); the next game's save leaves it
+// out.
+void GameAdviceTest::historySkipsDamagedLines_data()
 {
-    QTemporaryDir home;
-    QVERIFY(home.isValid());
-    const QString path = home.filePath(QStringLiteral("history.txt"));
-    QVERIFY(keepGames(path, {201, 233}));
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::Append));
-        file.write("2026-12-15T03:10:00Z\t2x1\n");
-    }
+    QTest::addColumn<std::vector<int>>("scores");
+    QTest::addColumn<QByteArray>("damage");
+    QTest::addColumn<QString>("gamesTold");
+    QTest::addColumn<QString>("damageTold");
 
-    InterfaceLanguage language;
-    advisor::AdviceEngine engine(advisor::shippedStrategy());
-    GameAdvice advice(engine, language);
-    advice.keepHistory(path, [] { return std::optional<int>(); });
-    advice.openReview();
-    const QString text = historyShown(advice.reviewWindow());
-    QVERIFY2(text.contains(QStringLiteral("Games in your history: 2")), qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral("1 damaged line(s) of the history file were skipped: 5")),
-             qPrintable(text));
-
-    Player player(advice, 3);
-    player.playTurn(1);
-    player.playToTheEnd();
-    const advisor::GameHistory after = historyIn(path);
-    QCOMPARE(after.games().size(), std::size_t(3));
-    QVERIFY(after.damagedLines().empty());
-    QCOMPARE(after.games()[1].finalScore, 233);
+    QTest::newRow("one damaged line")
+        << std::vector<int>{201, 233} << QByteArray("2026-12-15T03:10:00Z\t2x1\n")
+        << QStringLiteral("Games in your history: 2")
+        << QStringLiteral("1 damaged line(s) of the history file were skipped: 5");
+    QTest::newRow("a million damaged lines")
+        << std::vector<int>{244} << QByteArray("\x01x\n").repeated(1000000)
+        << QStringLiteral("Games in your history: 1")
+        << QStringLiteral("1000000 damaged line(s) of the history file were "
+                          "skipped: 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, \u2026");
 }
 
-// A file that is almost all damage (a million lines of it) is named by its
-// count and first lines, not read out line by line; its one good game is
-// shown and kept at the next save.
-void GameAdviceTest::historyOfDamageToldBriefly()
+void GameAdviceTest::historySkipsDamagedLines()
 {
+    QFETCH(std::vector<int>, scores);
+    QFETCH(QByteArray, damage);
+    QFETCH(QString, gamesTold);
+    QFETCH(QString, damageTold);
+
     QTemporaryDir home;
     QVERIFY(home.isValid());
     const QString path = home.filePath(QStringLiteral("history.txt"));
-    QVERIFY(keepGames(path, {244}));
+    QVERIFY(keepGames(path, scores));
     {
         QFile file(path);
         QVERIFY(file.open(QIODevice::Append));
-        file.write(QByteArray("\x01x\n").repeated(1000000));
+        file.write(damage);
     }
 
     InterfaceLanguage language;
@@ -550,19 +541,18 @@ void GameAdviceTest::historyOfDamageToldBriefly()
     advice.keepHistory(path, [] { return std::optional<int>(); });
     advice.openReview();
     const QString text = historyShown(advice.reviewWindow());
-    QVERIFY2(text.contains(QStringLiteral("Games in your history: 1")), qPrintable(text.left(500)));
-    QVERIFY2(text.contains(QStringLiteral("1000000 damaged line(s) of the history file were "
-                                          "skipped: 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, \u2026")),
-             qPrintable(text.left(500)));
+    QVERIFY2(text.contains(gamesTold), qPrintable(text.left(500)));
+    QVERIFY2(text.contains(damageTold), qPrintable(text.left(500)));
     QVERIFY2(text.size() < 1000, qPrintable(text.left(500)));
 
     Player player(advice, 3);
     player.playTurn(1);
     player.playToTheEnd();
     const advisor::GameHistory after = historyIn(path);
-    QCOMPARE(after.games().size(), std::size_t(2));
-    QCOMPARE(after.games()[0].finalScore, 244);
+    QCOMPARE(after.games().size(), scores.size() + 1);
     QVERIFY(after.damagedLines().empty());
+    for (std::size_t i = 0; i < scores.size(); ++i)
+        QCOMPARE(after.games()[i].finalScore, scores[i]);
 }
 
 // A game that cannot be added says so in the review, with the file and the
