@@ -86,8 +86,16 @@ bool FocusMark::shown(const QWidget *widget)
 bool FocusMark::pressOnEnter(QAbstractButton *button, QKeyEvent *event)
 {
     const Qt::KeyboardModifiers others = event->modifiers() & ~Qt::KeypadModifier;
-    if ((event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) ||
-        others != Qt::NoModifier)
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (others != Qt::NoModifier || (!enter && event->key() != Qt::Key_Space))
+        return false;
+    // A held key presses once. The button leaves the repeats of Space alone,
+    // and the window would take each as a press of its own.
+    if (event->isAutoRepeat()) {
+        event->accept();
+        return true;
+    }
+    if (!enter)
         return false;
     button->click();
     event->accept();

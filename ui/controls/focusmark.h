@@ -24,8 +24,9 @@ void watch();
 // True while `widget` is to draw its focus mark.
 bool shown(const QWidget *widget);
 
-// Enter or Return on a focused button presses it, as on a push button; true
-// when the key was taken.
+// Enter or Return on a focused button presses it, as on a push button, and a
+// held Enter, Return or Space presses it once: their repeats are taken and do
+// nothing. True when the key was taken.
 bool pressOnEnter(QAbstractButton *button, QKeyEvent *event);
 
 } // namespace FocusMark

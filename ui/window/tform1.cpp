@@ -679,6 +679,13 @@ void TForm1::keyPressEvent(QKeyEvent *event)
         QMainWindow::keyPressEvent(event);
         return;
     }
+    const bool digit = key >= Qt::Key_1 && key <= Qt::Key_5;
+    if (event->isAutoRepeat() && (key == Qt::Key_Space || digit)) {
+        // A held key acts once: its repeats would start and stop the dice,
+        // or hold and release a die, as long as it is held.
+        event->accept();
+        return;
+    }
     if (enter && m_cheatBox->isVisible()) {
         // OK is the default button of the cheat box: Enter presses it while
         // the box is shown, unless a focused button took the key first.
@@ -693,7 +700,7 @@ void TForm1::keyPressEvent(QKeyEvent *event)
             Rollclick();
         else if (m_game->newgameShown())
             newgameclick();
-    } else if (key >= Qt::Key_1 && key <= Qt::Key_5) {
+    } else if (digit) {
         // The die of that number: stopped while the dice turn, otherwise its
         // hold toggled.
         const int index = key - Qt::Key_1;

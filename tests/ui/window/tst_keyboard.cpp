@@ -92,6 +92,81 @@ private slots:
         QCOMPARE(w->game().fields().rollcounter, 1);
     }
 
+    // A key held down: its press, the presses the keyboard repeats while it
+    // is held, and its release, each sent to the control with the focus.
+    static void hold(QWidget &w, int key, int repeats = 4)
+    {
+        const QString text = key == Qt::Key_Space ? QStringLiteral(" ")
+                             : key >= Qt::Key_1 && key <= Qt::Key_5
+                                 ? QString(QChar('1' + (key - Qt::Key_1)))
+                                 : QStringLiteral("\r");
+        const auto send = [&](QEvent::Type type, bool repeated) {
+            QWidget *focus = QApplication::focusWidget();
+            QKeyEvent event(type, key, Qt::NoModifier, text, repeated);
+            QApplication::sendEvent(focus ? focus : &w, &event);
+        };
+        send(QEvent::KeyPress, false);
+        for (int i = 0; i < repeats; ++i)
+            send(QEvent::KeyPress, true);
+        send(QEvent::KeyRelease, false);
+    }
+
+    void aHeldKeyActsOnce_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("focusOnRoll");
+        QTest::newRow("Space on Roll") << int(Qt::Key_Space) << true;
+        QTest::newRow("Return on Roll") << int(Qt::Key_Return) << true;
+        QTest::newRow("Space, no control focused") << int(Qt::Key_Space) << false;
+    }
+    // A key held a moment too long presses Roll once: the dice start and
+    // keep turning; it takes a second press to stop them.
+    void aHeldKeyActsOnce()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, focusOnRoll);
+        auto w = makeActiveWindow();
+        QTRY_COMPARE(focusName(), QStringLiteral("Roll"));
+        if (!focusOnRoll)
+            QApplication::focusWidget()->clearFocus();
+        hold(*w, key);
+        QCOMPARE(w->game().rollState(), RollState::Turning);
+        QCOMPARE(w->game().fields().rollcounter, 0);
+        hold(*w, key);
+        QCOMPARE(w->game().rollState(), RollState::Ready);
+        QCOMPARE(w->game().fields().rollcounter, 1);
+    }
+
+    // A digit held between rolls toggles its die's hold once; Space held on
+    // a hold box or a category is no press of Roll.
+    void aHeldKeyOnTheDiceAndTheSheet()
+    {
+        auto w = makeActiveWindow();
+        roll(*w);
+        hold(*w, Qt::Key_2);
+        QVERIFY(w->game().hold(1).ticked);
+        hold(*w, Qt::Key_2, 5);
+        QVERIFY(!w->game().hold(1).ticked);
+
+        child<HoldBox>(*w, "Box3")->setFocus();
+        hold(*w, Qt::Key_Space);
+        QVERIFY(w->game().hold(2).ticked);
+        QCOMPARE(w->game().rollState(), RollState::Ready);
+
+        child<QAbstractButton>(*w, kCategoryButtons[12])->setFocus();
+        hold(*w, Qt::Key_Return);
+        QVERIFY(!w->game().category(Category::Chance).open);
+        QCOMPARE(w->game().rollState(), RollState::Ready);
+        QCOMPARE(w->game().fields().rollcounter, 0);
+
+        roll(*w);
+        child<QAbstractButton>(*w, kCategoryButtons[0])->setFocus();
+        hold(*w, Qt::Key_Space);
+        QVERIFY(!w->game().category(Category::Ace).open);
+        QCOMPARE(w->game().rollState(), RollState::Ready);
+        QCOMPARE(w->game().fields().rollcounter, 0);
+    }
+
     void digitsHoldOrStopADie_data()
     {
         QTest::addColumn<int>("die");
